@@ -1,0 +1,49 @@
+#include "engine/platform/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+LogReceiver& Receiver() {
+  static LogReceiver receiver;
+  return receiver;
+}
+bool& Echo() {
+  static bool echo = true;
+  return echo;
+}
+}  // namespace
+
+const char* LogKindName(LogKind kind) {
+  switch (kind) {
+    case LogKind::Error: return "Error";
+    case LogKind::Assert: return "Assert";
+    case LogKind::Warning: return "Warning";
+    case LogKind::Log: return "Log";
+    case LogKind::Exception: return "Exception";
+  }
+  return "Log";
+}
+
+namespace Log {
+
+void Write(LogKind kind, std::string_view text, std::string_view stackTrace) {
+  if (Echo()) {
+    std::fprintf(stderr, "[%s] %.*s\n", LogKindName(kind), static_cast<int>(text.size()),
+                 text.data());
+  }
+  // A receiver that logs from inside itself must not recurse forever.
+  static bool delivering = false;
+  if (delivering || !Receiver()) return;
+  delivering = true;
+  LogReceiver receiver = Receiver();
+  receiver(std::string(text), std::string(stackTrace), kind);
+  delivering = false;
+}
+
+void SetReceiver(LogReceiver receiver) { Receiver() = std::move(receiver); }
+void SetEchoToStderr(bool echo) { Echo() = echo; }
+
+}  // namespace Log
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// The engine's log: every line goes to standard error as "[Kind] text" and to
+// the one registered receiver (the on-screen log registers itself there).
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogKind { Error, Assert, Warning, Log, Exception };
+
+const char* LogKindName(LogKind kind);
+
+using LogReceiver =
+    std::function<void(const std::string& text, const std::string& stackTrace, LogKind kind)>;
+
+namespace Log {
+void Write(LogKind kind, std::string_view text, std::string_view stackTrace = {});
+inline void Info(std::string_view text) { Write(LogKind::Log, text); }
+inline void Warning(std::string_view text) { Write(LogKind::Warning, text); }
+inline void Error(std::string_view text) { Write(LogKind::Error, text); }
+
+// Registering replaces the previous receiver; an empty function removes it.
+void SetReceiver(LogReceiver receiver);
+// Standard error output can be silenced (tests that provoke many lines).
+void SetEchoToStderr(bool echo);
+}  // namespace Log
+
+}  // namespace engine
