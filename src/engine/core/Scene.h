@@ -1,0 +1,159 @@
+#pragma once
+// The scene owns every object and runs the frame:
+//   input -> fixed steps (physics, contacts, FixedUpdate) -> Start/Update ->
+//   timed calls and routines that are due -> destroy queue.
+// Drawing is the app's business, after Frame() returns.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Input.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+// A template builds a fresh object hierarchy and returns its root.
+using Template = std::function<Ref<Object>(Scene&)>;
+
+// Engine services that take part in the frame (physics, interface input).
+class SceneSystem {
+ public:
+  virtual ~SceneSystem() = default;
+  virtual void OnInput(Scene&) {}
+  virtual void FixedStep(Scene&, float /*dt*/) {}
+};
+
+class Scene {
+ public:
+  explicit Scene(uint64_t seed = 1);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // The scene being run; set by the constructor, cleared by the destructor.
+  static Scene* Current();
+  void MakeCurrent();
+  bool shuttingDown() const { return shuttingDown_; }
+
+  Ref<Object> CreateObject(std::string name, const Ref<Object>& parent = {});
+  // Builds a template and places its root at a world pose under `parent`.
+  Ref<Object> Instantiate(const Template& tpl, Vec2 position, float rotation,
+                          const Ref<Object>& parent = {});
+  // Builds a template under `parent`, keeping the pose the template gave its root.
+  Ref<Object> Instantiate(const Template& tpl, const Ref<Object>& parent = {});
+  // Destroys at the end of this frame, or `delay` scaled seconds from now.
+  void Destroy(const Ref<Object>& object, float delay = 0);
+
+  // While a build scope is open, new objects wait: their Awake/OnEnable run
+  // when the outermost scope closes, after the builder wired its references.
+  class BuildScope {
+   public:
+    explicit BuildScope(Scene& s) : scene_(s) { ++scene_.buildDepth_; }
+    ~BuildScope() { scene_.CloseBuildScope(); }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+   private:
+    Scene& scene_;
+  };
+
+  // Runs one frame of `unscaledDelta` real seconds.
+  void Frame(double unscaledDelta);
+
+  Time& time() { return time_; }
+  Random& random() { return random_; }
+  Input& input() { return input_; }
+
+  template <class S>
+  S& System() {
+    for (auto& s : systems_) {
+      if (auto* found = dynamic_cast<S*>(s.get())) return *found;
+    }
+    systems_.push_back(std::make_unique<S>(*this));
+    return static_cast<S&>(*systems_.back());
+  }
+  template <class S>
+  S* FindSystem() const {
+    for (auto& s : systems_) {
+      if (auto* found = dynamic_cast<S*>(s.get())) return found;
+    }
+    return nullptr;
+  }
+
+  // Live objects in creation order (destroyed ones are gone after their frame).
+  const std::vector<std::shared_ptr<Object>>& objects() const { return objects_; }
+  Ref<Object> Find(std::string_view name, bool includeInactive = false) const;
+  template <class T>
+  Ref<T> FindObjectOfType(bool includeInactive = false) const {
+    for (const auto& o : objects_) {
+      if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+      if (auto r = o->GetRef<T>()) return r;
+    }
+    return {};
+  }
+
+  // Timed calls (used by Component::Invoke).
+  void ScheduleCall(Component& c, std::string_view name, float seconds);
+  void CancelCalls(const Component& c, std::string_view name);
+  bool HasCall(const Component& c, std::string_view name) const;
+  RoutineId AddRoutine(Component& owner, Routine routine, std::string name);
+  void StopRoutines(const Component& owner, std::string_view name, RoutineId id);
+
+ private:
+  friend class Object;
+  friend class Component;
+  struct TimedCall {
+    std::weak_ptr<Component> target;
+    std::string name;
+    double due;
+    uint64_t order;
+  };
+  struct TimedDestroy {
+    std::weak_ptr<Object> target;
+    double due;
+  };
+  struct RunningRoutine {
+    std::weak_ptr<Component> owner;
+    std::string name;
+    RoutineId id;
+    Routine routine;
+    bool stopped = false;
+  };
+
+  void Register(std::shared_ptr<Object> object);
+  void CloseBuildScope();
+  void ActivateBuilt(Object& root);
+  void MarkDestroyed(Object& object);
+  void RunStarts();
+  void RunFixedSteps();
+  void RunUpdates();
+  void RunTimedCalls();
+  void RunRoutines();
+  void FlushDestroyed();
+
+  Time time_;
+  Random random_;
+  Input input_;
+  std::vector<std::shared_ptr<Object>> objects_;
+  std::vector<std::weak_ptr<Object>> pendingBuild_;
+  std::vector<std::weak_ptr<Component>> pendingStart_;
+  std::vector<std::shared_ptr<Object>> destroyQueue_;
+  std::vector<TimedCall> calls_;
+  std::vector<TimedDestroy> timedDestroys_;
+  std::vector<RunningRoutine> routines_;
+  std::vector<std::unique_ptr<SceneSystem>> systems_;
+  double fixedAccumulator_ = 0;
+  double scaledDelta_ = 0;
+  uint64_t callOrder_ = 0;
+  RoutineId nextRoutineId_ = 1;
+  int buildDepth_ = 0;
+  bool shuttingDown_ = false;
+  Scene* previousCurrent_ = nullptr;
+};
+
+}  // namespace engine
