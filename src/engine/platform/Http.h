@@ -1,0 +1,70 @@
+#pragma once
+// HTTP GET without blocking the frame loop: Get() hands back a request at
+// once, Poll() (once a frame) moves every transfer on, and the request reads
+// done() when it has finished, either way. A browser build would answer the
+// same requests from fetch callbacks.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// True for "http://..." and "https://..." (scheme in any case).
+bool IsWebAddress(std::string_view url);
+
+struct HttpOptions {
+  double timeoutSeconds = 10;
+  std::size_t maxBodyBytes = 64 * 1024;
+};
+
+class HttpRequest {
+ public:
+  explicit HttpRequest(std::string url) : url_(std::move(url)) {}
+
+  bool done() const { return done_; }
+  // Finished with no network error and a 2xx status.
+  bool ok() const { return done_ && error_.empty(); }
+  // Why it failed: a network error, "timed out ...", "response larger than N
+  // bytes", or the status line ("HTTP/1.1 404 Not Found").
+  const std::string& error() const { return error_; }
+  // 0 until a response arrives.
+  int status() const { return status_; }
+  const std::string& body() const { return body_; }
+  const std::string& url() const { return url_; }
+
+  // Called by the client's backend, once.
+  void Finish(int status, std::string body, std::string error);
+
+ private:
+  std::string url_;
+  std::string body_;
+  std::string error_;
+  int status_ = 0;
+  bool done_ = false;
+};
+
+class HttpClient {
+ public:
+  HttpClient();
+  ~HttpClient();
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  // Never blocks. A request that cannot start (offline, not an http or https
+  // address) is done at once with its error.
+  std::shared_ptr<HttpRequest> Get(const std::string& url, HttpOptions options = {});
+  // Moves every transfer on without waiting; transfers whose request nobody
+  // holds any more are dropped.
+  void Poll();
+  // Offline, every request fails at once, those under way too.
+  void SetOffline(bool offline);
+  bool offline() const;
+  std::size_t pendingCount() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
