@@ -1,0 +1,28 @@
+#pragma once
+// The command line of the game.
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct AppOptions {
+  bool headless = false;
+  std::string script;  // a file, or "-" for standard input
+  std::string dataDir;
+  std::optional<unsigned long long> seed;
+  std::string systemLanguage;
+  std::string configUrl;
+  bool offline = false;
+  std::string ads = "fill";     // fill | nofill | slow
+  std::string signin = "ok";    // ok | fail
+  double clockOffsetSeconds = 0;
+  bool demo = false;
+  int windowWidth = 450;
+  int windowHeight = 800;
+};
+
+// Parses argv. Returns an exit code to stop with (0 after --help/--version,
+// 2 on a bad command line), or nothing to go on.
+std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options);
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+// What the script driver needs from the running game: one frame at a time,
+// pictures, the wall clock, and the game's own answers.
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/Scene.h"
+
+namespace app {
+
+class DriverHost {
+ public:
+  virtual ~DriverHost() = default;
+  virtual engine::Scene& scene() = 0;
+  // Runs one frame of exactly 0.01 s of game time.
+  virtual void RunFrame() = 0;
+  // Draws the current frame into a PNG file; false with a reason on failure.
+  virtual bool WriteShot(const std::string& file, std::string& error) = 0;
+  virtual void MoveWallClock(double seconds) = 0;
+  // The fields of `state` (engine and game).
+  virtual nlohmann::json State() = 0;
+  // The built-in player; false when the running scene has none.
+  virtual bool SetAutoplay(bool on) = 0;
+  // The default pointer position of `tap`: the play field, over no widget.
+  virtual engine::Vec2 DefaultTapPoint() const = 0;
+};
+
+}  // namespace app
