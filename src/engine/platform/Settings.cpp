@@ -24,11 +24,11 @@ Settings Settings::LoadResource() {
 }
 
 bool Settings::LoadText(std::string_view json, std::string_view origin) {
-  std::string error;
-  const auto document = ParseJson(json, &error);
+  // The parser's message quotes the text it stopped at, which may be a value.
+  const auto document = ParseJson(json);
   if (!document || !document->is_object()) {
     Log::Error("Settings: " + std::string(origin) + " is damaged (" +
-               (document ? std::string("not a JSON object") : error) + "); using defaults");
+               (document ? "not a JSON object" : "not valid JSON") + "); using defaults");
     return false;
   }
   for (const auto& [key, value] : document->items()) {
