@@ -232,7 +232,9 @@ void Scene::RunFixedSteps() {
     ++steps;
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
-    for (auto& s : systems_) s->FixedStep(*this, time_.fixedDeltaTime);
+    // By index: a system may be created while another one runs (first physics object).
+    for (size_t i = 0; i < systems_.size(); ++i)
+      systems_[i]->FixedStep(*this, time_.fixedDeltaTime);
     RunStarts();
     const size_t count = objects_.size();
     for (size_t i = 0; i < count && i < objects_.size(); ++i) {
@@ -313,7 +315,7 @@ void Scene::Frame(double unscaledDelta) {
   time_.deltaTime = static_cast<float>(scaled);
   time_.time += scaled;
   scaledDelta_ = scaled;
-  for (auto& s : systems_) s->OnInput(*this);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput(*this);
   RunStarts();
   RunFixedSteps();
   RunUpdates();
