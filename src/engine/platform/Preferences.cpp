@@ -123,13 +123,21 @@ struct Preferences::Impl {
   // Declared before the statements so that it is closed after they are finalized.
   DbHandle db;
   Statement get, set, remove, removeAll, all;
+  // Why the last connection attempt failed, as SQLite's primary result code.
+  int failure = SQLITE_OK;
 
   std::string LastError() const { return sqlite3_errmsg(db.get()); }
+  void Fail(std::string* error) {
+    failure = sqlite3_errcode(db.get()) & 0xff;
+    *error = LastError();
+  }
+  // Another process holding the file is no sign of damage.
+  bool FailedOnLock() const { return failure == SQLITE_BUSY || failure == SQLITE_LOCKED; }
 
   bool Prepare(Statement& statement, const char* sql, std::string* error) {
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(db.get(), sql, -1, &raw, nullptr) != SQLITE_OK) {
-      *error = LastError();
+      Fail(error);
       return false;
     }
     statement.reset(raw);
@@ -143,7 +151,7 @@ struct Preferences::Impl {
     Run run(statement.get());
     const int rc = run.Step();
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-      *error = LastError();
+      Fail(error);
       return std::nullopt;
     }
     if (rc == SQLITE_DONE) return std::string();
@@ -153,14 +161,24 @@ struct Preferences::Impl {
 
   bool Execute(const char* sql, std::string* error) { return QueryText(sql, error).has_value(); }
 
+  void Disconnect() {
+    for (Statement* statement : {&get, &set, &remove, &removeAll, &all}) statement->reset();
+    db.reset();
+  }
+
   bool Connect(const char* name, bool onDisk, std::string* error) {
+    Disconnect();
+    failure = SQLITE_OK;
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(name, &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db.reset(raw);
     if (rc != SQLITE_OK) {
+      failure = rc & 0xff;
       *error = raw ? LastError() : sqlite3_errstr(rc);
       return false;
     }
+    // Waits out a checkpoint by another process rather than losing a write.
+    sqlite3_busy_timeout(raw, 250);
     if (sqlite3_db_readonly(raw, "main") == 1) {
       *error = "the file is read-only";
       return false;
@@ -214,6 +232,10 @@ struct Preferences::Impl {
 Preferences::Preferences(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Preferences::~Preferences() = default;
 
+std::unique_ptr<Preferences> Preferences::Wrap(std::unique_ptr<Impl> impl) {
+  return std::unique_ptr<Preferences>(new Preferences(std::move(impl)));
+}
+
 std::unique_ptr<Preferences> Preferences::OpenInMemory() {
   auto impl = std::make_unique<Impl>();
   std::string error;
@@ -221,28 +243,24 @@ std::unique_ptr<Preferences> Preferences::OpenInMemory() {
     // Only a lack of memory gets here: the store then keeps nothing at all.
     Log::Error("Preferences: cannot create an in-memory store: " + error);
   }
-  return std::unique_ptr<Preferences>(new Preferences(std::move(impl)));
+  return Wrap(std::move(impl));
 }
 
 std::unique_ptr<Preferences> Preferences::Open(const fs::path& file) {
   std::error_code ec;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
 
-  auto attempt = [&file](std::string* error) -> std::unique_ptr<Impl> {
-    auto impl = std::make_unique<Impl>();
-    impl->file = file;
-    if (!impl->Connect(file.c_str(), true, error)) return nullptr;
-    return impl;
-  };
-
+  auto impl = std::make_unique<Impl>();
+  impl->file = file;
   std::string error;
-  if (auto impl = attempt(&error))
-    return std::unique_ptr<Preferences>(new Preferences(std::move(impl)));
+  if (impl->Connect(file.c_str(), true, &error)) return Wrap(std::move(impl));
   Log::Error("Preferences: cannot use " + file.string() + ": " + error);
-  if (SetAside(file)) {
-    if (auto impl = attempt(&error)) {
+  impl->Disconnect();
+  // A file held by another process is left alone; one that is damaged goes aside.
+  if (!impl->FailedOnLock() && SetAside(file)) {
+    if (impl->Connect(file.c_str(), true, &error)) {
       Log::Info("Preferences: started a new store at " + file.string());
-      return std::unique_ptr<Preferences>(new Preferences(std::move(impl)));
+      return Wrap(std::move(impl));
     }
     Log::Error("Preferences: cannot create " + file.string() + ": " + error);
   }

@@ -51,6 +51,7 @@ class Preferences {
  private:
   struct Impl;
   explicit Preferences(std::unique_ptr<Impl> impl);
+  static std::unique_ptr<Preferences> Wrap(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };
 

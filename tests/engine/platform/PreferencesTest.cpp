@@ -1,6 +1,7 @@
 #include "engine/platform/Preferences.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,6 +96,22 @@ TEST_F(PreferencesTest, StoreWithCorruptPagesIsSetAside) {
   EXPECT_TRUE(prefs->All().empty());
   prefs->SetInt("coins", 7);
   EXPECT_EQ(prefs->GetInt("coins"), 7);
+}
+
+TEST_F(PreferencesTest, StoreLockedByAnotherConnectionIsNotSetAside) {
+  Preferences::Open(file)->SetInt("coins", 12);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr,
+                         nullptr),
+            SQLITE_OK);
+
+  auto prefs = Preferences::Open(file);
+  EXPECT_TRUE(prefs->inMemory());
+  EXPECT_TRUE(DamagedCopies().empty());
+  sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(Preferences::Open(file)->GetInt("coins"), 12);
 }
 
 TEST_F(PreferencesTest, UnusableLocationFallsBackToMemory) {
