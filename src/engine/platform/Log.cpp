@@ -17,11 +17,16 @@ bool& Echo() {
 
 const char* LogKindName(LogKind kind) {
   switch (kind) {
-    case LogKind::Error: return "Error";
-    case LogKind::Assert: return "Assert";
-    case LogKind::Warning: return "Warning";
-    case LogKind::Log: return "Log";
-    case LogKind::Exception: return "Exception";
+    case LogKind::Error:
+      return "Error";
+    case LogKind::Assert:
+      return "Assert";
+    case LogKind::Warning:
+      return "Warning";
+    case LogKind::Log:
+      return "Log";
+    case LogKind::Exception:
+      return "Exception";
   }
   return "Log";
 }
@@ -36,14 +41,22 @@ void Write(LogKind kind, std::string_view text, std::string_view stackTrace) {
   // A receiver that logs from inside itself must not recurse forever.
   static bool delivering = false;
   if (delivering || !Receiver()) return;
-  delivering = true;
+  // Cleared however the receiver returns, or one throwing receiver would
+  // silence every later line.
+  struct Delivery {
+    Delivery() { delivering = true; }
+    ~Delivery() { delivering = false; }
+  } delivery;
   LogReceiver receiver = Receiver();
   receiver(std::string(text), std::string(stackTrace), kind);
-  delivering = false;
 }
 
-void SetReceiver(LogReceiver receiver) { Receiver() = std::move(receiver); }
-void SetEchoToStderr(bool echo) { Echo() = echo; }
+void SetReceiver(LogReceiver receiver) {
+  Receiver() = std::move(receiver);
+}
+void SetEchoToStderr(bool echo) {
+  Echo() = echo;
+}
 
 }  // namespace Log
 }  // namespace engine
