@@ -1,0 +1,34 @@
+#pragma once
+// Something an interface draws: a colour, a rectangle from the RectTransform on
+// the same object, and whether it catches the pointer. A Graphic with
+// raycastTarget takes any press that lands on it (so a popup's panel or its
+// full-screen dim background keeps presses from reaching the game), even when
+// no handler answers the press.
+//
+// `color` is the graphic's own colour (animations tint it through Tintable);
+// a Selectable's transition multiplies it by `transitionColor`, so a green
+// button stays green and only darkens when pressed.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Tint.h"
+
+namespace engine {
+
+class RectTransform;
+
+class Graphic : public Component, public Tintable {
+ public:
+  Color color;
+  bool raycastTarget = true;
+  Color transitionColor;
+
+  Color tint() const override { return color; }
+  void SetTint(Color c) override { color = c; }
+  Color drawColor() const { return color * transitionColor; }
+
+  // The RectTransform beside this graphic (every interface object has one).
+  RectTransform* rectTransform() const;
+  Rect WorldRect() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+// Clips the drawing and the pointer hits of everything below this object
+// (itself included) to its rectangle: the viewport of a scroll view.
+#include <string_view>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Mask : public Component {
+ public:
+  std::string_view TypeName() const override { return "Mask"; }
+};
+
+}  // namespace engine
