@@ -91,10 +91,14 @@ Ref<Object> Animator::FindTarget(std::string_view path) const {
 }
 
 void Animator::Play(std::string_view name) {
+  if (Restart(name) && live_) Evaluate();
+}
+
+bool Animator::Restart(std::string_view name) {
   const State* state = FindState(name);
   if (!state) {
     Log::Error("Animator on \"" + object().name + "\" has no state \"" + std::string(name) + "\"");
-    return;
+    return false;
   }
   ++playSerial_;
   currentName_ = state->name;
@@ -112,7 +116,7 @@ void Animator::Play(std::string_view name) {
                    "\" animates \"" + track.path + "\", which is not there");
     }
   }
-  if (isActiveAndEnabled()) Evaluate();
+  return true;
 }
 
 void Animator::Stop() {
@@ -128,7 +132,7 @@ float Animator::normalizedTime() const {
 }
 
 bool Animator::Advances() const {
-  return playing_ && clip_ && isActiveAndEnabled();
+  return playing_ && clip_ && live_;
 }
 
 float Animator::PredictRotation(std::string_view path, float secondsAhead) const {
@@ -142,18 +146,18 @@ float Animator::PredictRotation(std::string_view path, float secondsAhead) const
 }
 
 void Animator::OnEnable() {
+  live_ = true;
   if (playDefaultOnEnable_) {
     playDefaultOnEnable_ = false;
-    if (!defaultState_.empty()) {
-      Play(defaultState_);
-      return;
-    }
+    if (!defaultState_.empty()) Restart(defaultState_);
   }
-  // A state played while inactive shows its first frame at once.
-  if (playing_ && !evaluatedStart_) Evaluate();
+  // The first frame's pose shows at once; its events wait for the first Update,
+  // when the object's other components are awake too.
+  if (playing_ && clip_ && !evaluatedStart_) ApplyPose(*clip_);
 }
 
 void Animator::OnDisable() {
+  live_ = false;
   // Still enabled here means the object was deactivated, not this component.
   if (enabled()) playDefaultOnEnable_ = true;
 }
@@ -166,17 +170,17 @@ void Animator::Update() {
   Evaluate();
 }
 
-bool Animator::Evaluate() {
+void Animator::Evaluate() {
   const std::shared_ptr<const AnimationClip> clip = clip_;  // an event may replace clip_
   const bool ended = !clip->loop() && stateTime_ + kTimeEpsilon >= clip->duration();
   if (ended) stateTime_ = clip->duration();
-  if (!ApplyPose(*clip)) return false;
+  if (!ApplyPose(*clip)) return;
   const double from = evaluatedTo_;
   const bool includeFrom = !evaluatedStart_;
   evaluatedTo_ = stateTime_;
   evaluatedStart_ = true;
   if (ended) playing_ = false;
-  return FireEvents(*clip, from, stateTime_, includeFrom);
+  FireEvents(*clip, from, stateTime_, includeFrom);
 }
 
 bool Animator::ApplyPose(const AnimationClip& clip) {
@@ -194,9 +198,9 @@ bool Animator::ApplyPose(const AnimationClip& clip) {
   return true;
 }
 
-bool Animator::FireEvents(const AnimationClip& clip, double from, double to, bool includeFrom) {
+void Animator::FireEvents(const AnimationClip& clip, double from, double to, bool includeFrom) {
   const auto& events = clip.events();
-  if (events.empty()) return true;
+  if (events.empty()) return;
   const double d = clip.duration();
   const bool loops = clip.loop();
   const long firstPass = loops ? static_cast<long>(std::floor(std::max(0.0, from) / d)) : 0;
@@ -208,10 +212,9 @@ bool Animator::FireEvents(const AnimationClip& clip, double from, double to, boo
       const bool after = includeFrom ? at >= from - kTimeEpsilon : at > from + kTimeEpsilon;
       if (!after || at > to + kTimeEpsilon) continue;
       object().SendMessage(event.operation, event.argument);
-      if (serial != playSerial_ || !isActiveAndEnabled()) return false;
+      if (serial != playSerial_ || !isActiveAndEnabled()) return;
     }
   }
-  return true;
 }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #pragma once
 // Plays named states, each a clip, on its object and the object's children.
 //
-// - Play(name) restarts a state from its start; the pose at time 0 is applied
-//   and events at time 0 fire at once (when the animator is active and enabled).
+// - Play(name) restarts a state from its start. On a live animator (enabled,
+//   on an active object) the pose at time 0 is applied and events at time 0
+//   fire at once. Played before that (on an inactive object, in a template's
+//   builder), the state is posed as the animator goes live and its first
+//   events fire with the first Update.
 // - Update advances by the scaled frame time: time scale 0 freezes the pose.
 // - Events fire once each time the state's time passes them: on every pass of
 //   a looping clip, and at the very end of a clip that does not loop, which
@@ -69,12 +72,16 @@ class Animator : public Component {
   };
 
   const State* FindState(std::string_view name) const;
+  // Sets up `name` from its start without evaluating it; false when unknown.
+  bool Restart(std::string_view name);
   bool Advances() const;
-  // Applies the pose at stateTime_ and fires the events passed since the last
-  // evaluation. Returns false when an event took over (or ended) playback.
-  bool Evaluate();
+  // Applies the pose at stateTime_, then fires the events passed since the last
+  // evaluation.
+  void Evaluate();
+  // Both stop early when the object goes inactive or playback is taken over;
+  // ApplyPose then returns false.
   bool ApplyPose(const AnimationClip& clip);
-  bool FireEvents(const AnimationClip& clip, double from, double to, bool includeFrom);
+  void FireEvents(const AnimationClip& clip, double from, double to, bool includeFrom);
 
   std::vector<State> states_;
   std::string defaultState_;
@@ -86,6 +93,7 @@ class Animator : public Component {
   bool evaluatedStart_ = false;
   bool playing_ = false;
   bool playDefaultOnEnable_ = true;
+  bool live_ = false;        // between OnEnable and OnDisable
   unsigned playSerial_ = 0;  // changes whenever playback is restarted or stopped
 };
 

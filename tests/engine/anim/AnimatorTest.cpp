@@ -192,6 +192,37 @@ TEST_F(AnimatorTest, DefaultStatePlaysAtEveryActivationUnlessAStateWasPlayedWhil
   EXPECT_EQ(root->transform().localPosition, Vec3(0, -1)) << "posed as it becomes active";
 }
 
+TEST_F(AnimatorTest, StatePlayedByATemplateBuilderStartsOnceTheObjectIsLive) {
+  struct AwakeCheck : Component {
+    explicit AwakeCheck(std::vector<std::string>* calls) : calls_(calls) {}
+    void Awake() override { awake = true; }
+    void Begin() { calls_->push_back(awake ? "begin-awake" : "begin-asleep"); }
+    const OperationTable& Operations() const override {
+      static const OperationTable table = OperationTable::Of<AwakeCheck>(
+          {{"Begin", Op(&AwakeCheck::Begin)}}, &Component::Operations());
+      return table;
+    }
+    std::vector<std::string>* calls_;
+    bool awake = false;
+  };
+  Template coin = [this](Scene& s) {
+    auto o = s.CreateObject("Coin");
+    auto& anim = o->AddComponent<Animator>();
+    anim.AddState(Clip("Spin", 1).Scale("", {{0, {0.5f, 0.5f}}, {1, {1, 1}}}).Event(0, "Begin"));
+    anim.Play("Spin");
+    o->AddComponent<AwakeCheck>(&calls);  // added after the animator, wired by the builder
+    return o;
+  };
+  auto made = scene.Instantiate(coin, {0, 0}, 0);
+  EXPECT_EQ(made->transform().localScale, (Vec2{0.5f, 0.5f}));
+  EXPECT_TRUE(calls.empty()) << "events wait for the first frame";
+  scene.Frame(0.01);
+  EXPECT_EQ(calls, std::vector<std::string>{"begin-awake"});
+  Run(0.49);
+  EXPECT_EQ(calls.size(), 1u);
+  EXPECT_NEAR(made->transform().localScale.x, 0.75f, 1e-4);
+}
+
 TEST_F(AnimatorTest, TracksReachChildrenByPathAndInterpolate) {
   auto& labelTint = label->AddComponent<TintProbe>();
   auto decoy = scene.CreateObject("Label", root);  // same name, wrong place
