@@ -10,6 +10,10 @@ void Selectable::SetInteractable(bool interactable) {
   RefreshTransition();
 }
 
+RectTransform* Selectable::rectTransform() const {
+  return RectOf(object());
+}
+
 bool Selectable::IsInteractable() const {
   return interactable_ && isActiveAndEnabled();
 }

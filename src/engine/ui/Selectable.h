@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ class Selectable : public Component, public PointerHandler {
   bool IsInteractable() const;
   bool isPressed() const { return pressed_; }
   bool isHovered() const { return hovered_; }
+  RectTransform* rectTransform() const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -1,0 +1,54 @@
+#pragma once
+// A UTF-8 text in a rectangle: font, size in logical pixels, colour,
+// alignment, wrapping inside the rectangle, and best fit (the largest size
+// from minSize to maxSize at which the whole text fits), with an optional
+// outline and drop shadow. Texts do not catch the pointer unless asked to.
+#include <string>
+#include <string_view>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
+
+namespace engine {
+
+enum class TextAlign {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
+};
+
+class UIText : public Graphic {
+ public:
+  UIText() { raycastTarget = false; }
+
+  std::string text;
+  std::string font;  // empty: the default font
+  float fontSize = 32;
+  TextAlign alignment = TextAlign::MiddleCenter;
+  bool wrap = true;
+  bool bestFit = false;
+  float minSize = 10;
+  float maxSize = 40;
+  float lineSpacing = 1;
+  bool outline = false;
+  Color outlineColor{0, 0, 0, 0.6f};
+  float outlineWidth = 2;
+  bool shadow = false;
+  Color shadowColor{0, 0, 0, 0.4f};
+  Vec2 shadowOffset{2, 3};
+
+  // The lines and the size the text is drawn at, inside the current rectangle.
+  TextLayout Layout(const TextMeasure& measure) const;
+  // Where each line's top-left corner goes on screen, for that layout.
+  std::vector<Vec2> LinePositions(const TextLayout& layout) const;
+
+  std::string_view TypeName() const override { return "UIText"; }
+};
+
+}  // namespace engine
