@@ -1,0 +1,69 @@
+#pragma once
+// Shared art: an image, how many of its pixels make one world unit, and a
+// pivot. Sprites are immutable and shared through SpritePtr; each backend
+// makes its texture the first time a sprite is drawn and lets it go once the
+// last SpritePtr is gone (or the backend is).
+//
+// The pivot is a fraction of the image with (0, 0) its top-left corner and
+// y down, like the image's pixels: (0.5, 0.5) is the centre, (0.5, 1) the
+// middle of the bottom edge.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class Painter;
+class Sprite;
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+// Art drawn by code: its size in logical pixels, the resolution it is drawn
+// at (artScale image pixels a logical pixel, 2 keeps it crisp in big and
+// high-DPI windows), logical pixels a world unit, and the pivot.
+struct ArtSpec {
+  Vec2 logicalSize{64, 64};
+  float artScale = 2;
+  float logicalPixelsPerUnit = 100;
+  Vec2 pivot{0.5f, 0.5f};
+};
+
+class Sprite {
+  struct Private {};
+
+ public:
+  // `pixelsPerUnit` image pixels make one world unit; artScale says how many
+  // image pixels make one logical pixel (for screen-space use).
+  static SpritePtr Make(Image image, float pixelsPerUnit, Vec2 pivot = {0.5f, 0.5f},
+                        float artScale = 1);
+  // Draws art at spec.artScale: `draw` works in LOGICAL pixels of
+  // spec.logicalSize (the painter is pre-scaled). The result's world size is
+  // logicalSize / logicalPixelsPerUnit whatever the art scale.
+  static SpritePtr Paint(const ArtSpec& spec, const std::function<void(Painter&)>& draw);
+
+  Sprite(Private, Image image, float pixelsPerUnit, Vec2 pivot, float artScale);
+  Sprite(const Sprite&) = delete;
+  Sprite& operator=(const Sprite&) = delete;
+
+  const Image& image() const { return image_; }
+  float pixelsPerUnit() const { return pixelsPerUnit_; }
+  Vec2 pivot() const { return pivot_; }
+  float artScale() const { return artScale_; }
+  // Size in world units (image pixels / pixelsPerUnit).
+  Vec2 worldSize() const;
+  // Size in logical pixels (image pixels / artScale).
+  Vec2 logicalSize() const;
+  // Unique for the life of the process (textures are keyed by it).
+  uint64_t id() const { return id_; }
+
+ private:
+  Image image_;
+  float pixelsPerUnit_;
+  Vec2 pivot_;
+  float artScale_;
+  uint64_t id_;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// Text on SDL_ttf with DejaVu Sans (Latin with accents, Cyrillic; UTF-8).
+// Measures in logical pixels for layout, and renders runs as white art at
+// the real pixel size of the display (a TextCommand's logical size times the
+// backend's pixel scale), cached by (text, font, pixel size, outline) with a
+// least-recently-used cap. Tint colours the white runs when they are drawn.
+//
+// A missing font file is logged once; measuring then estimates widths and
+// drawing draws nothing.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/TextStyle.h"
+
+namespace engine {
+
+class TextRenderer {
+ public:
+  // Registers Regular and Bold DejaVu Sans (found in the usual font folders).
+  explicit TextRenderer(size_t cacheCapacity = 256);
+  ~TextRenderer();
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+
+  // The process-wide instance the frame renderer and the interface share.
+  static TextRenderer& Shared();
+
+  // Registers a font file under a name (or replaces the file of that name);
+  // returns its id. A file that cannot be opened is logged; its text draws nothing.
+  FontId AddFont(std::string name, const std::string& path);
+  // "Regular", "Bold" or a registered name; unknown names log and give Regular.
+  FontId FindFont(std::string_view name) const;
+  bool available(FontId font) const;
+
+  // Width and height of one line (no '\n' handling) at `size` logical pixels.
+  Vec2 Measure(std::string_view text, FontId font, float size) const;
+  // Distance between two baselines at `size` logical pixels.
+  float LineHeight(FontId font, float size) const;
+  // Breaks at '\n', and (when maxWidth > 0) at spaces so that each line fits
+  // maxWidth; a single word wider than maxWidth keeps its own line.
+  std::vector<std::string> Wrap(std::string_view text, FontId font, float size,
+                                float maxWidth) const;
+  // Size of the whole block `Wrap` makes: widest line, lines x line height.
+  Vec2 MeasureBlock(std::string_view text, const TextStyle& style, float maxWidth) const;
+
+  // One run as white art `pixelSize` pixels high (artScale = pixelScale).
+  // Null for empty text or a missing font.
+  SpritePtr RenderRun(std::string_view text, FontId font, int pixelSize, int outlinePixels,
+                      float pixelScale);
+
+  // Turns a text command into sprite quads in logical pixels for a display
+  // with `pixelScale` real pixels a logical pixel: shadow, outline, then fill.
+  void AppendQuads(const TextCommand& text, float pixelScale, std::vector<QuadCommand>& out);
+
+  size_t cachedRuns() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
