@@ -1,0 +1,107 @@
+#pragma once
+// A body moved by the physics world.
+//  - Dynamic: moved by gravity, forces and contacts; writes its pose back to
+//    the Transform after every step. Moving its Transform places it there.
+//  - Kinematic: follows its Transform (also when a parent moves it) by
+//    velocity, so it stops fast dynamic bodies on its way. Its velocity is
+//    derived from that motion: SetVelocity does not move it.
+//  - Static: sits at its Transform's pose.
+// Every property may be set before the body exists (in a template builder,
+// say) and is applied when the body is made at the first activation. The
+// colliders of this object and of its children without a body of their own
+// become the body's shapes. While the object is inactive the body is off.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/PhysicsWorld.h"
+
+class b2Body;
+
+namespace engine {
+
+class Collider2D;
+
+enum class BodyType { Dynamic, Kinematic, Static };
+
+class RigidBody2D : public Component {
+ public:
+  BodyType bodyType() const { return settings_.type; }
+  void SetBodyType(BodyType type);
+  // A body that is not simulated takes no part at all: it neither moves nor touches.
+  bool simulated() const { return settings_.simulated; }
+  void SetSimulated(bool simulated);
+
+  Vec2 velocity() const;  // metres per second
+  void SetVelocity(Vec2 velocity);
+  float angularVelocity() const;  // degrees per second, counter-clockwise
+  void SetAngularVelocity(float degreesPerSecond);
+  // A force in newtons at the centre of mass, acting during the next step only.
+  void AddForce(Vec2 force);
+  // An impulse in newton-seconds at the centre of mass.
+  void AddImpulse(Vec2 impulse);
+
+  float gravityScale() const { return settings_.gravityScale; }
+  void SetGravityScale(float scale);
+  // Kilograms: the colliders' area times density, unless SetMass chose one.
+  float mass() const;
+  // A positive mass overrides the colliders' densities; 0 returns to them.
+  void SetMass(float kilograms);
+  float linearDrag() const { return settings_.linearDrag; }
+  void SetLinearDrag(float drag);
+  float angularDrag() const { return settings_.angularDrag; }
+  void SetAngularDrag(float drag);
+  // Continuous collision against other dynamic bodies too (always on against the rest).
+  bool bullet() const { return settings_.bullet; }
+  void SetBullet(bool bullet);
+  bool fixedRotation() const { return settings_.fixedRotation; }
+  void SetFixedRotation(bool fixed);
+
+  // The pose the physics world holds (the Transform's before the body exists).
+  Vec2 position() const;
+  float rotation() const;  // degrees
+  // The next step places the body at its Transform's pose instead of moving it there.
+  void SnapToTransform();
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  std::string_view TypeName() const override { return "RigidBody2D"; }
+
+  // ---- Bridge internals, used by the colliders. ----
+  b2Body* body() const;
+  // False once the component is going away: colliders look further up for a body.
+  bool acceptsColliders() const { return !removed_; }
+  void AttachCollider(const Ref<Collider2D>& collider);
+  void DetachCollider(const Collider2D& collider);
+  void FixturesChanged();
+
+ private:
+  struct Settings {
+    BodyType type = BodyType::Dynamic;
+    bool simulated = true;
+    Vec2 velocity;
+    float angularVelocity = 0;  // degrees per second
+    float gravityScale = 1;
+    float mass = 0;  // 0: from the colliders
+    float linearDrag = 0;
+    float angularDrag = 0;
+    bool bullet = false;
+    bool fixedRotation = false;
+    Vec2 pendingForce;
+    Vec2 pendingImpulse;
+  };
+
+  PhysicsWorld& world() const;
+  void CreateBody();
+  void AdoptColliders();
+  void ApplyMass();
+  void Snap();
+
+  Settings settings_;
+  PhysicsWorld::BodyId bodyId_ = PhysicsWorld::kNoBody;
+  std::vector<Ref<Collider2D>> colliders_;
+  bool removed_ = false;
+};
+
+}  // namespace engine
