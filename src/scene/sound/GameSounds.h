@@ -1,0 +1,33 @@
+#pragma once
+// Every sound of the game, synthesized once and shared by the audio sources
+// that play them. Each clip is named after its event ("shot", "thunk",
+// "clink", "coin", "break", "click", "boss", "win", "lose"), peaks at
+// kSoundPeak and lasts under a second and a bit.
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "engine/audio/AudioClip.h"
+
+namespace sound {
+
+using ClipPtr = std::shared_ptr<const engine::AudioClip>;
+
+inline constexpr float kSoundPeak = 0.8f;
+
+struct GameSounds {
+  ClipPtr shot, thunk, clink, coin, breakApart, click, boss, win, lose;
+
+  // Synthesizes every clip (a few milliseconds).
+  static GameSounds Make();
+  // The clips made on first use, for the life of the process.
+  static const GameSounds& Shared();
+
+  std::array<ClipPtr, 9> All() const {
+    return {shot, thunk, clink, coin, breakApart, click, boss, win, lose};
+  }
+  // The clip of that name; an unknown name is logged and gives an empty pointer.
+  ClipPtr Find(std::string_view name) const;
+};
+
+}  // namespace sound
