@@ -1,9 +1,22 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+Canvas* CanvasOf(const Object& object) {
+  for (const Transform* t = &object.transform(); t; t = t->parentTransform()) {
+    if (auto* canvas = t->object().GetComponent<Canvas>()) return canvas;
+  }
+  return nullptr;
+}
+
+DrawOrder Graphic::drawOrder() const {
+  const Canvas* canvas = CanvasOf(object());
+  return {DrawSpace::Screen, canvas ? canvas->sortingOrder : 0, 0};
+}
 
 RectTransform* Graphic::rectTransform() const {
   return RectOf(object());

@@ -8,15 +8,20 @@
 // `color` is the graphic's own colour (animations tint it through Tintable);
 // a Selectable's transition multiplies it by `transitionColor`, so a green
 // button stays green and only darkens when pressed.
+//
+// Graphics draw in screen space, in the layer of their nearest canvas's
+// sortingOrder, in hierarchy pre-order; one outside every canvas draws nothing.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Tint.h"
+#include "engine/render/Drawable.h"
 
 namespace engine {
 
+class Canvas;
 class RectTransform;
 
-class Graphic : public Component, public Tintable {
+class Graphic : public Component, public Tintable, public Drawable {
  public:
   Color color;
   bool raycastTarget = true;
@@ -29,6 +34,11 @@ class Graphic : public Component, public Tintable {
   // The RectTransform beside this graphic (every interface object has one).
   RectTransform* rectTransform() const;
   Rect WorldRect() const;
+
+  DrawOrder drawOrder() const override;
 };
+
+// The canvas that `object` draws in: itself or its nearest ancestor with one.
+Canvas* CanvasOf(const Object& object);
 
 }  // namespace engine

@@ -4,11 +4,15 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/render/Drawable.h"
 
 namespace engine {
 
-class Mask : public Component {
+class Mask : public Component, public Drawable {
  public:
+  DrawOrder drawOrder() const override;
+  void Draw(DrawList& list) const override;
+  void DrawAfterChildren(DrawList& list) const override;
   std::string_view TypeName() const override { return "Mask"; }
 };
 

@@ -25,6 +25,7 @@ class LineBreaker {
     }
     return std::move(lines_);
   }
+  bool brokeWord() const { return brokeWord_; }
 
  private:
   float Width(std::string_view s) const { return measure_.Width(s, request_.font, size_); }
@@ -67,6 +68,7 @@ class LineBreaker {
           std::min(Utf8SequenceLength(static_cast<unsigned char>(word[i])), word.size() - i);
       std::string longer = piece + std::string(word.substr(i, n));
       if (!piece.empty() && !Fits(longer)) {
+        brokeWord_ = true;
         Emit(piece);
         longer = std::string(word.substr(i, n));
       }
@@ -81,18 +83,23 @@ class LineBreaker {
   float maxWidth_;
   const TextMeasure& measure_;
   std::vector<TextLine> lines_;
+  bool brokeWord_ = false;
 };
 
 TextLayout LayoutAt(const TextLayoutRequest& request, float size, Vec2 box, const TextMeasure& m) {
   TextLayout layout;
   layout.fontSize = size;
   layout.lineHeight = m.LineHeight(request.font, size) * request.lineSpacing;
-  layout.lines = LineBreaker(request, size, box.x, m).Break();
+  LineBreaker breaker(request, size, box.x, m);
+  layout.lines = breaker.Break();
+  layout.brokeWord = breaker.brokeWord();
   return layout;
 }
 
+// Cutting a word only counts as fitting when even the smallest size needs it.
 bool FitsBox(const TextLayout& layout, Vec2 box) {
-  return layout.width() <= box.x + kFitSlack && layout.height() <= box.y + kFitSlack;
+  return !layout.brokeWord && layout.width() <= box.x + kFitSlack &&
+         layout.height() <= box.y + kFitSlack;
 }
 
 }  // namespace

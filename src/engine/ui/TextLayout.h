@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/TextStyle.h"
 
 namespace engine {
 
@@ -14,14 +15,14 @@ class TextMeasure {
  public:
   virtual ~TextMeasure() = default;
   // Width in logical pixels of one line of `text` at `size` logical pixels.
-  virtual float Width(std::string_view text, std::string_view font, float size) const = 0;
+  virtual float Width(std::string_view text, FontId font, float size) const = 0;
   // Distance between the baselines of two lines at `size`.
-  virtual float LineHeight(std::string_view font, float size) const = 0;
+  virtual float LineHeight(FontId font, float size) const = 0;
 };
 
 struct TextLayoutRequest {
   std::string_view text;
-  std::string_view font;
+  FontId font = kFontRegular;
   float fontSize = 32;
   bool wrap = true;
   bool bestFit = false;
@@ -39,6 +40,7 @@ struct TextLayout {
   float fontSize = 0;
   float lineHeight = 0;  // including lineSpacing
   std::vector<TextLine> lines;
+  bool brokeWord = false;  // a word wider than the box was cut across lines
   float height() const { return lineHeight * static_cast<float>(lines.size()); }
   // The widest line.
   float width() const;

@@ -5,6 +5,7 @@
 // the top (radial), for timers and progress bars.
 #include <string_view>
 
+#include "engine/render/DrawList.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -16,6 +17,12 @@ class UIImage : public Graphic {
   bool preserveAspect = false;
   FillMethod fillMethod = FillMethod::Horizontal;
   float fillAmount = 1;
+  SpritePtr sprite;  // none: a plain colour
+
+  // The rectangle the picture fills: the whole rectangle, or with
+  // preserveAspect the largest centred one of the sprite's proportions.
+  Rect DrawRect() const;
+  void Draw(DrawList& list) const override;
 
   std::string_view TypeName() const override { return "UIImage"; }
 };

@@ -1,6 +1,22 @@
 #include "engine/ui/UIText.h"
 
+#include "engine/render/TextRenderer.h"
+
 namespace engine {
+
+namespace {
+
+class SharedRendererMeasure : public TextMeasure {
+ public:
+  float Width(std::string_view text, FontId font, float size) const override {
+    return TextRenderer::Shared().Measure(text, font, size).x;
+  }
+  float LineHeight(FontId font, float size) const override {
+    return TextRenderer::Shared().LineHeight(font, size);
+  }
+};
+
+}  // namespace
 
 TextLayout UIText::Layout(const TextMeasure& measure) const {
   const Rect r = WorldRect();
@@ -20,6 +36,38 @@ std::vector<Vec2> UIText::LinePositions(const TextLayout& layout) const {
     positions.push_back({x, top + layout.lineHeight * static_cast<float>(i)});
   }
   return positions;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void UIText::Draw(DrawList& list) const {
+  DrawWith(list, SharedRendererMeasure());
+}
+
+void UIText::DrawWith(DrawList& list, const TextMeasure& measure) const {
+  const Color c = drawColor();
+  if (text.empty() || c.a <= 0 || !CanvasOf(object())) return;
+  const TextLayout layout = Layout(measure);
+  const std::vector<Vec2> at = LinePositions(layout);
+  const Rect r = WorldRect();
+  TextStyle style;
+  style.font = font;
+  style.size = layout.fontSize;
+  style.hAlign = static_cast<HAlign>(static_cast<int>(alignment) % 3);
+  if (outline) {
+    style.outlineWidth = outlineWidth;
+    style.outlineColor = outlineColor;
+  }
+  if (shadow) {
+    style.shadowOffset = shadowOffset;
+    style.shadowColor = shadowColor;
+  }
+  for (size_t i = 0; i < layout.lines.size(); ++i) {
+    if (layout.lines[i].text.empty()) continue;
+    list.Text(layout.lines[i].text, {r.x, at[i].y, r.w, layout.lineHeight}, style, c);
+  }
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/DrawList.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
 
@@ -28,7 +29,7 @@ class UIText : public Graphic {
   UIText() { raycastTarget = false; }
 
   std::string text;
-  std::string font;  // empty: the default font
+  FontId font = kFontRegular;
   float fontSize = 32;
   TextAlign alignment = TextAlign::MiddleCenter;
   bool wrap = true;
@@ -47,6 +48,10 @@ class UIText : public Graphic {
   TextLayout Layout(const TextMeasure& measure) const;
   // Where each line's top-left corner goes on screen, for that layout.
   std::vector<Vec2> LinePositions(const TextLayout& layout) const;
+
+  // One text command a line, measured by the shared TextRenderer.
+  void Draw(DrawList& list) const override;
+  void DrawWith(DrawList& list, const TextMeasure& measure) const;
 
   std::string_view TypeName() const override { return "UIText"; }
 };

@@ -1,0 +1,25 @@
+#include "engine/ui/Mask.h"
+
+#include "engine/core/Object.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+DrawOrder Mask::drawOrder() const {
+  const Canvas* canvas = CanvasOf(object());
+  return {DrawSpace::Screen, canvas ? canvas->sortingOrder : 0, 0};
+}
+
+void Mask::Draw(DrawList& list) const {
+  const RectTransform* rect = RectOf(object());
+  list.PushClip(rect ? rect->WorldRect() : kUiScreenRect);
+}
+
+void Mask::DrawAfterChildren(DrawList& list) const {
+  list.PopClip();
+}
+
+}  // namespace engine
