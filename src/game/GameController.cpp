@@ -1,0 +1,288 @@
+#include "game/GameController.h"
+
+#include "common/SingletonObj.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "game/LevelController.h"
+#include "progress/PlayerStats.h"
+#include "progress/ShopController.h"
+#include "ui/UIController.h"
+#include "ui/UIControllerHelper.h"
+
+namespace {
+// A stage record for lists the scene left empty: a boss right away.
+const LevelPreference kNoPreference{};
+}  // namespace
+
+void GameController::Awake() {
+  scene().time().targetFrameRate = 100;
+}
+
+const LevelPreference& GameController::CurrentPreference() const {
+  if (levelPreferences.empty()) return kNoPreference;
+  return levelPreferences[curStageIndex % levelPreferences.size()];
+}
+
+bool GameController::BossWasCurrent() const {
+  return curLevelIndex > CurrentPreference().SimpleLevelCount - 1;
+}
+
+void GameController::Update() {
+  scene().time().timeScale = time;
+  auto& input = scene().input();
+  if (IsPlaing && input.TapThisFrame()) {
+    if (auto current = level) current->Fire();
+  }
+  auto ui = UIController::instance;
+  if (ui && ui->IsCurrentScreen(ScreenBase::ScreenType::MARKET) && input.BackKeyDown()) {
+    if (auto helper = uiHelper) helper->BackFromMarket();
+    OnBtnBackClick.Invoke();
+  }
+}
+
+void GameController::StNewGame() {
+  needCheckSave = false;
+  playFromStart = true;
+  StartGame();
+}
+
+void GameController::StContinueGame() {
+  needCheckSave = true;
+  playFromStart = false;
+  StartGame();
+}
+
+void GameController::ApplyPlayBanner() {
+  engine::Log::Info("banner: no advertising in this build");
+}
+
+void GameController::StartGame() {
+  ApplyPlayBanner();
+  auto helper = uiHelper;
+  if (curStageIndex > 5) {
+    if (helper) helper->ShowEndGamePopUp();
+    return;
+  }
+  if (auto old = level) scene().Destroy(old->object().ref());
+
+  PlayerStats* stats = SingletonObj<PlayerStats>::Instance();
+  if (stats && stats->SaveLevel && needCheckSave) {
+    needCheckSave = false;
+    const int s = stats->GetCurStateSaveLevel();
+    curStageIndex = s;
+    curLevelIndex = 0;
+    // The counters that a complete play of the stages before s yields.
+    struct Resume {
+      int stage, levels, points;
+    };
+    static constexpr Resume kResumes[] = {{3, 21, 249}, {2, 13, 143}, {1, 6, 60}};
+    for (const Resume& r : kResumes) {
+      if (r.stage != s) continue;
+      countLevel = r.levels;
+      stats->CurPoints = r.points;
+    }
+  }
+
+  if (needGenearteSequence) {
+    sequence.clear();
+    const LevelPreference& stage = CurrentPreference();
+    sequence = Generator(stage.TargetTypes, stage.SpecialLevelCount);
+    needGenearteSequence = false;
+  }
+
+  const LevelPreference& p = CurrentPreference();
+  int arrows = 0, coins = 0, obstacles = 0, pattern = 0;
+  engine::Ref<engine::Object> made;
+  if (curLevelIndex > p.SimpleLevelCount - 1) {
+    isBossLevel = true;
+    if (!BossLevels.empty()) {
+      made = scene().Instantiate(BossLevels[curStageIndex % BossLevels.size()]);
+    }
+    if (helper) helper->InitBoss();
+    arrows = p.ArrowInBossleLevel;
+    Invoke("Play", 2);
+    if (helper) helper->HideDots();
+  } else {
+    isBossLevel = false;
+    if (helper) {
+      helper->UpdateStageUI(curStageIndex);
+      helper->ShowDots();
+    }
+    const size_t i = static_cast<size_t>(curLevelIndex);
+    auto at = [i](const std::vector<int>& values) { return i < values.size() ? values[i] : 0; };
+    const int pick = i < sequence.size() ? sequence[i] : 0;
+    if (pick >= 0 && static_cast<size_t>(pick) < Levels.size()) {
+      made = scene().Instantiate(Levels[static_cast<size_t>(pick)]);
+    } else {
+      engine::Log::Error("StartGame: no level template " + std::to_string(pick));
+    }
+    arrows = at(p.ArrowInSimpleLevel) - minusArrowsinEachLevel;
+    coins = at(p.CoinInSimpleLevel) - minusArrowsinEachLevel;
+    pattern = at(p.TargetAnim);
+    obstacles = at(p.ObstaclessInSimpleLevel);
+    IsPlaing = true;
+  }
+
+  level = made ? made->GetRef<LevelController>() : engine::Ref<LevelController>();
+  if (auto current = level) {
+    current->StartLevel(arrows, coins, obstacles, pattern);
+  } else {
+    engine::Log::Error("StartGame: the level template has no LevelController");
+  }
+  OnGameStart.Invoke();
+  Invoke("ShowGamePlay", 0.2f);
+
+  if (CountLose >= LoseToShowAdd && !invokeStarted) {
+    invokeStarted = true;
+    Invoke("ShowAddCrossbow", TimeToShowAdd);
+  }
+}
+
+void GameController::StartNewLevel() {
+  engine::Log::Info("StartNewLevel()");
+  IsPlaing = false;
+  if (BossWasCurrent()) {
+    curStageIndex += 1;
+    needGenearteSequence = true;
+    curLevelIndex = 0;
+  } else {
+    curLevelIndex += 1;
+  }
+  Invoke("StartGame", timeToStartNewLwl);
+}
+
+void GameController::GameLevelOver(float invokeTime) {
+  countLevel += 1;
+  Invoke("StartNewLevel", invokeTime);
+}
+
+void GameController::GameLevelOver() {
+  engine::Log::Info("GameLevelOver()");
+  IsPlaing = false;
+  countLevel += 1;
+  if (BossWasCurrent()) {
+    needGenearteSequence = true;
+    curStageIndex += 1;
+    curLevelIndex = 0;
+    OnGameStageDone.Invoke(curStageIndex);
+  } else {
+    curLevelIndex += 1;
+  }
+  Invoke("StartGame", timeToStartNewLwl);
+}
+
+void GameController::GameOver() {
+  engine::Log::Info("GameOver()");
+  IsPlaing = false;
+  CountLose += 1;
+  OnGameOver.Invoke(curStageIndex);
+  auto current = level;
+  const bool boss = current && current->type == LevelType::Boss;
+  Invoke("DalayedOver", boss ? dalayeSecondChanceBoss : dalayeSecondChance);
+}
+
+void GameController::DalayedOver() {
+  if (auto helper = uiHelper) helper->showSecond(countLevel + 1);
+}
+
+void GameController::Continue() {
+  IsPlaing = true;
+  if (auto current = level) current->continuelevel();
+}
+
+void GameController::ContinueAfterAd() {
+  if (isCoinAd_) {
+    OnGetCoinsSuccess.Invoke();
+    isCoinAd_ = false;
+  } else {
+    OnContinueGameSuccess.Invoke();
+  }
+}
+
+void GameController::RestartLevel() {
+  if (!seveLev) {
+    curStageIndex = 0;
+    curLevelIndex = 0;
+    needGenearteSequence = true;
+    for (auto& p : levelPreferences) p.SpLevelShowdCount = 0;
+  }
+  if (!playFromStart) needCheckSave = true;
+  if (PlayerStats* stats = SingletonObj<PlayerStats>::Instance()) stats->CurPoints = 0;
+  if (auto old = level) scene().Destroy(old->object().ref());
+  countLevel = 0;
+}
+
+void GameController::ShowAddCrossbow() {
+  if (!IsPlaing) {
+    Invoke("ShowAddCrossbow", 10);
+    return;
+  }
+  engine::Log::Info("ShowAddCrossbow()");
+  if (auto popup = PopUpRand) {
+    popup->SendMessage("ShowPopUp");
+  } else {
+    engine::Log::Warning("ShowAddCrossbow(): the scene has no random crossbow offer");
+  }
+  if (ShopController* shop = SingletonObj<ShopController>::Instance()) shop->inGame = true;
+  CountLose = 0;
+  IsPlaing = false;
+  invokeStarted = false;
+}
+
+void GameController::ShowGamePlay() {
+  if (auto ui = UIController::instance) ui->ShowScreen(ScreenBase::ScreenType::GAME_PLAY);
+}
+
+void GameController::ClosePopupCrossbow() {
+  ShopController* shop = SingletonObj<ShopController>::Instance();
+  if (shop && shop->inGame) {
+    IsPlaing = true;
+    shop->inGame = false;
+  }
+}
+
+void GameController::ResetPrefs() {
+  engine::Platform::prefs().DeleteAll();
+}
+
+std::vector<int> GameController::Generator(const std::vector<int>& mass, int CountVariants) {
+  needGenearteSequence = false;
+  std::vector<int> result = mass;
+  static constexpr int kPool[] = {1, 2, 3, 4, 5, 6, 7, 8};
+  auto& random = scene().random();
+  for (int& slot : result) {
+    if (slot != 1) continue;
+    if (CountVariants >= 1) {
+      int v = kPool[random.Range(0, 8)];
+      // The slot itself still holds 1, so a drawn 1 always becomes 2.
+      if (std::find(result.begin(), result.end(), v) != result.end() && v != 0) v += 1;
+      slot = v;
+      if (slot != 0) CountVariants -= 1;
+    } else {
+      slot = 0;
+    }
+  }
+  return result;
+}
+
+const engine::OperationTable& GameController::Operations() const {
+  using engine::Op;
+  static const engine::OperationTable table = engine::OperationTable::Of<GameController>(
+      {{"StNewGame", Op(&GameController::StNewGame)},
+       {"StContinueGame", Op(&GameController::StContinueGame)},
+       {"StartGame", Op<GameController>(&GameController::StartGame)},
+       {"GameOver", Op<GameController>(&GameController::GameOver)},
+       {"StartNewLevel", Op(&GameController::StartNewLevel)},
+       {"DalayedOver", Op(&GameController::DalayedOver)},
+       {"Continue", Op(&GameController::Continue)},
+       {"ContinueAfterAd", Op(&GameController::ContinueAfterAd)},
+       {"RestartLevel", Op(&GameController::RestartLevel)},
+       {"ShowAddCrossbow", Op(&GameController::ShowAddCrossbow)},
+       {"ShowGamePlay", Op(&GameController::ShowGamePlay)},
+       {"ClosePopupCrossbow", Op(&GameController::ClosePopupCrossbow)},
+       {"Play", Op(&GameController::Play)},
+       {"ResetPrefs", Op(&GameController::ResetPrefs)}},
+      &Component::Operations());
+  return table;
+}

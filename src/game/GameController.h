@@ -1,0 +1,94 @@
+#pragma once
+// Drives a run: six stages of generated ordinary levels, each ending in a boss;
+// builds and destroys the level objects, decides whether taps fire, and what
+// follows a win, a loss, a continue or a restart.
+#include <vector>
+
+#include "common/IGameConroller.h"
+#include "common/LevelPreference.h"
+#include "common/LevelType.h"
+#include "common/SceneEvent.h"
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+
+class LevelController;
+class UIControllerHelper;
+
+class GameController : public engine::Component, public IGameConroller {
+ public:
+  static constexpr const char* kTypeName = "GameController";
+  std::string_view TypeName() const override { return kTypeName; }
+
+  int minusArrowsinEachLevel = 3;
+  std::vector<LevelPreference> levelPreferences;
+  std::vector<engine::Template> Levels;
+  std::vector<engine::Template> BossLevels;
+  engine::Ref<UIControllerHelper> uiHelper;
+  engine::Ref<engine::Object> PopUpRand;  // the random crossbow offer's popup
+  SceneEvent<> OnGameStart;
+  SceneEvent<int> OnGameOver;
+  SceneEvent<int> OnGameStageDone;
+  SceneEvent<> OnBtnBackClick;
+  SceneEvent<> OnContinueGameSuccess;
+  SceneEvent<> OnGetCoinsSuccess;
+
+  bool isCoinAd() const { return isCoinAd_; }
+  void SetIsCoinAd(bool value) { isCoinAd_ = value; }
+
+  engine::Ref<LevelController> level;
+  int curStageIndex = 0;
+  int curLevelIndex = 0;
+  int countLevel = 0;
+  bool isBossLevel = false;
+  bool IsPlaing = false;
+  float time = 1;
+  float timeToStartNewLwl = 1;
+  float dalayeSecondChance = 1.5f;
+  float dalayeSecondChanceBoss = 3;
+  bool playFromStart = true;
+  bool seveLev = false;
+  std::vector<int> sequence;
+  int CountLose = 0;
+  int LoseToShowAdd = 12;
+  float TimeToShowAdd = 30;
+  bool needCheckSave = false;
+  bool needGenearteSequence = true;
+  bool invokeStarted = false;
+
+  void Awake() override;
+  void Update() override;
+
+  void StNewGame();
+  void StContinueGame();
+  void StartGame() override;
+  void GameOver() override;
+  void GameLevelOver() override;
+  void GameLevelOver(float invokeTime);
+  void ShowArsenalUI(int) override {}
+  void UpdateArsenalUI(int) override {}
+  void StartNewLevel();
+  void DalayedOver();
+  void Continue();
+  void ContinueAfterAd();
+  void RestartLevel();
+  void ShowAddCrossbow();
+  void ShowGamePlay();
+  void ClosePopupCrossbow();
+  void Play() { IsPlaing = true; }
+  void Playing(bool state) { IsPlaing = state; }
+  void needreset(bool toggleOn) { seveLev = toggleOn; }
+  void ResetPrefs();
+
+  // The level sequence of a stage: slots marked 1 become special levels
+  // (values 2 to 9) while the budget lasts, then plain levels (0).
+  std::vector<int> Generator(const std::vector<int>& mass, int CountVariants);
+
+  const engine::OperationTable& Operations() const override;
+
+ private:
+  const LevelPreference& CurrentPreference() const;
+  bool BossWasCurrent() const;
+  void ApplyPlayBanner();
+
+  bool isCoinAd_ = false;
+};

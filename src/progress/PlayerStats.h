@@ -1,0 +1,48 @@
+#pragma once
+// The player's lasting progress: coins, the arrow and crossbow in use and the
+// saved stage, each written to the preferences store at once. Also the points
+// of the current run, which are never stored.
+#include <string>
+
+#include "common/SceneEvent.h"
+#include "engine/core/Component.h"
+
+class PlayerStats : public engine::Component {
+ public:
+  static constexpr const char* kTypeName = "PlayerStats";
+  std::string_view TypeName() const override { return kTypeName; }
+
+  int Coins = 0;
+  int CurArrow = 0;
+  int CurCross = 0;
+  int CurPoints = 0;
+  SceneEvent<> CoinEvent;
+  SceneEvent<> ChangeArrowEvent;
+  SceneEvent<> ChangeCrossbowEvent;
+  SceneEvent<> BuySavesEvent;
+  bool SaveLevel = true;
+
+  void Awake() override { InitStats(); }
+
+  void InitStats();
+  void AddCoin(int amount);
+  void TakeAwayCoins(float amount);
+  void AddPoint(int amount) { CurPoints += amount; }
+  void SetCurArrow(int numArr);
+  void SetCurCross(int numCross);
+  int GetCurCoinsAmount() const;
+  int GetCurArrow() const;
+  int GetCurCross() const;
+  int GetCurStateSaveLevel() const;
+  void Savelvl();
+
+  const engine::OperationTable& Operations() const override;
+
+ private:
+  const std::string PlayerPref_Coins = "CoinsPlayer";
+  const std::string PlayerPref_CurrentArrow = "CurrentArrow";
+  const std::string PlayerPref_CurrentCross = "CurrentCrossbow";
+  const std::string PlayerPref_SaveLevel = "SaveLev";
+
+  void StoreCoins();
+};

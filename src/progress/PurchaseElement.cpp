@@ -1,0 +1,20 @@
+#include "progress/PurchaseElement.h"
+
+#include "engine/platform/Platform.h"
+
+void PurchaseElement::InitStats() {
+  auto& store = engine::Platform::prefs();
+  if (!store.HasKey(PlayerPrefId)) {
+    store.SetInt(PlayerPrefId, StatePurchase);
+    store.Save();
+  } else {
+    StatePurchase = store.GetInt(PlayerPrefId);
+  }
+}
+
+void PurchaseElement::BuyElement() {
+  StatePurchase = 1;
+  auto& store = engine::Platform::prefs();
+  store.SetInt(PlayerPrefId, 1);
+  store.Save();
+}

@@ -1,0 +1,6 @@
+#include "progress/ShopController.h"
+
+void ShopController::InitPurchase() {
+  for (auto& arrow : Arrows) arrow.InitStats();
+  for (auto& crossbow : CrossBows) crossbow.InitStats();
+}

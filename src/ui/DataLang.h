@@ -1,0 +1,20 @@
+#pragma once
+// The language table: record k holds the four texts of translated element k.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+struct DataObject {
+  std::string Name = "Add name";
+  int32_t id = 0;
+  std::string eng = "Add english";
+  std::string geu = "Добавьте немецкий";
+  std::string esp = "Добавьте испанский";
+  std::string ru = "Добавьте русский";
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DataObject, Name, id, eng, geu, esp, ru)
+
+struct DataLang {
+  std::vector<DataObject> Texts;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DataLang, Texts)

@@ -1,0 +1,84 @@
+#include "ui/UIController.h"
+
+#include "engine/core/Object.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+
+engine::Ref<UIController> UIController::instance;
+
+void UIController::Awake() {
+  instance = ref<UIController>();
+  ShowScreen(ScreenBase::ScreenType::MAIN_MENU);
+}
+
+engine::Ref<engine::Object> UIController::ShowScreen(ScreenBase::ScreenType type) {
+  engine::Ref<engine::Object> shown;
+  for (const auto& screen : allScreens) {
+    if (!screen) continue;
+    if (screen->screenType == type) {
+      screen->Show();
+      shown = screen->object().ref();
+      curScreen = screen;
+    } else {
+      screen->Hide();
+    }
+  }
+  return shown;
+}
+
+void UIController::ShowPopup(PopupBase::PopupType type) {
+  curPopup.reset();
+  for (const auto& popup : allPopups) {
+    if (!popup) continue;
+    if (popup->popupType == type) {
+      popup->Show();
+      curPopup = popup;
+    } else if (type == PopupBase::PopupType::NONE) {
+      popup->Hide();
+    }
+  }
+}
+
+void UIController::ClosePopup(PopupBase::PopupType type) {
+  for (const auto& popup : allPopups) {
+    if (popup && popup->popupType == type) popup->Hide();
+  }
+  curPopup.reset();
+}
+
+engine::Ref<engine::Object> UIController::ReturnPopUp(PopupBase::PopupType type) const {
+  engine::Ref<engine::Object> found;
+  for (const auto& popup : allPopups) {
+    if (popup && popup->popupType == type) found = popup->object().ref();
+  }
+  return found;
+}
+
+void UIController::ReloadCurPageAndPopup() {
+  engine::Log::Info("ReloadCurPageAndPopup");
+  if (auto popup = curPopup) {
+    popup->object().SetActive(false);
+    ShowPopup(popup->popupType);
+  }
+  if (auto screen = curScreen) {
+    screen->object().SetActive(false);
+    ShowScreen(screen->screenType);
+  }
+}
+
+void UIController::OnRateUs() {
+  auto& platform = engine::Platform::settings();
+  engine::Platform::device().OpenStorePage(platform.Get("package_id", "com.spinbolt.game"));
+}
+
+bool UIController::IsCurrentScreen(ScreenBase::ScreenType type) const {
+  return curScreen && curScreen->screenType == type;
+}
+
+const engine::OperationTable& UIController::Operations() const {
+  static const engine::OperationTable table = engine::OperationTable::Of<UIController>(
+      {{"ReloadCurPageAndPopup", engine::Op(&UIController::ReloadCurPageAndPopup)},
+       {"OnRateUs", engine::Op(&UIController::OnRateUs)}},
+      &Component::Operations());
+  return table;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Holds every screen and popup of the scene and switches them. Showing a
+// screen hides the others; popups are shown independently of screens and of
+// each other, and only the request for NONE hides them all.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "ui/PopupBase.h"
+#include "ui/ScreenBase.h"
+
+class UIController : public engine::Component {
+ public:
+  static constexpr const char* kTypeName = "UIController";
+  std::string_view TypeName() const override { return kTypeName; }
+
+  static engine::Ref<UIController> instance;
+
+  std::vector<engine::Ref<ScreenBase>> allScreens;
+  std::vector<engine::Ref<PopupBase>> allPopups;
+  engine::Ref<ScreenBase> curScreen;
+  engine::Ref<PopupBase> curPopup;
+
+  void Awake() override;
+
+  engine::Ref<engine::Object> ShowScreen(ScreenBase::ScreenType type);
+  void ShowPopup(PopupBase::PopupType type);
+  engine::Ref<engine::Object> ReturnPopUp(PopupBase::PopupType type) const;
+  void ReloadCurPageAndPopup();
+  void OnRateUs();
+
+  // Whether the screen shown last has this type.
+  bool IsCurrentScreen(ScreenBase::ScreenType type) const;
+
+  const engine::OperationTable& Operations() const override;
+
+ protected:
+  void ClosePopup(PopupBase::PopupType type);
+};

@@ -1,0 +1,190 @@
+#include "ui/UIControllerHelper.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "common/SingletonObj.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/UIText.h"
+#include "game/GameController.h"
+#include "progress/PlayerStats.h"
+#include "ui/UIController.h"
+#include "ui/dotController.h"
+
+namespace {
+GameController* Game() {
+  return SingletonObj<GameController>::Instance();
+}
+
+void Show(const engine::Ref<engine::Object>& object, bool shown) {
+  if (auto o = object) o->SetActive(shown);
+}
+
+void ShowPopup(PopupBase::PopupType type) {
+  if (auto ui = UIController::instance) ui->ShowPopup(type);
+}
+
+void ShowScreen(ScreenBase::ScreenType type) {
+  if (auto ui = UIController::instance) ui->ShowScreen(type);
+}
+
+void Write(const engine::Ref<engine::UIText>& text, const std::string& value) {
+  if (auto t = text) t->text = value;
+}
+
+int StoredCoins() {
+  PlayerStats* stats = SingletonObj<PlayerStats>::Instance();
+  return stats ? stats->GetCurCoinsAmount() : 0;
+}
+}  // namespace
+
+void UIControllerHelper::Start() {
+  SetUpButtonPlay();
+}
+
+void UIControllerHelper::Update() {
+  auto ui = UIController::instance;
+  if (ui && ui->IsCurrentScreen(ScreenBase::ScreenType::MAIN_MENU) &&
+      scene().input().BackKeyDown()) {
+    engine::Platform::device().Quit();
+  }
+}
+
+void UIControllerHelper::SpeedUpdateCoinsUI() {
+  coins = static_cast<float>(StoredCoins());
+  Write(CoinAmount, std::to_string(StoredCoins()));
+  updateCoin = false;
+  coinsOld = f = coins;
+}
+
+void UIControllerHelper::UpdateCoinUI() {
+  updateCoin = true;
+}
+
+// Each physics step closes 1/(TimeCountSeconds x 10) of the gap between the
+// shown number and the stored total.
+void UIControllerHelper::FixedUpdate() {
+  if (!updateCoin) return;
+  auto counter = CoinAmount;
+  if (!counter) return;
+  coins = static_cast<float>(StoredCoins());
+  coinsOld = std::strtof(counter->text.c_str(), nullptr);
+  if (std::abs(coins - coinsOld) < 1) updateCoin = false;
+  const float n = static_cast<float>(TimeCountSeconds * 10);
+  if (coins > coinsOld) {
+    f += (coins - coinsOld) / n;
+  } else {
+    f -= (coinsOld - coins) / n;
+  }
+  counter->text = std::to_string(static_cast<long>(std::lround(f)));
+}
+
+void UIControllerHelper::SetUpButtonPlay() {
+  PlayerStats* stats = SingletonObj<PlayerStats>::Instance();
+  const bool saved = stats && stats->GetCurStateSaveLevel() != 0;
+  Show(playContinue, saved);
+  Show(play, !saved);
+}
+
+void UIControllerHelper::ShowMainMenu() {
+  ShowScreen(ScreenBase::ScreenType::MAIN_MENU);
+  SetUpButtonPlay();
+}
+
+void UIControllerHelper::BackFromMarket() {
+  if (!fromGamePlay) {
+    ShowScreen(ScreenBase::ScreenType::MAIN_MENU);
+    return;
+  }
+  ShowScreen(ScreenBase::ScreenType::GAME_PLAY);
+  fromGamePlay = false;
+}
+
+void UIControllerHelper::Setting() {
+  ShowScreen(ScreenBase::ScreenType::SETTINGS);
+}
+void UIControllerHelper::ShowMarket() {
+  ShowScreen(ScreenBase::ScreenType::MARKET);
+}
+
+void UIControllerHelper::showEnd() {
+  ShowPopup(PopupBase::PopupType::PAUSE);
+  engine::Log::Info("end");
+}
+
+void UIControllerHelper::showSecond(int i) {
+  ShowPopup(PopupBase::PopupType::SECONDCHANCE);
+  PlayerStats* stats = SingletonObj<PlayerStats>::Instance();
+  Write(MainPoints, std::to_string(stats ? stats->CurPoints : 0));
+  Write(MainStage, std::to_string(i));
+}
+
+void UIControllerHelper::hidePopUp() {
+  ShowPopup(PopupBase::PopupType::NONE);
+}
+
+void UIControllerHelper::UpdateStageUI(int i) {
+  Show(bossStage, false);
+  Show(simpleStage, true);
+  Write(StageNumber, std::to_string(i + 1) + "/6");
+}
+
+void UIControllerHelper::InitBoss() {
+  Show(bossStage, true);
+  Show(simpleStage, false);
+  ShowPopup(PopupBase::PopupType::BOSSLEVEL);
+}
+
+void UIControllerHelper::ShowEndGamePopUp() {
+  ShowPopup(PopupBase::PopupType::ENDGAME);
+}
+
+void UIControllerHelper::HideDots() {
+  for (const auto& row : dotsList) {
+    if (auto r = row) r->object().SetActive(false);
+  }
+}
+
+void UIControllerHelper::ShowDots() {
+  HideDots();
+  GameController* game = Game();
+  const int stage = game ? game->curStageIndex : 0;
+  if (stage >= 0 && static_cast<size_t>(stage) < dotsList.size()) {
+    if (auto row = dotsList[static_cast<size_t>(stage)]) row->object().SetActive(true);
+  }
+  SetupDotLevel();
+}
+
+void UIControllerHelper::SetupDotLevel() {
+  GameController* game = Game();
+  if (!game || game->curStageIndex < 0 ||
+      static_cast<size_t>(game->curStageIndex) >= dotsList.size()) {
+    return;
+  }
+  if (auto row = dotsList[static_cast<size_t>(game->curStageIndex)]) {
+    row->ShowLevel(game->curLevelIndex + 1);
+  }
+}
+
+const engine::OperationTable& UIControllerHelper::Operations() const {
+  using engine::Op;
+  static const engine::OperationTable table = engine::OperationTable::Of<UIControllerHelper>(
+      {{"ShowMainMenu", Op(&UIControllerHelper::ShowMainMenu)},
+       {"SpeedUpdateCoinsUI", Op(&UIControllerHelper::SpeedUpdateCoinsUI)},
+       {"UpdateCoinUI", Op(&UIControllerHelper::UpdateCoinUI)},
+       {"BackFromMarket", Op(&UIControllerHelper::BackFromMarket)},
+       {"ShowSetting", Op(&UIControllerHelper::ShowSetting)},
+       {"Setting", Op(&UIControllerHelper::Setting)},
+       {"ShowMarket", Op(&UIControllerHelper::ShowMarket)},
+       {"showEnd", Op(&UIControllerHelper::showEnd)},
+       {"hidePopUp", Op(&UIControllerHelper::hidePopUp)},
+       {"InitBoss", Op(&UIControllerHelper::InitBoss)},
+       {"ShowEndGamePopUp", Op(&UIControllerHelper::ShowEndGamePopUp)},
+       {"ShowDots", Op(&UIControllerHelper::ShowDots)},
+       {"HideDots", Op(&UIControllerHelper::HideDots)},
+       {"SetupDotLevel", Op(&UIControllerHelper::SetupDotLevel)}},
+      &Component::Operations());
+  return table;
+}

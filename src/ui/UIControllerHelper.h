@@ -1,0 +1,71 @@
+#pragma once
+// Turns game events into interface changes: screens and popups, the menu's
+// Play or Continue, the stage heads-up display, the coin counter and the back
+// key on the main menu.
+#include <vector>
+
+#include "common/SceneEvent.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+class Animator;
+class UIText;
+}  // namespace engine
+class dotController;
+
+class UIControllerHelper : public engine::Component {
+ public:
+  static constexpr const char* kTypeName = "UIControllerHelper";
+  std::string_view TypeName() const override { return kTypeName; }
+
+  engine::Ref<engine::Object> bossStage;
+  engine::Ref<engine::Object> simpleStage;
+  engine::Ref<engine::UIText> StageNumber;
+  engine::Ref<engine::UIText> CoinAmount;
+  std::vector<engine::Ref<dotController>> dotsList;
+  engine::Ref<engine::UIText> MainCoins;
+  engine::Ref<engine::UIText> MainPoints;
+  engine::Ref<engine::UIText> MainStage;
+  bool updateCoin = true;
+  engine::Ref<engine::Animator> ShopBtnAnim;
+  engine::Ref<engine::Object> GetCoinForAds;
+  engine::Ref<engine::UIText> coinsAmmount;
+  int minCoins = 10;
+  engine::Ref<engine::Object> play;
+  engine::Ref<engine::Object> playContinue;
+  SceneEvent<> getCoinForAdsEv;
+  bool fromGamePlay = false;
+  float coins = 0;
+  float coinsOld = 0;
+  int TimeCountSeconds = 3;
+  float f = 0;
+
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
+
+  void SpeedUpdateCoinsUI();
+  void UpdateCoinUI();
+
+  void SetUpButtonPlay();
+  void ShowMainMenu();
+  void BackFromMarket();
+  void ShowSetting() { Invoke("Setting", 0.5f); }
+  void ShowMarket();
+
+  void showEnd();
+  void showSecond(int i);
+  void hidePopUp();
+  void UpdateStageUI(int i);
+  void InitBoss();
+  void ShowEndGamePopUp();
+  void ShowDots();
+  void HideDots();
+  void SetupDotLevel();
+
+  const engine::OperationTable& Operations() const override;
+
+ private:
+  void Setting();
+  int curCoinsForAds = 0;
+};

@@ -1,0 +1,100 @@
+#include "ui/UIManagerLang.h"
+
+#include "common/SingletonObj.h"
+#include "engine/platform/JsonMapping.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Resources.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/UIText.h"
+
+void UIManagerLang::Awake() {
+  LoadData();
+  DefineLang();
+}
+
+bool UIManagerLang::LoadData() {
+  const auto text = engine::LoadTextResource("Lang");
+  if (!text) {
+    engine::Log::Error("UIManagerLang: the \"Lang\" resource is missing; texts stay as they are");
+    return false;
+  }
+  std::string error;
+  auto table = engine::FromJson<DataLang>(*text, &error);
+  if (!table) {
+    engine::Log::Error("UIManagerLang: the \"Lang\" resource is malformed (" + error +
+                       "); texts stay as they are");
+    return false;
+  }
+  DataObj = std::move(*table);
+  return true;
+}
+
+int UIManagerLang::LanguageIndexFor(const std::string& code) {
+  if (code == "en") return 0;
+  if (code == "de") return 1;
+  if (code == "es") return 2;
+  for (const char* eastern : {"ru", "uk", "lv", "lt", "et", "be"}) {
+    if (code == eastern) return 3;
+  }
+  return 0;
+}
+
+int UIManagerLang::GetLangPref() {
+  auto& store = engine::Platform::prefs();
+  if (!store.HasKey("CurrLanguage")) {
+    if (UIManagerLang* manager = SingletonObj<UIManagerLang>::Instance()) manager->DefineLang();
+  }
+  return store.GetInt("CurrLanguage");
+}
+
+void UIManagerLang::DefineLang() {
+  auto& store = engine::Platform::prefs();
+  if (store.HasKey(PlayerPrefLang)) {
+    lang = store.GetInt(PlayerPrefLang);
+  } else {
+    lang = LanguageIndexFor(engine::Platform::device().SystemLanguage());
+    store.SetInt(PlayerPrefLang, lang);
+  }
+  ApplyText(lang);
+  if (auto dropdown = drop) dropdown->SetValue(lang);
+}
+
+void UIManagerLang::Fill(size_t k, int g) {
+  auto element = translateList[k].textObj;
+  if (!element) return;
+  const bool known = g >= 0 && g <= 3 && k < DataObj.Texts.size();
+  if (!known) {
+    element->text = "Translator Error";
+    return;
+  }
+  const DataObject& record = DataObj.Texts[k];
+  const std::string* texts[] = {&record.eng, &record.geu, &record.esp, &record.ru};
+  if (static_cast<size_t>(g) < fonts.size()) element->font = fonts[static_cast<size_t>(g)];
+  element->text = *texts[g];
+}
+
+void UIManagerLang::ApplyText(int g) {
+  lang = g;
+  if (translateList.empty()) return;
+  LoadData();  // once per language change: the table is the same for every element
+  for (size_t k = 0; k < translateList.size(); ++k) Fill(k, g);
+  engine::Platform::prefs().SetInt(PlayerPrefLang, g);
+}
+
+bool UIManagerLang::SetText(int i) {
+  if (i >= 0 && static_cast<size_t>(i) < translateList.size()) Fill(static_cast<size_t>(i), lang);
+  engine::Log::Info("Set");
+  return true;
+}
+
+void UIManagerLang::GetValue(engine::Dropdown& dropdown) {
+  ApplyText(dropdown.value());
+}
+
+void UIManagerLang::SaveData() {
+  const std::string text = engine::ToJson(DataObj);
+  engine::Log::Info(text);
+  engine::WriteTextFile(dataLangPath, text);
+  engine::Log::Info(dataLangPath);
+}

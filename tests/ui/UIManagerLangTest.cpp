@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Resources.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIText.h"
+#include "ui/UIManagerLang.h"
+
+namespace {
+
+class UIManagerLangTest : public ::testing::Test {
+ protected:
+  UIManagerLangTest() {
+    engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
+    device = new engine::DesktopDevice([](const std::string&) { return true; });
+    engine::Platform::SetDevice(std::unique_ptr<engine::Device>(device));
+    canvas = engine::CreateCanvas(scene, "Canvas").object().ref();
+  }
+  ~UIManagerLangTest() override { engine::Platform::SetDevice(nullptr); }
+
+  // A manager filling two texts, with its table read from `Lang`.
+  UIManagerLang& Make() {
+    engine::Scene::BuildScope scope(scene);
+    auto holder = scene.CreateObject("Lang");
+    auto& manager = holder->AddComponent<UIManagerLang>();
+    manager.fonts = {engine::FontId{0}, engine::FontId{1}, engine::FontId{2}, engine::FontId{3}};
+    for (const char* name : {"First", "Second"}) {
+      auto& text = engine::CreateText(canvas, name, "scene text");
+      manager.translateList.push_back({name, text.ref<engine::UIText>()});
+    }
+    auto& drop = engine::CreateDropdown(canvas, "LanguageDropdown",
+                                        {"English", "Deutsch", "Español", "Русский"});
+    manager.drop = drop.ref<engine::Dropdown>();
+    drop.onValueChanged.AddListener(manager.ref<UIManagerLang>(),
+                                    [](UIManagerLang& m, int) { m.GetValue(*m.drop); });
+    return manager;
+  }
+  std::string Shown(const UIManagerLang& m, size_t k) const {
+    return m.translateList[k].textObj->text;
+  }
+
+  engine::Scene scene;
+  engine::DesktopDevice* device;
+  engine::Ref<engine::Object> canvas;
+};
+
+TEST_F(UIManagerLangTest, TheFirstStartPicksTheLanguageFromTheDevice) {
+  struct Case {
+    const char* device;
+    int index;
+  };
+  for (const Case c :
+       {Case{"uk", 3}, Case{"ru", 3}, Case{"de", 1}, Case{"es", 2}, Case{"fr", 0}, Case{"ja", 0}}) {
+    engine::Platform::prefs().DeleteAll();
+    device->SetLanguageOverride(c.device);
+    auto& manager = Make();
+    EXPECT_EQ(manager.GetCurLang(), c.index) << c.device;
+    EXPECT_EQ(engine::Platform::prefs().GetInt("CurrLanguage", -1), c.index) << c.device;
+    const DataObject& record = manager.DataObj.Texts.at(0);
+    const std::string expected[] = {record.eng, record.geu, record.esp, record.ru};
+    EXPECT_EQ(Shown(manager, 0), expected[c.index]) << c.device;
+    EXPECT_EQ(manager.translateList[0].textObj->font, engine::FontId{c.index});
+  }
+}
+
+TEST_F(UIManagerLangTest, AStoredChoiceWinsAndTheDropdownChangesIt) {
+  engine::Platform::prefs().SetInt("CurrLanguage", 2);
+  device->SetLanguageOverride("ru");
+  auto& manager = Make();
+  EXPECT_EQ(manager.GetCurLang(), 2);
+  EXPECT_EQ(manager.drop->value(), 2);
+  manager.drop->SetValue(1);
+  EXPECT_EQ(manager.GetCurLang(), 1);
+  EXPECT_EQ(engine::Platform::prefs().GetInt("CurrLanguage"), 1);
+  EXPECT_EQ(Shown(manager, 1), manager.DataObj.Texts.at(1).geu);
+  EXPECT_EQ(manager.translateList[1].textObj->font, engine::FontId{1});
+}
+
+TEST_F(UIManagerLangTest, AMissingTableLeavesTheTextsAndAnElementWithoutARecordShowsAnError) {
+  const auto empty = std::filesystem::temp_directory_path() / "spinbolt-no-assets";
+  std::filesystem::create_directories(empty);
+  engine::SetAssetsDir(empty);
+  auto& manager = Make();
+  engine::SetAssetsDir({});
+  EXPECT_EQ(Shown(manager, 0), "Translator Error") << "no record for the element";
+
+  auto& loaded = Make();
+  EXPECT_NE(Shown(loaded, 0), "Translator Error");
+  loaded.translateList.push_back(
+      {"Extra", engine::CreateText(canvas, "Extra", "x").ref<engine::UIText>()});
+  loaded.DataObj.Texts.resize(2);
+  loaded.SetText(2);
+  EXPECT_EQ(Shown(loaded, 2), "Translator Error");
+}
+
+TEST_F(UIManagerLangTest, TheDeviceLanguageTableMapsEasternLanguagesToRussian) {
+  for (const char* code : {"ru", "uk", "lv", "lt", "et", "be"}) {
+    EXPECT_EQ(UIManagerLang::LanguageIndexFor(code), 3) << code;
+  }
+  EXPECT_EQ(UIManagerLang::LanguageIndexFor("pt"), 0);
+}
+
+}  // namespace
