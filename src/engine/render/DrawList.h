@@ -31,12 +31,12 @@ struct ScreenView {
 
 // A sprite (or a part of it) drawn into a rectangle, optionally rotated.
 struct QuadCommand {
-  SpritePtr sprite;
-  Rect source;             // in the sprite's image pixels; w or h <= 0: the whole image
-  Rect dest;               // logical pixels, before rotation
+  SpritePtr sprite{};
+  Rect source{};           // in the sprite's image pixels; w or h <= 0: the whole image
+  Rect dest{};             // logical pixels, before rotation
   float rotation = 0;      // degrees clockwise on screen, about `pivot`
   Vec2 pivot{0.5f, 0.5f};  // rotation centre as a fraction of dest (0,0 = top-left)
-  Color tint;
+  Color tint{};
   bool flipX = false;
   bool flipY = false;
 };
@@ -54,9 +54,9 @@ struct Vertex {
 
 // Triangles, textured by `sprite` or plain coloured when it is null.
 struct GeometryCommand {
-  SpritePtr sprite;
-  std::vector<Vertex> vertices;
-  std::vector<int> indices;  // three a triangle
+  SpritePtr sprite{};
+  std::vector<Vertex> vertices{};
+  std::vector<int> indices{};  // three a triangle
 };
 
 // Text placed in `box` by style's alignment; sizes are logical, the backend

@@ -47,10 +47,10 @@ class TextRenderer {
   // Size of the whole block `Wrap` makes: widest line, lines x line height.
   Vec2 MeasureBlock(std::string_view text, const TextStyle& style, float maxWidth) const;
 
-  // One run as white art `pixelSize` pixels high (artScale = pixelScale).
-  // Null for empty text or a missing font.
-  SpritePtr RenderRun(std::string_view text, FontId font, int pixelSize, int outlinePixels,
-                      float pixelScale);
+  // One line as white art at `pixelSize` real pixels (the outline, when
+  // given, grows the art by that many pixels on every side). Null for empty
+  // text or a missing font.
+  SpritePtr RenderRun(std::string_view text, FontId font, int pixelSize, int outlinePixels = 0);
 
   // Turns a text command into sprite quads in logical pixels for a display
   // with `pixelScale` real pixels a logical pixel: shadow, outline, then fill.

@@ -1,0 +1,161 @@
+#include "engine/render/FrameRenderer.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/core/Object.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawListPlayer.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/SdlBackend.h"
+
+namespace engine {
+
+namespace {
+
+struct DrawEntry {
+  std::shared_ptr<Component> keep;  // the drawable stays alive through the frame
+  const Drawable* drawable;
+  DrawOrder key;
+  size_t created;  // object creation index, then component index
+  size_t component;
+  size_t preorder;    // the object's place in a depth-first walk
+  size_t subtreeEnd;  // one past the last descendant's preorder
+};
+
+class DrawableCollector {
+ public:
+  explicit DrawableCollector(const Scene& scene) {
+    const auto& objects = scene.objects();
+    for (size_t i = 0; i < objects.size(); ++i) created_[objects[i].get()] = i;
+    for (const auto& object : objects) {
+      if (!object->transform().parent()) Visit(*object);
+    }
+  }
+  std::vector<DrawEntry>& entries() { return entries_; }
+
+ private:
+  void Visit(const Object& object) {
+    if (!object.activeInHierarchy() || object.destroyed()) return;
+    const size_t preorder = next_++;
+    const size_t first = entries_.size();
+    const auto& components = object.components();
+    for (size_t i = 0; i < components.size(); ++i) {
+      if (!components[i]->enabled()) continue;
+      if (auto* drawable = dynamic_cast<const Drawable*>(components[i].get())) {
+        entries_.push_back(
+            {components[i], drawable, drawable->drawOrder(), created_[&object], i, preorder, 0});
+      }
+    }
+    for (const auto& child : object.transform().children()) {
+      if (auto locked = child.lock()) Visit(*locked);
+    }
+    for (size_t i = first; i < entries_.size(); ++i) {
+      if (entries_[i].preorder == preorder) entries_[i].subtreeEnd = next_;
+    }
+  }
+
+  std::unordered_map<const Object*, size_t> created_;
+  std::vector<DrawEntry> entries_;
+  size_t next_ = 0;
+};
+
+// A drawable that throws loses its drawing for this frame, never the frame.
+void SafeDraw(const DrawEntry& e, DrawList& list, bool afterChildren) {
+  try {
+    afterChildren ? e.drawable->DrawAfterChildren(list) : e.drawable->Draw(list);
+  } catch (const std::exception& error) {
+    Log::Write(LogKind::Exception, std::string("Render: ") + std::string(e.keep->TypeName()) +
+                                       " on " + e.keep->object().name + ": " + error.what());
+  }
+}
+
+bool SameGroup(const DrawEntry& a, const DrawEntry& b) {
+  return a.key.layer == b.key.layer && a.key.order == b.key.order;
+}
+
+void DrawWorld(std::vector<DrawEntry> world, DrawList& list) {
+  std::sort(world.begin(), world.end(), [](const DrawEntry& a, const DrawEntry& b) {
+    return std::tie(a.key.layer, a.key.order, a.created, a.component) <
+           std::tie(b.key.layer, b.key.order, b.created, b.component);
+  });
+  for (const DrawEntry& e : world) SafeDraw(e, list, false);
+}
+
+// Screen drawables in pre-order inside each group; DrawAfterChildren runs
+// once the walk leaves the drawable's subtree or its group.
+void DrawScreen(std::vector<DrawEntry> screen, DrawList& list) {
+  std::stable_sort(screen.begin(), screen.end(), [](const DrawEntry& a, const DrawEntry& b) {
+    return std::tie(a.key.layer, a.key.order) < std::tie(b.key.layer, b.key.order);
+  });
+  std::vector<const DrawEntry*> open;
+  auto closeUntil = [&](const DrawEntry* next) {
+    while (!open.empty()) {
+      const DrawEntry& top = *open.back();
+      const bool inside = next && SameGroup(top, *next) && next->preorder > top.preorder &&
+                          next->preorder < top.subtreeEnd;
+      if (inside) return;
+      SafeDraw(top, list, true);
+      open.pop_back();
+    }
+  };
+  for (const DrawEntry& e : screen) {
+    closeUntil(&e);
+    SafeDraw(e, list, false);
+    open.push_back(&e);
+  }
+  closeUntil(nullptr);
+}
+
+}  // namespace
+
+FrameRenderer::FrameRenderer(std::unique_ptr<RenderBackend> backend, TextRenderer& text)
+    : backend_(std::move(backend)), text_(text) {
+  if (backend_) textures_ = std::make_unique<TextureCache>(*backend_);
+}
+
+FrameRenderer::~FrameRenderer() {
+  textures_.reset();
+}
+
+bool FrameRenderer::DrawFrame(Scene& scene) {
+  if (backgrounded_ || !backend_) return false;
+  textures_->ReleaseDead();
+  const Ref<Camera> camera = Camera::Main(scene);
+  frame_.Clear();
+  frame_.SetView(camera ? camera->view() : ScreenView{});
+
+  DrawableCollector collector(scene);
+  std::vector<DrawEntry> world, screen;
+  for (DrawEntry& e : collector.entries()) {
+    (e.key.space == DrawSpace::World ? world : screen).push_back(std::move(e));
+  }
+  DrawWorld(std::move(world), frame_);
+  DrawScreen(std::move(screen), frame_);
+
+  backend_->BeginFrame(camera ? camera->background : Background{});
+  DrawListPlayer(*backend_, *textures_, text_).Play(frame_);
+  return true;
+}
+
+void FrameRenderer::Render(Scene& scene) {
+  if (DrawFrame(scene)) backend_->Present();
+}
+
+Image FrameRenderer::Capture(Scene& scene) {
+  if (!DrawFrame(scene)) return {};
+  return backend_->ReadPixels();
+}
+
+Image FrameRenderer::RenderToImage(Scene& scene, int width, int height) {
+  auto backend = SdlBackend::Offscreen(width, height);
+  if (!backend) return {};
+  FrameRenderer renderer(std::move(backend));
+  return renderer.Capture(scene);
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/render/RecordingBackend.h"
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+TextureId RecordingBackend::CreateTexture(const Image& image) {
+  if (image.empty()) return 0;
+  ++created_;
+  live_[next_] = {float(image.width()), float(image.height())};
+  return next_++;
+}
+
+void RecordingBackend::DestroyTexture(TextureId texture) {
+  if (live_.erase(texture) == 0) Log::Error("RecordingBackend: destroyed an unknown texture");
+}
+
+void RecordingBackend::BeginFrame(const Background& background) {
+  calls_.clear();
+  calls_.push_back(Begin{background});
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// A backend with no pixels for tests: it records every call of a frame and
+// keeps track of the textures that are alive.
+#include <optional>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class RecordingBackend final : public RenderBackend {
+ public:
+  struct Begin {
+    Background background;
+  };
+  struct Quad {
+    TexturedQuad quad;
+  };
+  struct Fill {
+    Rect rect;
+    Color color;
+  };
+  struct Triangles {
+    TextureId texture;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+  };
+  struct Clip {
+    std::optional<Rect> rect;
+  };
+  struct Presented {};
+  using Call = std::variant<Begin, Quad, Fill, Triangles, Clip, Presented>;
+
+  explicit RecordingBackend(float pixelScale = 1) : pixelScale_(pixelScale) {}
+
+  // The calls since the last BeginFrame (BeginFrame included).
+  const std::vector<Call>& calls() const { return calls_; }
+  // Image sizes of the live textures, by id.
+  const std::unordered_map<TextureId, Vec2>& liveTextures() const { return live_; }
+  int texturesCreated() const { return created_; }
+  void SetPixelScale(float scale) { pixelScale_ = scale; }
+
+  TextureId CreateTexture(const Image& image) override;
+  void DestroyTexture(TextureId texture) override;
+  float pixelScale() const override { return pixelScale_; }
+  void BeginFrame(const Background& background) override;
+  void DrawQuad(const TexturedQuad& quad) override { calls_.push_back(Quad{quad}); }
+  void FillRect(Rect rect, Color color) override { calls_.push_back(Fill{rect, color}); }
+  void DrawGeometry(TextureId texture, const std::vector<Vertex>& vertices,
+                    const std::vector<int>& indices) override {
+    calls_.push_back(Triangles{texture, vertices, indices});
+  }
+  void SetClip(std::optional<Rect> clip) override { calls_.push_back(Clip{clip}); }
+  Image ReadPixels() override { return {}; }
+  void Present() override { calls_.push_back(Presented{}); }
+
+ private:
+  float pixelScale_;
+  std::vector<Call> calls_;
+  std::unordered_map<TextureId, Vec2> live_;
+  TextureId next_ = 1;
+  int created_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+// What the frame renderer needs from a video backend. Every coordinate is in
+// logical pixels of the 720 x 1280 screen; the backend maps them onto its
+// real output (letterboxed and scaled for a window). Three backends: the SDL
+// window, the offscreen software surface (headless screenshots) and the
+// recording one for tests.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+using TextureId = uint32_t;  // 0 = no texture
+inline constexpr Vec2 kLogicalScreen{720, 1280};
+
+// The frame's clear: a vertical gradient (top == bottom for one colour).
+struct Background {
+  Color top{0, 0, 0, 1};
+  Color bottom{0, 0, 0, 1};
+};
+
+struct TexturedQuad {
+  TextureId texture = 0;
+  Rect source{};  // texture pixels; w or h <= 0: the whole texture
+  Rect dest{};    // logical pixels before rotation
+  float rotation = 0;
+  Vec2 pivot{0.5f, 0.5f};
+  Color tint{};
+  bool flipX = false;
+  bool flipY = false;
+};
+
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+
+  // A texture with the image's pixels, filtered linearly; 0 (and a log line) on failure.
+  virtual TextureId CreateTexture(const Image& image) = 0;
+  virtual void DestroyTexture(TextureId texture) = 0;
+
+  // Real output pixels a logical pixel (text renders at size x this).
+  virtual float pixelScale() const = 0;
+
+  virtual void BeginFrame(const Background& background) = 0;
+  virtual void DrawQuad(const TexturedQuad& quad) = 0;
+  virtual void FillRect(Rect rect, Color color) = 0;
+  // Triangles textured by `texture` (0: vertex colours only).
+  virtual void DrawGeometry(TextureId texture, const std::vector<Vertex>& vertices,
+                            const std::vector<int>& indices) = 0;
+  // Later drawing stays inside `clip` (logical pixels); nullopt: the whole screen.
+  virtual void SetClip(std::optional<Rect> clip) = 0;
+  // The frame drawn so far at the output's real size, opaque; empty when the
+  // backend has no pixels. Read before Present.
+  virtual Image ReadPixels() = 0;
+  virtual void Present() = 0;
+};
+
+}  // namespace engine
