@@ -26,6 +26,7 @@ float Cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) {
 // Counter-clockwise convex hull without repeated or collinear points (as Box2D keeps them).
 int ConvexHull(std::array<b2Vec2, ColliderShape::kMaxPoints> points, int count,
                std::array<b2Vec2, ColliderShape::kMaxPoints>& hull) {
+  count = std::clamp(count, 0, ColliderShape::kMaxPoints);
   std::sort(points.begin(), points.begin() + count,
             [](b2Vec2 a, b2Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
   constexpr float kWeld = 0.25f * b2_linearSlop * b2_linearSlop;

@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 constexpr float kPositionTolerance = 1e-4f;  // metres
 constexpr float kRotationTolerance = 1e-3f;  // degrees
+constexpr float kRestingDrift = 1e-6f;       // metres or radians per step
 
 bool SamePose(Vec2 p, float deg, Vec2 q, float otherDeg) {
   return std::abs(p.x - q.x) <= kPositionTolerance && std::abs(p.y - q.y) <= kPositionTolerance &&
@@ -200,8 +201,11 @@ void PhysicsWorld::SyncBody(BodyRecord& record, Object& owner, float dt) {
         body.SetLinearVelocity(b2Vec2_zero);
         body.SetAngularVelocity(0);
       } else {
-        const b2Vec2 delta = ToB2(position) - body.GetPosition();
-        const float turn = std::remainder(ToRadians(rotation) - body.GetAngle(), 2 * kPi);
+        b2Vec2 delta = ToB2(position) - body.GetPosition();
+        float turn = std::remainder(ToRadians(rotation) - body.GetAngle(), 2 * kPi);
+        // Rounding noise must not keep a resting body awake (each awake body costs a solve).
+        if (delta.LengthSquared() < kRestingDrift * kRestingDrift) delta.SetZero();
+        if (std::abs(turn) < kRestingDrift) turn = 0;
         body.SetLinearVelocity((1 / dt) * delta);
         body.SetAngularVelocity(turn / dt);
       }

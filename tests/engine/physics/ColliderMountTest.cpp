@@ -22,6 +22,9 @@ struct MountCase {
   Ref<Object> (*build)(Scene&);
   float restingY;  // of the object holding the RigidBody2D
 };
+void PrintTo(const MountCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 Ref<Object> BodyThenCollider(Scene& s) {
   auto o = NewObject(s, "Ball", {0, 1});
@@ -116,6 +119,9 @@ struct BadShape {
   const char* name;
   void (*add)(Object&);
 };
+void PrintTo(const BadShape& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class BadShapeTest : public PhysicsTest, public ::testing::WithParamInterface<BadShape> {
  protected:
