@@ -77,8 +77,12 @@ void UIManagerLang::Fill(size_t k, int g) {
 void UIManagerLang::ApplyText(int g) {
   lang = g;
   if (translateList.empty()) return;
-  LoadData();  // once per language change: the table is the same for every element
-  for (size_t k = 0; k < translateList.size(); ++k) Fill(k, g);
+  // Read once per language change (the table is the same for every element).
+  // Without any table the texts keep what they show.
+  const bool haveTable = LoadData() || !DataObj.Texts.empty();
+  if (haveTable) {
+    for (size_t k = 0; k < translateList.size(); ++k) Fill(k, g);
+  }
   engine::Platform::prefs().SetInt(PlayerPrefLang, g);
 }
 

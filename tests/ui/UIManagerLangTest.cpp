@@ -19,8 +19,22 @@ class UIManagerLangTest : public ::testing::Test {
     device = new engine::DesktopDevice([](const std::string&) { return true; });
     engine::Platform::SetDevice(std::unique_ptr<engine::Device>(device));
     canvas = engine::CreateCanvas(scene, "Canvas").object().ref();
+    WriteTable(R"({"Texts": [
+      {"Name": "Play", "id": 0, "eng": "Play", "geu": "Spielen", "esp": "Jugar", "ru": "Играть"},
+      {"Name": "Gift", "id": 1, "eng": "Gift", "geu": "Geschenk", "esp": "Regalo", "ru": "Подарок"}
+    ]})");
   }
-  ~UIManagerLangTest() override { engine::Platform::SetDevice(nullptr); }
+  ~UIManagerLangTest() override {
+    engine::SetAssetsDir({});
+    engine::Platform::SetDevice(nullptr);
+  }
+
+  void WriteTable(const std::string& text) {
+    std::filesystem::create_directories(assets);
+    std::filesystem::remove(assets / "Lang.json");
+    if (!text.empty()) engine::WriteTextFile(assets / "Lang.json", text);
+    engine::SetAssetsDir(assets);
+  }
 
   // A manager filling two texts, with its table read from `Lang`.
   UIManagerLang& Make() {
@@ -43,6 +57,10 @@ class UIManagerLangTest : public ::testing::Test {
     return m.translateList[k].textObj->text;
   }
 
+  const std::filesystem::path assets =
+      std::filesystem::temp_directory_path() /
+      ("spinbolt-lang-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+       ::testing::UnitTest::GetInstance()->current_test_info()->name());
   engine::Scene scene;
   engine::DesktopDevice* device;
   engine::Ref<engine::Object> canvas;
@@ -80,21 +98,22 @@ TEST_F(UIManagerLangTest, AStoredChoiceWinsAndTheDropdownChangesIt) {
   EXPECT_EQ(manager.translateList[1].textObj->font, engine::FontId{1});
 }
 
-TEST_F(UIManagerLangTest, AMissingTableLeavesTheTextsAndAnElementWithoutARecordShowsAnError) {
-  const auto empty = std::filesystem::temp_directory_path() / "spinbolt-no-assets";
-  std::filesystem::create_directories(empty);
-  engine::SetAssetsDir(empty);
-  auto& manager = Make();
-  engine::SetAssetsDir({});
-  EXPECT_EQ(Shown(manager, 0), "Translator Error") << "no record for the element";
+TEST_F(UIManagerLangTest, AMissingOrMalformedTableLeavesTheTextsAsTheyAre) {
+  for (const char* table : {"", "{\"Texts\": [ broken"}) {
+    WriteTable(table);
+    auto& manager = Make();
+    EXPECT_EQ(Shown(manager, 0), "scene text") << table;
+    EXPECT_EQ(Shown(manager, 1), "scene text") << table;
+  }
+}
 
-  auto& loaded = Make();
-  EXPECT_NE(Shown(loaded, 0), "Translator Error");
-  loaded.translateList.push_back(
-      {"Extra", engine::CreateText(canvas, "Extra", "x").ref<engine::UIText>()});
-  loaded.DataObj.Texts.resize(2);
-  loaded.SetText(2);
-  EXPECT_EQ(Shown(loaded, 2), "Translator Error");
+TEST_F(UIManagerLangTest, AnElementWithoutARecordShowsTheTranslatorError) {
+  auto& manager = Make();
+  auto& extra = engine::CreateText(canvas, "Extra", "x");
+  manager.translateList.push_back({"Extra", extra.ref<engine::UIText>()});
+  manager.drop->SetValue(3);
+  EXPECT_EQ(Shown(manager, 0), "Играть");
+  EXPECT_EQ(extra.text, "Translator Error");
 }
 
 TEST_F(UIManagerLangTest, TheDeviceLanguageTableMapsEasternLanguagesToRussian) {
