@@ -174,8 +174,12 @@ void PhysicsWorld::FixedStep(Scene&, float dt) {
 
 void PhysicsWorld::SyncFromTransforms(float dt) {
   for (BodyRecord& record : bodies_) {
-    if (!record.body || !record.body->IsEnabled()) continue;
-    if (auto owner = record.owner.lock()) SyncBody(record, *owner, dt);
+    if (!record.body) continue;
+    if (record.body->IsEnabled()) {
+      if (auto owner = record.owner.lock()) SyncBody(record, *owner, dt);
+    }
+    // Pushes act on the next step of a simulated dynamic body, or not at all.
+    record.pendingForce = record.pendingImpulse = {};
     record.startCenter = FromB2(record.body->GetWorldCenter());
     record.startAngle = record.body->GetAngle();
   }
@@ -218,12 +222,8 @@ void PhysicsWorld::SyncBody(BodyRecord& record, Object& owner, float dt) {
       }
       if (record.pendingImpulse != Vec2{}) {
         body.ApplyLinearImpulseToCenter(ToB2(record.pendingImpulse), true);
-        record.pendingImpulse = {};
       }
-      if (record.pendingForce != Vec2{}) {
-        body.ApplyForceToCenter(ToB2(record.pendingForce), true);
-        record.pendingForce = {};
-      }
+      if (record.pendingForce != Vec2{}) body.ApplyForceToCenter(ToB2(record.pendingForce), true);
       break;
   }
 }

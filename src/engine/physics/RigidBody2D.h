@@ -37,8 +37,10 @@ class RigidBody2D : public Component {
   float angularVelocity() const;  // degrees per second, counter-clockwise
   void SetAngularVelocity(float degreesPerSecond);
   // A force in newtons at the centre of mass, acting during the next step only.
+  // Forces and impulses move dynamic bodies only; others ignore them.
   void AddForce(Vec2 force);
-  // An impulse in newton-seconds at the centre of mass.
+  // An impulse in newton-seconds at the centre of mass (before the body exists:
+  // at its first step, once its colliders give it a mass).
   void AddImpulse(Vec2 impulse);
 
   float gravityScale() const { return settings_.gravityScale; }

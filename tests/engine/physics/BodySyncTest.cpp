@@ -131,6 +131,16 @@ TEST_P(AddForceTest, ActsForOneStepOnly) {
 
 INSTANTIATE_TEST_SUITE_P(BeforeOrAfterTheBodyExists, AddForceTest, ::testing::Bool());
 
+TEST_F(BodySyncTest, ForceOnAKinematicBodyIsNotSavedForLater) {
+  auto ball = Ball("Ball", {0, 0}, 0.1f);
+  Body(ball).SetBodyType(BodyType::Kinematic);
+  Body(ball).AddForce({100, 0});
+  Frames(1);
+  Body(ball).SetBodyType(BodyType::Dynamic);
+  Frames(2);
+  EXPECT_EQ(Body(ball).velocity(), (Vec2{0, 0}));
+}
+
 // Simulated off, before or after the body was made.
 class NotSimulatedTest : public PhysicsTest, public ::testing::WithParamInterface<bool> {};
 
