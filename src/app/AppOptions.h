@@ -13,8 +13,8 @@ struct AppOptions {
   std::string systemLanguage;
   std::string configUrl;
   bool offline = false;
-  std::string ads = "fill";     // fill | nofill | slow
-  std::string signin = "ok";    // ok | fail
+  std::string ads = "fill";   // fill | nofill | slow
+  std::string signin = "ok";  // ok | fail
   double clockOffsetSeconds = 0;
   bool demo = false;
   int windowWidth = 450;

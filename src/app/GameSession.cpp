@@ -1,0 +1,64 @@
+#include "app/GameSession.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/WallClock.h"
+
+namespace app {
+
+void SetUpPlatform(const AppOptions& options) {
+  namespace fs = std::filesystem;
+  const fs::path dir =
+      options.dataDir.empty() ? engine::DefaultDataDir() : fs::path(options.dataDir);
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) engine::Log::Error("data directory " + dir.string() + ": " + ec.message());
+  engine::Platform::SetPrefs(engine::Preferences::Open(dir / engine::kPreferencesFileName));
+
+  engine::Settings settings = engine::Settings::LoadResource();
+  if (!options.configUrl.empty()) settings.Override("config_url", options.configUrl);
+  engine::Platform::SetSettings(std::move(settings));
+
+  auto device = std::make_unique<engine::DesktopDevice>();
+  device->SetLanguageOverride(options.systemLanguage);
+  device->SetOffline(options.offline);
+  engine::Platform::SetDevice(std::move(device));
+  engine::Platform::http().SetOffline(options.offline);
+  engine::WallClock::SetOffsetSeconds(options.clockOffsetSeconds);
+}
+
+namespace {
+uint64_t SeedFor(const AppOptions& options) {
+  if (options.seed) return *options.seed;
+  return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+}  // namespace
+
+GameSession::GameSession(const AppOptions& options, std::unique_ptr<SceneHooks> hooks)
+    : hooks_(std::move(hooks)), scene_(std::make_unique<engine::Scene>(SeedFor(options))) {
+  engine::Scene::BuildScope scope(*scene_);
+  hooks_->Build(*scene_);
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::Step(double seconds) {
+  engine::Platform::http().Poll();
+  auto& input = scene_->input();
+  if (autoplay_ && hooks_->AutoplayTapsNow(*scene_) && !input.pointerHeld) {
+    input.pointerPosition = hooks_->DefaultTapPoint();
+    input.pointerPressed = true;
+  }
+  scene_->Frame(seconds);
+}
+
+nlohmann::json GameSession::State() {
+  nlohmann::json state = hooks_->State(*scene_);
+  state["time"] = scene_->time().time;
+  return state;
+}
+
+}  // namespace app

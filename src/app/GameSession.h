@@ -1,0 +1,38 @@
+#pragma once
+// One run of the program: the platform services set up from the command
+// line, the scene with its hooks, and the frame step shared by the window and
+// the headless driver.
+#include <memory>
+
+#include "app/AppOptions.h"
+#include "app/SceneHooks.h"
+#include "engine/core/Scene.h"
+
+namespace app {
+
+class GameSession {
+ public:
+  GameSession(const AppOptions& options, std::unique_ptr<SceneHooks> hooks);
+  ~GameSession();
+
+  engine::Scene& scene() { return *scene_; }
+  SceneHooks& hooks() { return *hooks_; }
+
+  // Advances the game by `seconds` of real time: requests, the autoplayer, one frame.
+  void Step(double seconds);
+  void SetAutoplay(bool on) { autoplay_ = on; }
+  bool autoplay() const { return autoplay_; }
+  // The fields of `state`: the game's and the engine's.
+  nlohmann::json State();
+
+ private:
+  std::unique_ptr<SceneHooks> hooks_;
+  std::unique_ptr<engine::Scene> scene_;
+  bool autoplay_ = false;
+};
+
+// Sets up the process-wide services (preferences, settings, device, HTTP,
+// wall clock) from the command line.
+void SetUpPlatform(const AppOptions& options);
+
+}  // namespace app

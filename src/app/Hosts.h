@@ -1,0 +1,13 @@
+#pragma once
+// The two ways the game runs: in a window, and headless under the driver.
+#include "app/AppOptions.h"
+#include "app/SceneHooks.h"
+
+namespace app {
+
+// Plays the script without a window or sound device; returns the exit status.
+int RunHeadless(const AppOptions& options, std::unique_ptr<SceneHooks> hooks);
+// Opens the game window (and runs the script in it when one is given).
+int RunWindow(const AppOptions& options, std::unique_ptr<SceneHooks> hooks);
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+// The driver's view of a running session. A frame is 0.01 s of game time;
+// the window draws each one, the headless run draws only for `shot`.
+#include <functional>
+#include <memory>
+
+#include "app/DriverHost.h"
+#include "app/GameSession.h"
+#include "engine/render/FrameRenderer.h"
+
+namespace app {
+
+class SessionHost : public DriverHost {
+ public:
+  // `present` runs after each frame (the window draws it); may be empty.
+  SessionHost(GameSession& session, std::function<void()> present)
+      : session_(session), present_(std::move(present)) {}
+
+  engine::Scene& scene() override { return session_.scene(); }
+  void RunFrame() override;
+  bool WriteShot(const std::string& file, std::string& error) override;
+  void MoveWallClock(double seconds) override;
+  nlohmann::json State() override { return session_.State(); }
+  bool SetAutoplay(bool on) override;
+  engine::Vec2 DefaultTapPoint() const override { return session_.hooks().DefaultTapPoint(); }
+
+ private:
+  GameSession& session_;
+  std::function<void()> present_;
+  std::unique_ptr<engine::FrameRenderer> shots_;
+};
+
+}  // namespace app

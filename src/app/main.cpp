@@ -1,0 +1,15 @@
+// Spinbolt: fire arrows into a turning target without hitting the ones
+// already stuck in it.
+#include "app/AppOptions.h"
+#include "app/DemoScene.h"
+#include "app/GameSession.h"
+#include "app/Hosts.h"
+
+int main(int argc, char** argv) {
+  app::AppOptions options;
+  if (auto exit = app::ParseOptions(argc, argv, options)) return *exit;
+  app::SetUpPlatform(options);
+  std::unique_ptr<app::SceneHooks> hooks = std::make_unique<app::DemoScene>();
+  return options.headless ? app::RunHeadless(options, std::move(hooks))
+                          : app::RunWindow(options, std::move(hooks));
+}
