@@ -124,9 +124,10 @@ FrameRenderer::~FrameRenderer() {
 
 bool FrameRenderer::DrawFrame(Scene& scene) {
   if (backgrounded_ || !backend_) return false;
+  // The last frame's commands hold sprites: let them go before looking for dead ones.
+  frame_.Clear();
   textures_->ReleaseDead();
   const Ref<Camera> camera = Camera::Main(scene);
-  frame_.Clear();
   frame_.SetView(camera ? camera->view() : ScreenView{});
 
   DrawableCollector collector(scene);
