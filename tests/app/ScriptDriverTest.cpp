@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/DemoScene.h"
+#include "app/ScriptDriver.h"
+#include "app/SessionHost.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/WallClock.h"
+#include "engine/render/Image.h"
+
+namespace app {
+namespace {
+
+// The driver against the demonstration scene, headless.
+class ScriptDriverTest : public ::testing::Test {
+ protected:
+  ScriptDriverTest() { engine::Platform::SetPrefs(engine::Preferences::OpenInMemory()); }
+
+  int Run(const std::string& script) {
+    std::istringstream in(script);
+    return driver.Run(in);
+  }
+  std::vector<nlohmann::json> Lines() const {
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+  }
+
+  AppOptions options = [] {
+    AppOptions o;
+    o.seed = 5;
+    return o;
+  }();
+  GameSession session{options, std::make_unique<DemoScene>()};
+  SessionHost host{session, {}};
+  std::ostringstream out;
+  ScriptDriver driver{host, out};
+};
+
+TEST_F(ScriptDriverTest, WaitAndFramesAdvanceGameTimeInHundredths) {
+  EXPECT_EQ(Run("# a comment\n\nwait 0.5\nstate\nframes 3   # trailing comment\nstate\n"), 0);
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NEAR(lines[0]["time"].get<double>(), 0.5, 1e-9);
+  EXPECT_NEAR(lines[1]["time"].get<double>(), 0.53, 1e-9);
+}
+
+TEST_F(ScriptDriverTest, TapsReachTheGameAndPressesReachButtons) {
+  EXPECT_EQ(Run("tap\nwait 1\nstate\npress DemoResetButton\nstate\n"), 0);
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["stuck"], 1);
+  EXPECT_EQ(lines[1]["stuck"], 0);
+}
+
+TEST_F(ScriptDriverTest, ATapOnAButtonIsNoThrow) {
+  EXPECT_EQ(Run("tap 360 1105\nwait 1\nstate\n"), 0);
+  EXPECT_EQ(Lines()[0]["stuck"], 0);
+}
+
+TEST_F(ScriptDriverTest, ListsButtonsTextsAndPreferences) {
+  engine::Platform::prefs().SetInt("CoinsPlayer", 12);
+  EXPECT_EQ(Run("buttons\ntexts\nprefs\n"), 0);
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], nlohmann::json::array({"DemoResetButton"}));
+  EXPECT_EQ(lines[1][3]["text"], "Нажми, чтобы бросить");
+  EXPECT_EQ(lines[2]["CoinsPlayer"], 12);
+}
+
+TEST_F(ScriptDriverTest, BadLinesEndTheScriptWithStatusTwo) {
+  const char* bad[] = {"jump",          "wait",          "wait soon",    "frames -1",   "tap 10",
+                       "press Missing", "select Nope 1", "drag Nope 10", "hold Nope 1", "key front",
+                       "autoplay on",   "clock 5",       "shot",         "state now"};
+  for (const char* line : bad) {
+    out.str("");
+    EXPECT_EQ(Run(std::string(line) + "\nstate\n"), 2) << line;
+    EXPECT_TRUE(out.str().empty()) << line << ": the line after a bad one must not run";
+  }
+}
+
+TEST_F(ScriptDriverTest, QuitStopsBeforeTheRest) {
+  EXPECT_EQ(Run("state\nquit\nstate\njump\n"), 0);
+  EXPECT_EQ(Lines().size(), 1u);
+}
+
+TEST_F(ScriptDriverTest, ClockMovesTheWallClock) {
+  const int64_t before = engine::WallClock::NowTicks();
+  EXPECT_EQ(Run("clock +86400\n"), 0);
+  EXPECT_GE(engine::WallClock::NowTicks() - before, 86400 * engine::WallClock::kTicksPerSecond);
+  engine::WallClock::SetOffsetSeconds(0);
+}
+
+TEST_F(ScriptDriverTest, ShotWritesThePictureOfTheFrame) {
+  const auto file = std::filesystem::temp_directory_path() / "spinbolt-driver-shot.png";
+  std::filesystem::remove(file);
+  EXPECT_EQ(Run("wait 0.1\nshot " + file.string() + "\n"), 0);
+  const engine::Image picture = engine::Image::LoadPng(file.string());
+  EXPECT_EQ(picture.width(), 720);
+  EXPECT_EQ(picture.height(), 1280);
+}
+
+}  // namespace
+}  // namespace app
