@@ -2,6 +2,7 @@
 // already stuck in it.
 #include "app/AppOptions.h"
 #include "app/DemoScene.h"
+#include "app/GameScene.h"
 #include "app/GameSession.h"
 #include "app/Hosts.h"
 
@@ -9,7 +10,12 @@ int main(int argc, char** argv) {
   app::AppOptions options;
   if (auto exit = app::ParseOptions(argc, argv, options)) return *exit;
   app::SetUpPlatform(options);
-  std::unique_ptr<app::SceneHooks> hooks = std::make_unique<app::DemoScene>();
+  std::unique_ptr<app::SceneHooks> hooks;
+  if (options.demo) {
+    hooks = std::make_unique<app::DemoScene>();
+  } else {
+    hooks = std::make_unique<app::GameScene>();
+  }
   return options.headless ? app::RunHeadless(options, std::move(hooks))
                           : app::RunWindow(options, std::move(hooks));
 }

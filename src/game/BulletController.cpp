@@ -21,8 +21,10 @@ engine::RigidBody2D* BulletController::Body() const {
 void BulletController::Fire(float pow) {
   buletSpeed = pow;
   if (auto* body = Body()) {
-    body->AddImpulse(engine::Vec2{0, 1} * buletSpeed);
+    // The body joins the simulation first: an impulse on a body that takes no
+    // part in it would be lost.
     body->SetSimulated(true);
+    body->AddImpulse(engine::Vec2{0, 1} * buletSpeed);
   }
 }
 

@@ -1,0 +1,119 @@
+#include "app/GameScene.h"
+
+#include "common/SingletonObj.h"
+#include "engine/ui/UIDriver.h"
+#include "game/GameController.h"
+#include "game/LevelController.h"
+#include "progress/PlayerStats.h"
+#include "scene/MainScene.h"
+#include "ui/SoundController.h"
+#include "ui/UIController.h"
+#include "ui/UIControllerHelper.h"
+#include "ui/UIManagerLang.h"
+
+namespace app {
+
+namespace {
+
+const char* ScreenName(ScreenBase::ScreenType type) {
+  switch (type) {
+    case ScreenBase::ScreenType::MAIN_MENU:
+      return "MAIN_MENU";
+    case ScreenBase::ScreenType::GAME_PLAY:
+      return "GAME_PLAY";
+    case ScreenBase::ScreenType::GAME_OVER:
+      return "GAME_OVER";
+    case ScreenBase::ScreenType::SETTINGS:
+      return "SETTINGS";
+    case ScreenBase::ScreenType::MARKET:
+      return "MARKET";
+  }
+  return "UNKNOWN";
+}
+
+std::vector<PopupBase::PopupType> OpenPopups() {
+  std::vector<PopupBase::PopupType> open;
+  if (auto ui = UIController::instance) {
+    for (const auto& popup : ui->allPopups) {
+      if (popup && popup->object().activeInHierarchy()) open.push_back(popup->popupType);
+    }
+  }
+  return open;
+}
+
+// The button a player would press to get a popup out of the way of the run.
+const char* WayOn(PopupBase::PopupType type) {
+  switch (type) {
+    case PopupBase::PopupType::PAUSE:
+      return "ResumeButton";
+    case PopupBase::PopupType::SECONDCHANCE:
+      return "RestartButton";
+    case PopupBase::PopupType::BOSSDEFEATED:
+      return "BossDefeatedContinueButton";
+    case PopupBase::PopupType::SAVELEVEL:
+      return "SaveLevelButton";
+    default:
+      return nullptr;  // the boss popup closes itself; the run ends at ENDGAME
+  }
+}
+
+}  // namespace
+
+void GameScene::Build(engine::Scene& scene) {
+  scene::BuildMainScene(scene);
+}
+
+nlohmann::json GameScene::State(engine::Scene&) {
+  nlohmann::json state;
+  auto ui = UIController::instance;
+  state["screen"] = ui && ui->curScreen ? ScreenName(ui->curScreen->screenType) : "NONE";
+  nlohmann::json popups = nlohmann::json::array();
+  for (auto type : OpenPopups()) popups.push_back(PopupTypeName(type));
+  state["popups"] = popups;
+  GameController* game = SingletonObj<GameController>::Instance();
+  PlayerStats* stats = SingletonObj<PlayerStats>::Instance();
+  auto level = game ? game->level : engine::Ref<LevelController>();
+  state["stage"] = game ? game->curStageIndex : 0;
+  state["level"] = game ? game->curLevelIndex : 0;
+  state["countLevel"] = game ? game->countLevel : 0;
+  state["points"] = stats ? stats->CurPoints : 0;
+  state["coins"] = stats ? stats->GetCurCoinsAmount() : 0;
+  state["playing"] = game && game->IsPlaing;
+  state["boss"] = game && game->isBossLevel;
+  state["quiver"] = level ? level->BulletAmount : 0;
+  state["stuck"] = level ? level->PushedBullets : 0;
+  UIManagerLang* lang = SingletonObj<UIManagerLang>::Instance();
+  state["language"] = lang ? lang->GetCurLang() : 0;
+  SoundController* sound = SingletonObj<SoundController>::Instance();
+  state["sound"] = sound && sound->EnableSound;
+  state["banner"] = false;
+  return state;
+}
+
+bool GameScene::AutoplayTapsNow(engine::Scene& scene) {
+  const auto open = OpenPopups();
+  if (!open.empty()) {
+    for (auto type : open) {
+      const char* name = WayOn(type);
+      if (auto button = name ? engine::FindButton(scene, name) : engine::Ref<engine::Button>()) {
+        button->Click();
+        break;
+      }
+    }
+    return false;
+  }
+  GameController* game = SingletonObj<GameController>::Instance();
+  return game && player_.ShotIsSafe(*game);
+}
+
+void GameScene::OnFocusLost(engine::Scene&) {
+  GameController* game = SingletonObj<GameController>::Instance();
+  auto ui = UIController::instance;
+  if (!game || !game->IsPlaing || !ui || !ui->IsCurrentScreen(ScreenBase::ScreenType::GAME_PLAY)) {
+    return;
+  }
+  if (auto helper = game->uiHelper) helper->showEnd();
+  game->Playing(false);
+}
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#pragma once
+// The game itself as the app runs it: its scene, its answers to `state`, and
+// the built-in player, which also closes the popups a run passes through.
+#include "app/SceneHooks.h"
+#include "game/AutoPlayer.h"
+
+namespace app {
+
+class GameScene : public SceneHooks {
+ public:
+  void Build(engine::Scene& scene) override;
+  nlohmann::json State(engine::Scene& scene) override;
+  bool HasAutoplayer() const override { return true; }
+  bool AutoplayTapsNow(engine::Scene& scene) override;
+  void OnFocusLost(engine::Scene& scene) override;
+
+ private:
+  AutoPlayer player_;
+};
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+// The level templates: ten ordinary levels and six bosses, each a turning
+// target with its crossbow, arrows, coins, obstacle groups and broken-target
+// effect, and the arrows-left column.
+#include "engine/core/Scene.h"
+#include "scene/SceneLooks.h"
+
+namespace scene {
+
+// Where things stand on the screen (world units, y up, origin at the centre).
+inline constexpr engine::Vec2 kTargetCenter{0, 2.2f};
+inline constexpr engine::Vec2 kCrossbowAt{0, -4.35f};
+inline constexpr engine::Vec2 kWaitingArrowAt{0, -3.95f};
+// The arrow: 1.2 long; its collider stops 0.2 short of the tip, which is the
+// part that looks buried in the target once the arrow sticks.
+inline constexpr float kArrowLength = 1.2f;
+inline constexpr float kArrowColliderLength = 1.0f;
+inline constexpr float kArrowColliderWidth = 0.06f;
+
+engine::Template OrdinaryLevel(int look);
+engine::Template BossLevel(int stage);
+// One arrow, assembled from the sprite set of the arrow in use.
+engine::Template ArrowTemplate();
+engine::Template CrossbowTemplate(int index);
+
+}  // namespace scene

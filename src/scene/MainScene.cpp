@@ -1,0 +1,108 @@
+#include "scene/MainScene.h"
+
+#include "common/SingletonObj.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "game/GameController.h"
+#include "progress/PlayerStats.h"
+#include "progress/ShopController.h"
+#include "scene/GameData.h"
+#include "scene/LevelTemplates.h"
+#include "scene/SoundBank.h"
+#include "scene/StageBackdrop.h"
+#include "scene/art/Targets.h"
+#include "scene/sound/GameSounds.h"
+#include "scene/ui/Interface.h"
+#include "ui/SoundController.h"
+#include "ui/UIControllerHelper.h"
+#include "ui/UIManagerLang.h"
+
+namespace scene {
+
+namespace {
+
+using namespace engine;
+
+// One audio source a sound; all of them follow the sound switch.
+SoundBank& BuildSounds(Scene& s, SoundController& sound) {
+  const auto& clips = sound::GameSounds::Shared();
+  auto holder = s.CreateObject("Sounds");
+  auto& bank = holder->AddComponent<SoundBank>();
+  auto source = [&](const sound::ClipPtr& clip) {
+    auto& a = holder->AddComponent<AudioSource>();
+    a.clip = clip;
+    sound.sources.push_back(a.ref<AudioSource>());
+    return a.ref<AudioSource>();
+  };
+  bank.shot = source(clips.shot);
+  bank.thunk = source(clips.thunk);
+  bank.clink = source(clips.clink);
+  bank.coin = source(clips.coin);
+  bank.breakApart = source(clips.breakApart);
+  bank.click = source(clips.click);
+  bank.boss = source(clips.boss);
+  bank.win = source(clips.win);
+  bank.lose = source(clips.lose);
+  sound.soundElements = {{Sounds::oneCoin, bank.coin}, {Sounds::click, bank.click}};
+  return bank;
+}
+
+}  // namespace
+
+void BuildMainScene(Scene& s) {
+  auto camera = s.CreateObject("Main Camera");
+  camera->AddComponent<Camera>();
+  auto& backdrop = camera->AddComponent<StageBackdrop>();
+  backdrop.ShowStage(0);
+
+  auto services = s.CreateObject("Services");
+  auto& stats = services->AddComponent<PlayerStats>();
+  auto& shop = services->AddComponent<ShopController>();
+  LoadCatalogue(shop);
+  auto& sound = services->AddComponent<SoundController>();
+  auto& lang = services->AddComponent<UIManagerLang>();
+  auto& bank = BuildSounds(s, sound);
+
+  auto gameObject = s.CreateObject("Game");
+  auto& game = gameObject->AddComponent<GameController>();
+  game.levelPreferences = LoadStages();
+  for (int look = 0; look < art::kTargetLookCount; ++look)
+    game.Levels.push_back(OrdinaryLevel(look));
+  for (int stage = 0; stage < art::kBossLookCount; ++stage)
+    game.BossLevels.push_back(BossLevel(stage));
+
+  InterfaceLinks links;
+  links.game = game.ref<GameController>();
+  links.stats = stats.ref<PlayerStats>();
+  links.sound = sound.ref<SoundController>();
+  links.lang = lang.ref<UIManagerLang>();
+  for (const auto& stage : game.levelPreferences)
+    links.levelsPerStage.push_back(stage.SimpleLevelCount);
+  for (int stage = 0; stage < art::kBossLookCount; ++stage)
+    links.bossNames.push_back(art::BossName(stage));
+  const InterfaceParts parts = BuildInterface(s, links);
+  sound.switchSound = parts.soundSwitch;
+  sound.controll = parts.soundLabel;
+  lang.drop = parts.languageDropdown;
+
+  auto helper = parts.helper;
+  auto bankRef = bank.ref<SoundBank>();
+  stats.CoinEvent.AddListener(helper, &UIControllerHelper::UpdateCoinUI);
+  stats.BuySavesEvent.AddListener(helper, &UIControllerHelper::SetUpButtonPlay);
+  game.OnGameStart.AddListener(backdrop.ref<StageBackdrop>(), &StageBackdrop::OnLevelStart);
+  game.OnGameStart.AddListener(bankRef, [](SoundBank& b) {
+    GameController* g = SingletonObj<GameController>::Instance();
+    if (g && g->isBossLevel) b.Boss();
+  });
+  game.OnGameOver.AddListener(bankRef, [](SoundBank& b, int) { b.Lose(); });
+  // Every button clicks.
+  auto soundRef = sound.ref<SoundController>();
+  for (const auto& object : s.objects()) {
+    if (auto button = object->GetRef<Button>()) {
+      button->onClick.AddListener(soundRef, [](SoundController& c) { c.playSound(Sounds::click); });
+    }
+  }
+}
+
+}  // namespace scene
