@@ -9,13 +9,17 @@
 
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UIText.h"
 #include "game/GameController.h"
 #include "game/GameFixture.h"
 #include "progress/PlayerStats.h"
+#include "progress/ShopController.h"
 #include "scene/ui/Interface.h"
 #include "ui/SoundController.h"
+#include "ui/SwitchControll.h"
 #include "ui/UIController.h"
 #include "ui/UIControllerHelper.h"
 #include "ui/UIManagerLang.h"
@@ -40,6 +44,7 @@ class InterfaceWorld : public ::testing::Test {
     stats = services->AddComponent<PlayerStats>().ref<PlayerStats>();
     sound = services->AddComponent<SoundController>().ref<SoundController>();
     lang = services->AddComponent<UIManagerLang>().ref<UIManagerLang>();
+    services->AddComponent<ShopController>().CrossbowsSpeed = {30, 40};
     auto gameObject = scene.CreateObject("Game");
     game = gameObject->AddComponent<GameController>().ref<GameController>();
     game->Levels.assign(10, testing_world::LevelTemplate(LevelType::Simple));
