@@ -60,20 +60,25 @@ void FinishDisc(Painter& p, Vec2 center, float radius, float gloss, Color outlin
   const Vec2 c = p.transform().Apply(center);
   const float r = radius * scale, band = outlineWidth * scale;
   const Vec2 light = c + Vec2{-0.35f, -0.4f} * r, shade = c + Vec2{0.3f, 0.35f} * r;
+  // Squared distances keep the per-pixel work light; the falloffs are soft anyway.
+  const float litSpan = 1 / (0.36f * r * r), shadeSpan = 1 / (1.5625f * r * r);
+  const float outer2 = (r + 0.5f) * (r + 0.5f),
+              inner2 = std::max(r - band - 1, 0.0f) * std::max(r - band - 1, 0.0f);
   const float ink[3] = {outline.r, outline.g, outline.b};
+  auto length2 = [](Vec2 v) { return v.x * v.x + v.y * v.y; };
   for (int y = s.y0; y < s.y1; ++y) {
     uint8_t* px = p.image().PixelAt(s.x0, y);
     for (int x = s.x0; x < s.x1; ++x, px += 4) {
       if (px[3] == 0) continue;
       const Vec2 q{x + 0.5f, y + 0.5f};
-      const float d = (q - c).Length();
-      if (d > r + 0.5f) continue;
-      const float lit = 1 - Clamp01((q - light).Length() / (r * 0.6f));
-      const float dark = Clamp01(((q - shade).Length() / (r * 1.25f) - 0.55f) / 0.45f);
+      const float d2 = length2(q - c);
+      if (d2 > outer2) continue;
+      const float lit = 1 - Clamp01(length2(q - light) * litSpan);
+      const float dark = Clamp01((length2(q - shade) * shadeSpan - 0.3f) / 0.7f);
       const float up = 0.22f * gloss * lit * lit, down = 0.28f * gloss * dark;
-      const float edge = outline.a * Clamp01(d - (r - band) + 0.5f);
+      const float edge = d2 < inner2 ? 0 : outline.a * Clamp01(std::sqrt(d2) - (r - band) + 0.5f);
       for (int k = 0; k < 3; ++k) {
-        float v = px[k] / 255.0f;
+        float v = px[k] * (1 / 255.0f);
         v = (v + (1 - v) * up) * (1 - down);
         px[k] = engine::ToByte(v + (ink[k] - v) * edge);
       }

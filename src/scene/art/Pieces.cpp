@@ -70,29 +70,60 @@ std::vector<TargetPiece> CutIntoPieces(const engine::Image& disc, Vec2 centerPx,
     cuts.emplace_back(start + span * (k + rng.Range(-0.2f, 0.2f)), radius, span * 0.3f, rng);
   }
 
+  // Which piece owns a point, which one lies across the nearer cut, and how far that cut is.
+  auto classify = [&](float px, float py, float& toCut) {
+    const float dx = px - centerPx.x, dy = py - centerPx.y;
+    const float r = std::sqrt(dx * dx + dy * dy);
+    const float a = FastAngle(dy, dx);
+    // The cut just passed (counter-clockwise order of angles) owns the point.
+    int k = 0;
+    float best = kTwoPi;
+    for (int i = 0; i < count; ++i) {
+      const float d = Past(a, cuts[i].AngleAt(r));
+      if (d < best) best = d, k = i;
+    }
+    const int next = (k + 1) % count;
+    const float toStart = r * best;
+    const float toEnd = r * Past(cuts[next].AngleAt(r), a);
+    toCut = std::min(toStart, toEnd);
+    Assignment as;
+    as.piece = uint8_t(k);
+    as.neighbour = uint8_t(toStart < toEnd ? (k + count - 1) % count : next);
+    as.share = Clamp01(toCut + 0.5f);
+    as.nearCut = toCut < 2.5f;
+    return as;
+  };
+
+  // Blocks whose corners all lie in one piece, well away from every cut, are
+  // that piece throughout: only the blocks along the cuts are done pixel by pixel.
+  constexpr int kBlock = 4;
   const int w = disc.width(), h = disc.height();
   std::vector<Assignment> owner(size_t(w) * h);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      if (disc.PixelAt(x, y)[3] == 0) continue;
-      const float dx = x + 0.5f - centerPx.x, dy = y + 0.5f - centerPx.y;
-      const float r = std::sqrt(dx * dx + dy * dy);
-      const float a = FastAngle(dy, dx);
-      // The cut just passed (counter-clockwise order of angles) owns the pixel.
-      int k = 0;
-      float best = kTwoPi;
-      for (int i = 0; i < count; ++i) {
-        const float d = Past(a, cuts[i].AngleAt(r));
-        if (d < best) best = d, k = i;
+  for (int by = 0; by < h; by += kBlock) {
+    for (int bx = 0; bx < w; bx += kBlock) {
+      const int x1 = std::min(bx + kBlock, w), y1 = std::min(by + kBlock, h);
+      bool uniform = true;
+      int piece = -1;
+      for (int corner = 0; corner < 4 && uniform; ++corner) {
+        const float cx = float(corner % 2 ? x1 : bx), cy = float(corner / 2 ? y1 : by);
+        float toCut = 0;
+        const Assignment as = classify(cx, cy, toCut);
+        const bool farFromCentre = std::hypot(cx - centerPx.x, cy - centerPx.y) > 3 * kBlock;
+        uniform = farFromCentre && toCut > 2 * kBlock && (piece < 0 || piece == as.piece);
+        piece = as.piece;
       }
-      const int next = (k + 1) % count;
-      const float toStart = r * best;
-      const float toEnd = r * Past(cuts[next].AngleAt(r), a);
-      Assignment& as = owner[size_t(y) * w + x];
-      as.piece = uint8_t(k);
-      as.neighbour = uint8_t(toStart < toEnd ? (k + count - 1) % count : next);
-      as.share = Clamp01(std::min(toStart, toEnd) + 0.5f);
-      as.nearCut = std::min(toStart, toEnd) < 2.5f;
+      for (int y = by; y < y1; ++y) {
+        for (int x = bx; x < x1; ++x) {
+          if (disc.PixelAt(x, y)[3] == 0) continue;
+          Assignment& as = owner[size_t(y) * w + x];
+          float toCut = 0;
+          if (uniform) {
+            as.piece = as.neighbour = uint8_t(piece);
+          } else {
+            as = classify(x + 0.5f, y + 0.5f, toCut);
+          }
+        }
+      }
     }
   }
 
