@@ -51,12 +51,12 @@ PopupBase& BuildPausePopup(PageContext& context, const Ref<engine::Object>& canv
   look.panelSize = {580, 600};
   const PopupFrame frame = MakePopup(canvas, "PausePopup", PopupBase::PopupType::PAUSE, look);
   PopupTitle(context.texts, "PauseTitle", frame, 44);
-  engine::Button& resume =
-      PopupButton(context.texts, frame, "Resume", "ResumeButton", {440, 128}, 170, colors::kPlay);
+  engine::Button& resume = PopupButton(context.texts, frame, "Resume", "ResumeButton", {440, 128},
+                                       170, art::ButtonColor::Green);
   resume.onClick.AddListener(context.helper, &UIControllerHelper::hidePopUp);
   resume.onClick.AddListener(context.links.game, [](GameController& g) { g.Playing(true); });
   engine::Button& menu = PopupButton(context.texts, frame, "PauseMenu", "PauseMenuButton",
-                                     {440, 110}, 330, colors::kQuiet);
+                                     {440, 110}, 330, art::ButtonColor::Grey);
   WireBackToMenu(menu, context);
   PopupText(context.texts, "PauseHint", frame, 468, 80);
   return frame.popup;
@@ -76,12 +76,12 @@ PopupBase& BuildLostPopup(PageContext& context, const Ref<engine::Object>& canva
   engine::RectTransform& offer = engine::CreateRect(frame.panel, "SecondChanceOfferSlot");
   Place(offer.object(), {560, 170}, 325);
   engine::Button& retry = PopupButton(context.texts, frame, "TryAgain", "RestartButton", {470, 128},
-                                      520, colors::kPlay);
+                                      520, art::ButtonColor::Green);
   retry.onClick.AddListener(context.links.game, &GameController::RestartLevel);
   retry.onClick.AddListener(context.links.game, &GameController::StartGame);
   retry.onClick.AddListener(context.helper, &UIControllerHelper::hidePopUp);
   engine::Button& menu = PopupButton(context.texts, frame, "LostMenu", "LostMenuButton", {470, 108},
-                                     666, colors::kQuiet);
+                                     666, art::ButtonColor::Grey);
   WireBackToMenu(menu, context);
   return frame.popup;
 }
@@ -89,13 +89,13 @@ PopupBase& BuildLostPopup(PageContext& context, const Ref<engine::Object>& canva
 PopupBase& BuildBossIntroPopup(PageContext& context, const Ref<engine::Object>& canvas) {
   PopupLook look;
   look.panelSize = {600, 420};
-  look.panelColor = engine::Color::Rgb(0x3d2257);
+  look.panelColor = colors::kBossCard;
   look.stay = kBossIntroSeconds;
   const PopupFrame frame =
       MakePopup(canvas, "BossLevelPopup", PopupBase::PopupType::BOSSLEVEL, look);
   engine::UIText& title = PopupTitle(context.texts, "BossFightTitle", frame, 40, colors::kDanger);
   title.outline = true;
-  engine::UIImage& skull = IconImage(frame.panel, "BossFightSkull", ui_art::Icon::Skull, 140);
+  engine::UIImage& skull = IconImage(frame.panel, "BossFightSkull", art::IconKind::Skull, 140);
   Place(skull.object(), {140, 140}, 130);
   TextLook name;
   name.size = 50;
@@ -111,15 +111,17 @@ PopupBase& BuildBossIntroPopup(PageContext& context, const Ref<engine::Object>& 
 
 PopupBase& BuildBossDefeatedPopup(PageContext& context, const Ref<engine::Object>& canvas) {
   PopupLook look;
-  look.panelSize = {600, 540};
+  look.panelSize = {600, 500};
   const PopupFrame frame =
       MakePopup(canvas, "BossDefeatedPopup", PopupBase::PopupType::BOSSDEFEATED, look);
-  engine::UIImage& star = IconImage(frame.panel, "BossDefeatedStar", ui_art::Icon::Star, 160);
+  engine::UIImage& star =
+      IconImage(frame.panel, "BossDefeatedStar", art::IconKind::Star, 160, colors::kGold);
   Place(star.object(), {160, 160}, -80);
   PopupTitle(context.texts, "BossDefeatedTitle", frame, 96);
   PopupText(context.texts, "BossDefeatedText", frame, 186, 90);
-  engine::Button& next = PopupButton(context.texts, frame, "BossDefeatedContinue",
-                                     "BossDefeatedContinueButton", {440, 128}, 330, colors::kPlay);
+  engine::Button& next =
+      PopupButton(context.texts, frame, "BossDefeatedContinue", "BossDefeatedContinueButton",
+                  {440, 128}, 330, art::ButtonColor::Green);
   WireBossDefeatedContinue(next, context, frame);
   return frame.popup;
 }

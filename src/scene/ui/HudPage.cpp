@@ -41,7 +41,7 @@ dotController& BuildDotRow(const Ref<engine::Object>& parent, int stage, int lev
         ->Anchor({0, 0.5f}, {kDot, kDot}, {static_cast<float>(k) * (kDot + kDotGap), 0});
     dots.dots.push_back(dot.ref<engine::UIImage>());
   }
-  engine::UIImage& boss = IconImage(row.object().ref(), "BossDot", ui_art::Icon::Skull, 30);
+  engine::UIImage& boss = IconImage(row.object().ref(), "BossDot", art::IconKind::Skull, 30);
   engine::RectOf(boss.object())->Anchor({1, 0.5f}, {30, 30}, {4, 0});
   return dots;
 }
@@ -85,7 +85,7 @@ void BuildBossMarker(PageContext& context, const Ref<engine::Object>& hud) {
   caption.outline = true;
   Place(Translated(context.texts, "BossCaption", marker, "BossCaption", caption).object(),
         {300, 38}, 2);
-  engine::UIImage& skull = IconImage(marker, "BossMarkerSkull", ui_art::Icon::Skull, 58);
+  engine::UIImage& skull = IconImage(marker, "BossMarkerSkull", art::IconKind::Skull, 58);
   Place(skull.object(), {58, 58}, 42);
   TextLook name;
   name.size = kHudBossNameSize;
@@ -104,7 +104,8 @@ void BuildCoinCounter(PageContext& context, const Ref<engine::Object>& hud) {
   engine::UIImage& pill = Decor(hud, "CoinCounter", colors::kTopBar);
   pill.sprite = ui_art::Flat({180, 68}, 34);
   engine::RectOf(pill.object())->Anchor({1, 0}, {180, 68}, {-24, 42});
-  engine::UIImage& coin = IconImage(pill.object().ref(), "CoinCounterIcon", ui_art::Icon::Coin, 56);
+  engine::UIImage& coin =
+      IconImage(pill.object().ref(), "CoinCounterIcon", art::IconKind::Coin, 56);
   engine::RectOf(coin.object())->Anchor({0, 0.5f}, {56, 56}, {6, 0});
   TextLook look;
   look.size = 38;
@@ -124,7 +125,8 @@ ScreenBase& BuildHud(PageContext& context, const Ref<engine::Object>& canvas) {
   shade.sprite = ui_art::Gradient(colors::kTopBar, colors::kTopBar.WithAlpha(0));
   shade.rectTransform()->StretchHorizontally(0, 180);
 
-  engine::Button& pause = IconButton(hud, "PauseButton", 88, ui_art::Icon::Pause, colors::kCalm);
+  engine::Button& pause =
+      IconButton(hud, "PauseButton", 88, art::IconKind::Pause, art::ButtonColor::Blue);
   engine::RectOf(pause.object())->Anchor({0, 0}, {88, 88}, {24, 32});
   pause.onClick.AddListener(context.helper, &UIControllerHelper::showEnd);
   pause.onClick.AddListener(context.links.game, [](GameController& g) { g.Playing(false); });

@@ -27,7 +27,8 @@ void BuildCoinBalance(PageContext& context, const Ref<engine::Object>& page) {
   pill.sprite = ui_art::Flat({210, 72}, 36);
   pill.raycastTarget = false;
   engine::RectOf(pill.object())->Anchor({1, 0}, {210, 72}, {-28, 36});
-  engine::UIImage& coin = IconImage(pill.object().ref(), "CoinBalanceIcon", ui_art::Icon::Coin, 60);
+  engine::UIImage& coin =
+      IconImage(pill.object().ref(), "CoinBalanceIcon", art::IconKind::Coin, 60);
   engine::RectOf(coin.object())->Anchor({0, 0.5f}, {60, 60}, {6, 0});
   TextLook look;
   look.size = 40;
@@ -85,11 +86,11 @@ ScreenBase& BuildMainMenu(PageContext& context, const Ref<engine::Object>& canva
 
   // The table starts with these two: Play is element 0, the gift label element 1.
   engine::Button& play =
-      PillButton(context.texts, "Play", page, "PlayButton", {460, 140}, colors::kPlay);
+      PillButton(context.texts, "Play", page, "PlayButton", {460, 140}, art::ButtonColor::Green);
   Place(play.object(), {460, 140}, 760);
   BuildLaterButtonRow(context, page);
-  engine::Button& resume =
-      PillButton(context.texts, "Continue", page, "ContinueButton", {460, 140}, colors::kPlay);
+  engine::Button& resume = PillButton(context.texts, "Continue", page, "ContinueButton", {460, 140},
+                                      art::ButtonColor::Green);
   Place(resume.object(), {460, 140}, 760);
   play.onClick.AddListener(context.links.game, &GameController::StNewGame);
   resume.onClick.AddListener(context.links.game, &GameController::StContinueGame);
@@ -100,7 +101,7 @@ ScreenBase& BuildMainMenu(PageContext& context, const Ref<engine::Object>& canva
   BuildTitle(context, page);
   BuildCoinBalance(context, page);
   engine::Button& settings =
-      IconButton(page, "SettingsButton", 96, ui_art::Icon::Gear, colors::kCalm);
+      IconButton(page, "SettingsButton", 96, art::IconKind::Gear, art::ButtonColor::Blue);
   engine::RectOf(settings.object())->Anchor({0, 0}, {96, 96}, {28, 24});
   settings.onClick.AddListener(context.helper, &UIControllerHelper::ShowSetting);
   return screen;
@@ -116,8 +117,8 @@ ScreenBase& BuildMarket(PageContext& context, const Ref<engine::Object>& canvas)
   title.shadow = true;
   Place(Translated(context.texts, "MarketTitle", page, "MarketTitle", title).object(), {620, 100},
         110);
-  engine::Button& back =
-      PillButton(context.texts, "MarketBack", page, "MarketBackButton", {360, 110}, colors::kQuiet);
+  engine::Button& back = PillButton(context.texts, "MarketBack", page, "MarketBackButton",
+                                    {360, 110}, art::ButtonColor::Grey);
   Place(back.object(), {360, 110}, 1020);
   back.onClick.AddListener(context.helper, &UIControllerHelper::BackFromMarket);
   return screen;

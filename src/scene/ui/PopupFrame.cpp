@@ -42,7 +42,7 @@ engine::UIText& PopupText(TextBook& book, const std::string& key, const PopupFra
 
 engine::Button& PopupButton(TextBook& book, const PopupFrame& frame, const std::string& key,
                             const std::string& name, engine::Vec2 size, float top,
-                            engine::Color color) {
+                            art::ButtonColor color) {
   engine::Button& button = PillButton(book, key, frame.panel, name, size, color);
   Place(button.object(), size, top);
   return button;

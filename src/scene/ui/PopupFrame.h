@@ -36,4 +36,4 @@ engine::UIText& PopupText(TextBook& book, const std::string& key, const PopupFra
 // A pill button on the card, `top` pixels below its top edge.
 engine::Button& PopupButton(TextBook& book, const PopupFrame& frame, const std::string& key,
                             const std::string& name, engine::Vec2 size, float top,
-                            engine::Color color);
+                            art::ButtonColor color);

@@ -22,10 +22,11 @@ Ref<engine::Object> StageMedal(const PopupFrame& frame, int stage) {
   constexpr float kSize = 170;
   engine::UIImage& medal = engine::CreateImage(
       frame.panel, "SavedStageIcon" + std::to_string(stage + 1), StageAccent(stage));
-  medal.sprite = ui_art::Pill({kSize, kSize});
+  medal.sprite = ui_art::Disc(kSize);
   medal.raycastTarget = false;
   Place(medal.object(), {kSize, kSize}, 130);
-  engine::UIImage& star = IconImage(medal.object().ref(), "SavedStageStar", ui_art::Icon::Star, 70);
+  engine::UIImage& star =
+      IconImage(medal.object().ref(), "SavedStageStar", art::IconKind::Star, 70, colors::kGold);
   engine::RectOf(star.object())->Anchor({1, 0}, {70, 70}, {14, -14});
   TextLook number;
   number.size = 96;
@@ -51,13 +52,13 @@ PopupBase& BuildSavePopup(PageContext& context, const Ref<engine::Object>& canva
     icons.icons.push_back(StageMedal(frame, stage));
   PopupText(context.texts, "SaveText", frame, 324, 120);
 
-  engine::Button& save =
-      PopupButton(context.texts, frame, "Save", "SaveLevelButton", {450, 128}, 468, colors::kPlay);
+  engine::Button& save = PopupButton(context.texts, frame, "Save", "SaveLevelButton", {450, 128},
+                                     468, art::ButtonColor::Green);
   save.onClick.AddListener(context.links.stats, &PlayerStats::Savelvl);
   save.onClick.AddListener(frame.motion.ref<PopupMotion>(), &PopupMotion::Close);
   save.onClick.AddListener(context.helper, &UIControllerHelper::SetUpButtonPlay);
   engine::Button& skip = PopupButton(context.texts, frame, "SkipSave", "SkipSaveButton", {450, 100},
-                                     612, colors::kQuiet);
+                                     612, art::ButtonColor::Grey);
   skip.onClick.AddListener(frame.motion.ref<PopupMotion>(), &PopupMotion::Close);
   return frame.popup;
 }
@@ -66,7 +67,8 @@ PopupBase& BuildEndGamePopup(PageContext& context, const Ref<engine::Object>& ca
   PopupLook look;
   look.panelSize = {620, 800};
   const PopupFrame frame = MakePopup(canvas, "EndGamePopup", PopupBase::PopupType::ENDGAME, look);
-  engine::UIImage& star = IconImage(frame.panel, "EndGameStar", ui_art::Icon::Star, 180);
+  engine::UIImage& star =
+      IconImage(frame.panel, "EndGameStar", art::IconKind::Star, 180, colors::kGold);
   Place(star.object(), {180, 180}, -90);
   PopupTitle(context.texts, "EndTitle", frame, 104);
   PopupText(context.texts, "EndText", frame, 190, 86);
@@ -95,10 +97,10 @@ PopupBase& BuildEndGamePopup(PageContext& context, const Ref<engine::Object>& ca
   live.target = points.ref<engine::UIText>();
 
   engine::Button& again = PopupButton(context.texts, frame, "PlayAgain", "PlayAgainButton",
-                                      {470, 128}, 506, colors::kPlay);
+                                      {470, 128}, 506, art::ButtonColor::Green);
   WirePlayAgain(again, context);
   engine::Button& menu = PopupButton(context.texts, frame, "EndMenu", "EndMenuButton", {470, 108},
-                                     652, colors::kQuiet);
+                                     652, art::ButtonColor::Grey);
   WireBackToMenu(menu, context);
   return frame.popup;
 }

@@ -14,7 +14,7 @@ using namespace ui_kit;
 
 namespace {
 
-constexpr Vec2 kCard{620, 500};
+constexpr Vec2 kCard{620, 420};
 constexpr Vec2 kSwitch{150, 76};
 constexpr float kKnobInset = 6;
 constexpr Vec2 kSwitchLabel{300, 76};
@@ -31,7 +31,7 @@ TextLook CardText(float size) {
 // (the slider's own dragging is switched off).
 engine::Slider& BuildSwitch(PageContext& context, const Ref<engine::Object>& card) {
   engine::Slider& slider = engine::CreateSlider(card, "SoundSwitch", engine::Color::Rgb(0xc9c1da),
-                                                colors::kPlay, engine::Color::Rgb(0xffffff));
+                                                colors::kSwitchOn, engine::Color::Rgb(0xffffff));
   slider.wholeNumbers = true;
   engine::RectOf(slider.object())->Anchor({1, 0}, kSwitch, {-40, 48});
   auto* track = slider.object().GetComponent<engine::UIImage>();
@@ -69,8 +69,8 @@ Ref<engine::UIText> SwitchCaption(PageContext& context, const Ref<engine::Object
 }
 
 void BuildSoundRow(PageContext& context, const Ref<engine::Object>& card) {
-  engine::UIImage& speaker = IconImage(card, "SoundIcon", ui_art::Icon::Speaker, 60);
-  speaker.color = colors::kInk;
+  engine::UIImage& speaker =
+      IconImage(card, "SoundIcon", art::IconKind::SpeakerOn, 60, colors::kInk);
   engine::RectOf(speaker.object())->Anchor({0, 0}, {60, 60}, {40, 56});
   engine::Slider& slider = BuildSwitch(context, card);
   SwitchControll& control = *context.parts.soundLabel.get();
@@ -117,13 +117,14 @@ void BuildLanguageRow(PageContext& context, const Ref<engine::Object>& card) {
     caption->rectTransform()->Stretch(28, 4, 80, 4);
   }
   engine::UIImage& chevron =
-      IconImage(drop.object().ref(), "LanguageChevron", ui_art::Icon::Chevron, 44);
-  chevron.color = colors::kInkSoft;
+      engine::CreateImage(drop.object().ref(), "LanguageChevron", colors::kInkSoft);
+  chevron.sprite = ui_art::Chevron(44);
+  chevron.raycastTarget = false;
   engine::RectOf(chevron.object())->Anchor({1, 0.5f}, {44, 44}, {-24, 0});
   drop.itemHeight = 84;
   drop.listColor = colors::kInk;
   drop.itemColor = engine::Color::Rgb(0x3b3160);
-  drop.selectedItemColor = colors::kCalm;
+  drop.selectedItemColor = engine::Color::Rgb(0x2f80ed);
   drop.itemTextColor = engine::Color::Rgb(0xffffff);
 
   const Ref<engine::Dropdown> dropRef = drop.ref<engine::Dropdown>();
@@ -158,8 +159,8 @@ ScreenBase& BuildSettings(PageContext& context, const Ref<engine::Object>& canva
   BuildLanguageRow(context, card.object().ref());
 
   engine::Button& back = PillButton(context.texts, "SettingsBack", page, "SettingsBackButton",
-                                    {380, 116}, colors::kQuiet);
-  Place(back.object(), {380, 116}, 880);
+                                    {380, 116}, art::ButtonColor::Grey);
+  Place(back.object(), {380, 116}, 790);
   back.onClick.AddListener(context.helper, &UIControllerHelper::ShowMainMenu);
   return screen;
 }

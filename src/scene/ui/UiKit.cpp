@@ -3,16 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "scene/art/Stages.h"
 
 namespace ui_kit {
 
 using engine::RectOf;
 
 Color StageAccent(int index) {
-  static constexpr Color kAccents[] = {Color::Rgb(0xffc23d), Color::Rgb(0x4fe3b5),
-                                       Color::Rgb(0x5cb8ff), Color::Rgb(0xff7ab0),
-                                       Color::Rgb(0xb58cff), Color::Rgb(0xff7f50)};
-  return kAccents[std::clamp(index, 0, 5)];
+  return art::MakeStage(std::clamp(index, 0, art::kStageCount - 1)).accent;
 }
 
 void Place(engine::Object& object, Vec2 size, float top, float dx) {
@@ -32,8 +30,10 @@ engine::UIImage& Background(const Ref<engine::Object>& parent, const std::string
 
 engine::UIImage& Card(const Ref<engine::Object>& parent, const std::string& name, Vec2 size,
                       Color color) {
-  engine::UIImage& card = engine::CreateImage(parent, name, color);
-  card.sprite = ui_art::Panel(size, 36);
+  engine::UIImage& card = engine::CreateImage(parent, name);
+  card.sprite =
+      art::Panel(size.x, size.y, 36, color, color == colors::kPanel ? colors::kPanelShade : color,
+                 color == colors::kPanel ? colors::kPanelRim : Color::Rgb(0x1a1030));
   card.rectTransform()->SetSize(size);
   return card;
 }
@@ -64,36 +64,39 @@ engine::UIText& Translated(TextBook& book, const std::string& key,
 
 engine::Button& PillButton(TextBook& book, const std::string& key,
                            const Ref<engine::Object>& parent, const std::string& name, Vec2 size,
-                           Color color) {
-  engine::UIImage& background = engine::CreateImage(parent, name, color);
-  background.sprite = ui_art::Pill(size);
+                           art::ButtonColor color) {
+  engine::UIImage& background = engine::CreateImage(parent, name);
+  background.sprite = art::PillButton(size.x, size.y, color);
   background.rectTransform()->SetSize(size);
   TextLook look;
   look.size = size.y * 0.42f;
-  look.shadow = true;
+  look.outline = true;
   engine::UIText& label = Translated(book, key, background.object().ref(), name + "Label", look);
-  label.rectTransform()->Stretch(size.y * 0.4f, 4, size.y * 0.4f, ui_art::PillLip(size.y) + 4);
+  // Above the pill's lip, clear of its rounded ends.
+  const float lip = std::max(3.0f, size.y * 0.08f) + 3;
+  label.rectTransform()->Stretch(size.y * 0.4f, 4, size.y * 0.4f, lip + 4);
   engine::Button& button = background.object().AddComponent<engine::Button>();
   button.targetGraphic = background.ref<engine::Graphic>();
   return button;
 }
 
 engine::Button& IconButton(const Ref<engine::Object>& parent, const std::string& name,
-                           float diameter, ui_art::Icon icon, Color color) {
-  engine::UIImage& background = engine::CreateImage(parent, name, color);
-  background.sprite = ui_art::Pill({diameter, diameter});
+                           float diameter, art::IconKind icon, art::ButtonColor color) {
+  engine::UIImage& background = engine::CreateImage(parent, name);
+  background.sprite = art::RoundButton(diameter, color);
   background.rectTransform()->SetSize({diameter, diameter});
-  engine::UIImage& mark = IconImage(background.object().ref(), "Icon", icon, diameter * 0.56f);
-  PlaceCentered(mark.object(), {diameter * 0.56f, diameter * 0.56f}, {0, -diameter * 0.04f});
+  const float size = diameter * 0.66f;
+  engine::UIImage& mark = IconImage(background.object().ref(), name + "Icon", icon, size);
+  PlaceCentered(mark.object(), {size, size}, {0, -diameter * 0.04f});
   engine::Button& button = background.object().AddComponent<engine::Button>();
   button.targetGraphic = background.ref<engine::Graphic>();
   return button;
 }
 
 engine::UIImage& IconImage(const Ref<engine::Object>& parent, const std::string& name,
-                           ui_art::Icon icon, float size) {
+                           art::IconKind icon, float size, Color color) {
   engine::UIImage& image = engine::CreateImage(parent, name);
-  image.sprite = ui_art::IconSprite(icon, size);
+  image.sprite = art::Icon(icon, size, color);
   image.raycastTarget = false;
   image.rectTransform()->SetSize({size, size});
   return image;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/ui/UIBuild.h"
+#include "scene/art/Interface.h"
 #include "scene/ui/TextBook.h"
 #include "scene/ui/UiArt.h"
 
@@ -17,15 +18,16 @@ using engine::Ref;
 using engine::Vec2;
 
 namespace colors {
-inline constexpr Color kInk = Color::Rgb(0x2b2440);      // text on light panels
-inline constexpr Color kInkSoft = Color::Rgb(0x6b6383);  // secondary text on panels
-inline constexpr Color kPanel = Color::Rgb(0xfdf8ff);    // popup and settings cards
-inline constexpr Color kPlay = Color::Rgb(0x3fcf6e);     // the main call to action
-inline constexpr Color kCalm = Color::Rgb(0x5c8dff);     // secondary actions
-inline constexpr Color kQuiet = Color::Rgb(0x8e86a8);    // back, skip, menu
-inline constexpr Color kWarm = Color::Rgb(0xffb43d);     // coins and rewards
-inline constexpr Color kDanger = Color::Rgb(0xff5a6e);   // losses and bosses
+inline constexpr Color kInk = Color::Rgb(0x2b2440);         // text on light panels
+inline constexpr Color kInkSoft = Color::Rgb(0x6b6383);     // secondary text on panels
+inline constexpr Color kPanel = Color::Rgb(0xfdf8ff);       // popup and settings cards
+inline constexpr Color kPanelShade = Color::Rgb(0xece3f6);  // the card's lower edge
+inline constexpr Color kPanelRim = Color::Rgb(0xb9a8d4);
+inline constexpr Color kSwitchOn = Color::Rgb(0x45c35a);
+inline constexpr Color kGold = Color::Rgb(0xffc83d);    // stars and medals
+inline constexpr Color kDanger = Color::Rgb(0xff5a6e);  // losses and bosses
 inline constexpr Color kTopBar = Color::Rgb(0x1a1530, 0.55f);
+inline constexpr Color kBossCard = Color::Rgb(0x3d2257);
 inline constexpr Color kMenuTop = Color::Rgb(0x2a2150);
 inline constexpr Color kMenuBottom = Color::Rgb(0x5a2e6e);
 inline constexpr Color kDim = Color::Rgb(0x0c0818, 0.62f);
@@ -42,7 +44,7 @@ void PlaceCentered(engine::Object& object, Vec2 size, Vec2 offset = {});
 
 // A full-screen page background that takes presses.
 engine::UIImage& Background(const Ref<engine::Object>& parent, const std::string& name);
-// A rounded card of `size`.
+// A rounded card of `size`, light by default.
 engine::UIImage& Card(const Ref<engine::Object>& parent, const std::string& name, Vec2 size,
                       Color color = colors::kPanel);
 
@@ -63,15 +65,15 @@ engine::UIText& Translated(TextBook& book, const std::string& key,
                            const Ref<engine::Object>& parent, const std::string& name,
                            const TextLook& look);
 
-// A tinted pill with a translated label.
+// A pill button with a translated label (green: go on; grey: back, skip, menu).
 engine::Button& PillButton(TextBook& book, const std::string& key,
                            const Ref<engine::Object>& parent, const std::string& name, Vec2 size,
-                           Color color);
-// A round button with an icon on it.
+                           art::ButtonColor color);
+// A round button with a white icon on it.
 engine::Button& IconButton(const Ref<engine::Object>& parent, const std::string& name,
-                           float diameter, ui_art::Icon icon, Color color);
+                           float diameter, art::IconKind icon, art::ButtonColor color);
 // An icon image that takes no presses.
 engine::UIImage& IconImage(const Ref<engine::Object>& parent, const std::string& name,
-                           ui_art::Icon icon, float size);
+                           art::IconKind icon, float size, Color color = Color::Rgb(0xffffff));
 
 }  // namespace ui_kit
