@@ -21,7 +21,6 @@ class SwitchLabelLanguage : public engine::Component {
   engine::Ref<engine::UIText> offCaption;
   engine::Ref<engine::UIText> onCaption;
 
-  void Start() override { Refresh(); }
   void OnEnable() override { Refresh(); }
   // The dropdown's change handler (after the language manager's).
   void OnLanguageChosen(int) { Refresh(); }
