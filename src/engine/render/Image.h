@@ -38,9 +38,9 @@ class Image {
   void Set(int x, int y, Color color);
   void Fill(Color color);
 
-  // Gives fully transparent pixels the colour of a visible neighbour (a few
-  // pixels deep), leaving alpha untouched.
-  void BleedEdges(int passes = 2);
+  // Gives fully transparent pixels the colour of their visible neighbours,
+  // `passes` pixels deep, leaving alpha untouched.
+  void BleedEdges(int passes = 1);
 
   // Writes a PNG; false (and a log line) on failure.
   bool SavePng(const std::string& path) const;

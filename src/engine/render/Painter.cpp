@@ -7,25 +7,42 @@ namespace engine {
 
 namespace {
 
+constexpr float kUnbounded = 1e30f;
+constexpr int kTile = 8;
+
 // Anti-aliased coverage of a pixel whose centre lies `d` pixels outside an edge.
 float EdgeCoverage(float d) {
   return Clamp01(0.5f - d);
 }
 
-void Composite(uint8_t* dst, Color src, float coverage) {
-  const float sa = src.a * coverage;
+void Composite(uint8_t* dst, const std::array<uint8_t, 4>& src, float coverage) {
+  const float sa = src[3] * (1 / 255.0f) * coverage;
   if (sa <= 0) return;
+  if (sa >= 1 || dst[3] == 0) {  // nothing shows through, or nothing to show
+    dst[0] = src[0];
+    dst[1] = src[1];
+    dst[2] = src[2];
+    dst[3] = ToByte(sa);
+    return;
+  }
   const float da = dst[3] / 255.0f;
   const float outA = sa + da * (1 - sa);
-  const float keep = da * (1 - sa) / 255.0f;
+  const float keep = da * (1 - sa);
   const float inv = 1 / outA;
-  dst[0] = ToByte((src.r * sa + dst[0] * keep) * inv);
-  dst[1] = ToByte((src.g * sa + dst[1] * keep) * inv);
-  dst[2] = ToByte((src.b * sa + dst[2] * keep) * inv);
+  for (int c = 0; c < 3; ++c) {
+    dst[c] = static_cast<uint8_t>((src[c] * sa + dst[c] * keep) * inv + 0.5f);
+  }
   dst[3] = ToByte(outA);
 }
 
 }  // namespace
+
+// Where a coverage function is 0 (distance outside (zeroBelow, zeroAbove))
+// and 1 (inside [fullFrom, fullTo]), in pixels: whole tiles are skipped or
+// filled without looking at every pixel's distance.
+struct Painter::Band {
+  float zeroBelow, fullFrom, fullTo, zeroAbove;
+};
 
 Painter::Painter(Image& image, Affine base) : image_(image), transform_(base) {}
 
@@ -56,7 +73,8 @@ void Painter::Clear(Color color) {
 }
 
 template <class Coverage>
-void Painter::Rasterize(const Shape& shape, float margin, const Paint& paint, Coverage coverage) {
+void Painter::Rasterize(const Shape& shape, float margin, const Paint& paint, const Band& band,
+                        Coverage coverage) {
   const float pixelScale = transform_.PixelScale();
   if (pixelScale <= 0 || image_.empty()) return;
   // One extra pixel of margin for the anti-aliased edge.
@@ -76,21 +94,32 @@ void Painter::Rasterize(const Shape& shape, float margin, const Paint& paint, Co
   const int x1 = std::min(image_.width(), int(std::ceil(hi.x)));
   const int y1 = std::min(image_.height(), int(std::ceil(hi.y)));
   const Affine inverse = transform_.Inverse();
-  const Color solid = paint.At({});
-  for (int y = y0; y < y1; ++y) {
-    Vec2 local = inverse.Apply({x0 + 0.5f, y + 0.5f});
-    const Vec2 step = inverse.ApplyVector({1, 0});
-    uint8_t* dst = image_.PixelAt(x0, y);
-    for (int x = x0; x < x1; ++x, local += step, dst += 4) {
-      const float cover = coverage(shape.Distance(local) * pixelScale);
-      if (cover <= 0) continue;
-      Composite(dst, paint.solid() ? solid : paint.At(local), cover);
+  // The farthest a tile's pixel centre lies from the tile's middle, in local units.
+  const float tileReach = std::max(inverse.ApplyVector({kTile / 2.0f, kTile / 2.0f}).Length(),
+                                   inverse.ApplyVector({kTile / 2.0f, -kTile / 2.0f}).Length());
+  const Vec2 step = inverse.ApplyVector({1, 0});
+  for (int ty = y0; ty < y1; ty += kTile) {
+    for (int tx = x0; tx < x1; tx += kTile) {
+      const int tx1 = std::min(tx + kTile, x1), ty1 = std::min(ty + kTile, y1);
+      const float middle = shape.Distance(inverse.Apply({tx + kTile / 2.0f, ty + kTile / 2.0f}));
+      const float lo = (middle - tileReach) * pixelScale, hi = (middle + tileReach) * pixelScale;
+      if (hi <= band.zeroBelow || lo >= band.zeroAbove) continue;
+      const bool full = lo >= band.fullFrom && hi <= band.fullTo;
+      for (int y = ty; y < ty1; ++y) {
+        Vec2 local = inverse.Apply({tx + 0.5f, y + 0.5f});
+        uint8_t* dst = image_.PixelAt(tx, y);
+        for (int x = tx; x < tx1; ++x, local += step, dst += 4) {
+          const float cover = full ? 1 : coverage(shape.Distance(local) * pixelScale);
+          if (cover <= 0) continue;
+          Composite(dst, paint.Sample(local), cover);
+        }
+      }
     }
   }
 }
 
 void Painter::Fill(const Shape& shape, const Paint& paint) {
-  Rasterize(shape, 0, paint, EdgeCoverage);
+  Rasterize(shape, 0, paint, {-kUnbounded, -kUnbounded, -0.5f, 0.5f}, EdgeCoverage);
 }
 
 void Painter::Stroke(const Shape& shape, float width, const Paint& paint, StrokeAlign align) {
@@ -101,8 +130,11 @@ void Painter::Stroke(const Shape& shape, float width, const Paint& paint, Stroke
                        : align == StrokeAlign::Inside ? -px / 2
                                                       : 0;
   const float margin = align == StrokeAlign::Inside ? 0 : width;
-  Rasterize(shape, margin, paint,
-            [=](float d) { return EdgeCoverage(std::fabs(d - middle) - px / 2); });
+  const float half = px / 2;
+  Rasterize(
+      shape, margin, paint,
+      {middle - half - 0.5f, middle - half + 0.5f, middle + half - 0.5f, middle + half + 0.5f},
+      [=](float d) { return EdgeCoverage(std::fabs(d - middle) - half); });
 }
 
 void Painter::Shadow(const Shape& shape, Vec2 offset, float blur, Color color) {
@@ -110,10 +142,10 @@ void Painter::Shadow(const Shape& shape, Vec2 offset, float blur, Color color) {
   Translate(offset);
   const float px = blur * transform_.PixelScale();
   if (px <= 0.5f) {
-    Rasterize(shape, 0, color, EdgeCoverage);
+    Rasterize(shape, 0, color, {-kUnbounded, -kUnbounded, -0.5f, 0.5f}, EdgeCoverage);
   } else {
     // A smooth falloff across the edge stands in for a Gaussian blur.
-    Rasterize(shape, blur, color, [=](float d) {
+    Rasterize(shape, blur, color, {-kUnbounded, -kUnbounded, -px, px}, [=](float d) {
       const float t = Clamp01((px - d) / (2 * px));
       return t * t * (3 - 2 * t);
     });

@@ -44,10 +44,12 @@ class Painter {
   void Shadow(const Shape& shape, Vec2 offset, float blur, Color color);
 
  private:
+  struct Band;
   // Runs `coverage(distanceInPixels)` over every pixel the shape may touch,
   // grown by `margin` local units.
   template <class Coverage>
-  void Rasterize(const Shape& shape, float margin, const Paint& paint, Coverage coverage);
+  void Rasterize(const Shape& shape, float margin, const Paint& paint, const Band& band,
+                 Coverage coverage);
 
   Image& image_;
   Affine transform_;

@@ -1,0 +1,43 @@
+#pragma once
+// Every sprite of the game, drawn once. The scene builder makes one
+// GameArt (or takes the shared one) and hands its sprites to the objects:
+//
+//   const art::GameArt& art = art::GameArt::Shared();
+//   renderer.sprite = art.targets[0].sprite;          // the plain log
+//   piece.sprite = art.bosses[2].pieces[i].sprite;    // place at the disc's centre
+//   arrowFront.sprite = art.arrows[6].single;
+//
+// World sprites are 200 image pixels a unit; interface art (Panel, PillButton,
+// Icon, ... in Interface.h) is made on request at any logical size.
+#include <array>
+#include <vector>
+
+#include "scene/art/Arrows.h"
+#include "scene/art/Coins.h"
+#include "scene/art/Crossbows.h"
+#include "scene/art/Interface.h"
+#include "scene/art/Previews.h"
+#include "scene/art/Stages.h"
+#include "scene/art/Targets.h"
+
+namespace art {
+
+struct GameArt {
+  std::array<TargetArt, kTargetLookCount> targets;
+  std::array<TargetArt, kBossLookCount> bosses;
+  std::array<ArrowArt, kArrowTypeCount> arrows;
+  SpritePtr arrowIcon;
+  std::array<CrossbowArt, kCrossbowCount> crossbows;
+  std::array<SpritePtr, kCrossbowCount> crossbowPreviews;
+  std::array<SpritePtr, kArrowTypeCount> arrowPreviews;
+  std::array<SpritePtr, kCoinLookCount> coins;
+  std::vector<SpritePtr> sparks;
+  std::array<StageLook, kStageCount> stages;
+
+  // Draws everything, spread over the machine's cores.
+  static GameArt Make();
+  // The art made on first use, for the life of the process.
+  static const GameArt& Shared();
+};
+
+}  // namespace art

@@ -1,0 +1,39 @@
+#include "scene/art/Previews.h"
+
+#include "scene/art/Arrows.h"
+#include "scene/art/Crossbows.h"
+
+namespace art {
+namespace {
+
+SpritePtr Preview(const DrawFn& drawItem) {
+  const float half = kPreviewSize / 2;
+  return PaintSprite(Extent::Around(half, half), [&](Painter& p) {
+    p.Shadow(Shape::Circle({}, half * 0.55f), {}, half * 0.4f, Hex(0xFFFFFF, 0.35f));
+    drawItem(p);
+  });
+}
+
+}  // namespace
+
+SpritePtr CrossbowPreview(int index) {
+  return Preview([&](Painter& p) {
+    p.Translate({0, 4});
+    p.Scale({0.82f, 0.82f});
+    DrawCrossbow(p, index);
+    // A bolt on the rail, as the player will see it.
+    p.Translate({0, -35});
+    DrawArrow(p, 0);
+  });
+}
+
+SpritePtr ArrowPreview(int index) {
+  return Preview([&](Painter& p) {
+    p.Rotate(40);
+    p.Scale({1.6f, 1.6f});
+    p.Shadow(Shape::Box({-4, -58, 8, 116}, 4), {4, 4}, 4, Hex(0, 0.25f));
+    DrawArrow(p, index);
+  });
+}
+
+}  // namespace art

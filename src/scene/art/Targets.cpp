@@ -1,0 +1,90 @@
+#include "scene/art/Targets.h"
+
+#include <string>
+
+#include "engine/platform/Log.h"
+#include "scene/art/Pieces.h"
+#include "scene/art/TargetLooks.h"
+
+namespace art {
+namespace {
+
+using DrawFace = void (*)(Painter&, float);
+
+struct Look {
+  DrawFace draw;
+  int pieces;
+};
+
+constexpr Look kTargets[kTargetLookCount] = {
+    {looks::WoodLog, 6},   {looks::Orange, 5},     {looks::Cheese, 6}, {looks::Tyre, 7},
+    {looks::Dartboard, 8}, {looks::Watermelon, 5}, {looks::Cog, 6},    {looks::RoundShield, 4},
+    {looks::Cookie, 7},    {looks::Planet, 6}};
+
+struct BossLook {
+  DrawFace draw;
+  const char* name;
+};
+
+constexpr BossLook kBosses[kBossLookCount] = {
+    {looks::AngryFace, "Red Rage"},     {looks::SpikedBall, "Iron Urchin"},
+    {looks::DragonEye, "Dragon's Eye"}, {looks::LavaPlanet, "Magma Moon"},
+    {looks::IceCrystal, "Frost Heart"}, {looks::CrownShield, "Crown Warden"}};
+
+int Checked(int index, int count, const char* what) {
+  if (index >= 0 && index < count) return index;
+  engine::Log::Warning(std::string("Art: no ") + what + " look " + std::to_string(index) +
+                       "; drawing look 0");
+  return 0;
+}
+
+// A soft shadow a little below the disc, shared by every disc of that size.
+SpritePtr DiscShadow(float radiusPx) {
+  const float reach = radiusPx + 22;
+  return PaintSoftSprite(Extent::Around(reach, reach), 0.5f, [=](Painter& p) {
+    p.Shadow(Shape::Circle({3, 9}, radiusPx - 2), {}, 12, Hex(0x000000, 0.3f));
+  });
+}
+
+TargetArt MakeDisc(std::string name, float radius, DrawFace draw, int pieces, uint32_t seed,
+                   SpritePtr shadow) {
+  const float px = radius * kLogicalPerUnit;
+  const float half = px + 1;
+  TargetArt art;
+  art.name = std::move(name);
+  art.radius = radius;
+  art.shadow = std::move(shadow);
+  art.sprite = PaintSprite(Extent::Around(half, half), [&](Painter& p) { draw(p, px); });
+  const engine::Image& image = art.sprite->image();
+  art.pieces = CutIntoPieces(image, {image.width() / 2.0f, image.height() / 2.0f}, pieces, seed);
+  return art;
+}
+
+}  // namespace
+
+void DrawTargetFace(Painter& p, int index, float radius) {
+  kTargets[Checked(index, kTargetLookCount, "target")].draw(p, radius);
+}
+
+void DrawBossFace(Painter& p, int index, float radius) {
+  kBosses[Checked(index, kBossLookCount, "boss")].draw(p, radius);
+}
+
+const char* BossName(int index) {
+  return kBosses[Checked(index, kBossLookCount, "boss")].name;
+}
+
+TargetArt MakeTarget(int index) {
+  static const SpritePtr shadow = DiscShadow(kTargetRadius * kLogicalPerUnit);
+  index = Checked(index, kTargetLookCount, "target");
+  return MakeDisc("target " + std::to_string(index), kTargetRadius, kTargets[index].draw,
+                  kTargets[index].pieces, 101 + index, shadow);
+}
+
+TargetArt MakeBoss(int index) {
+  static const SpritePtr shadow = DiscShadow(kBossRadius * kLogicalPerUnit);
+  index = Checked(index, kBossLookCount, "boss");
+  return MakeDisc(kBosses[index].name, kBossRadius, kBosses[index].draw, 8, 201 + index, shadow);
+}
+
+}  // namespace art

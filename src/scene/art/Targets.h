@@ -1,0 +1,45 @@
+#pragma once
+// The discs the player shoots at: ten ordinary looks and six bosses, each
+// with a drop shadow and the pieces it breaks into.
+//
+// Sprites are centred on the disc (pivot at its centre); the picture stays
+// inside `radius` (the collider), so an arrow stuck at the radius touches
+// the art. The shadow is a separate sprite, drawn beneath at the same
+// position (its offset is part of the picture).
+#include <string>
+#include <vector>
+
+#include "scene/art/ArtKit.h"
+
+namespace art {
+
+inline constexpr float kTargetRadius = 1.15f;  // world units
+inline constexpr float kBossRadius = 1.35f;
+inline constexpr int kTargetLookCount = 10;  // 0 is the plain wooden log
+inline constexpr int kBossLookCount = 6;
+
+struct TargetPiece {
+  SpritePtr sprite;  // cut from the disc's own picture; pivot at the disc's centre
+  Vec2 centroid;     // world units from the disc's centre, y up
+  float radius = 0;  // a small collider that fits the piece (world units)
+};
+
+struct TargetArt {
+  std::string name;  // bosses: the name shown to the player
+  float radius = 0;  // world units
+  SpritePtr sprite;
+  SpritePtr shadow;
+  std::vector<TargetPiece> pieces;  // 4 to 8
+};
+
+// index 0..kTargetLookCount-1 (out of range: the log, with a log line).
+TargetArt MakeTarget(int index);
+// index 0..kBossLookCount-1 (out of range: the first boss, with a log line).
+TargetArt MakeBoss(int index);
+
+// The faces alone, drawn centred at the origin in logical pixels: previews reuse them.
+void DrawTargetFace(Painter& p, int index, float radius);
+void DrawBossFace(Painter& p, int index, float radius);
+const char* BossName(int index);
+
+}  // namespace art

@@ -1,0 +1,138 @@
+// The heads-up display over the play field. Everything sits above y = 180 so
+// that the field below takes every tap as a shot, and the bottom 100 pixels
+// stay free for a banner advertisement.
+#include "engine/core/Object.h"
+#include "game/GameController.h"
+#include "scene/ui/CurrentBossName.h"
+#include "scene/ui/InterfacePages.h"
+#include "scene/ui/UiKit.h"
+#include "ui/UIControllerHelper.h"
+#include "ui/dotController.h"
+
+using engine::Ref;
+using engine::Vec2;
+using namespace ui_kit;
+
+namespace {
+
+constexpr float kDot = 22;
+constexpr float kDotGap = 14;
+constexpr int kStages = 6;
+
+// Decoration takes no presses: only the pause button answers the finger here.
+engine::UIImage& Decor(const Ref<engine::Object>& parent, const std::string& name, Color color) {
+  engine::UIImage& image = engine::CreateImage(parent, name, color);
+  image.raycastTarget = false;
+  return image;
+}
+
+// One stage's row of dots, one per ordinary level, and a skull for its boss.
+dotController& BuildDotRow(const Ref<engine::Object>& parent, int stage, int levels) {
+  engine::RectTransform& row = engine::CreateRect(parent, "StageDots" + std::to_string(stage + 1));
+  const float width = static_cast<float>(levels + 1) * (kDot + kDotGap) - kDotGap;
+  Place(row.object(), {width, 30}, 110);
+  auto& dots = row.object().AddComponent<dotController>();
+  dots.first = StageAccent(stage);
+  dots.second = engine::Color::Rgb(0xffffff, 0.3f);
+  for (int k = 0; k < levels; ++k) {
+    engine::UIImage& dot = Decor(row.object().ref(), "Dot" + std::to_string(k + 1), dots.second);
+    dot.sprite = ui_art::Disc(kDot);
+    engine::RectOf(dot.object())
+        ->Anchor({0, 0.5f}, {kDot, kDot}, {static_cast<float>(k) * (kDot + kDotGap), 0});
+    dots.dots.push_back(dot.ref<engine::UIImage>());
+  }
+  engine::UIImage& boss = IconImage(row.object().ref(), "BossDot", art::IconKind::Skull, 30);
+  engine::RectOf(boss.object())->Anchor({1, 0.5f}, {30, 30}, {4, 0});
+  return dots;
+}
+
+void BuildStageMarker(PageContext& context, const Ref<engine::Object>& hud) {
+  engine::RectTransform& stage = engine::CreateRect(hud, "StageMarker");
+  Place(stage.object(), {340, 150}, 16);
+  const Ref<engine::Object> marker = stage.object().ref();
+  TextLook caption;
+  caption.size = 26;
+  caption.color = engine::Color::Rgb(0xeadffb);
+  caption.outline = true;
+  Place(Translated(context.texts, "StageCaption", marker, "StageCaption", caption).object(),
+        {300, 34}, 4);
+  TextLook number;
+  number.size = 58;
+  number.outline = true;
+  number.shadow = true;
+  engine::UIText& stageNumber = Label(marker, "StageNumber", number);
+  stageNumber.text = "1/6";
+  Place(stageNumber.object(), {300, 66}, 38);
+  context.helper->simpleStage = marker;
+  context.helper->StageNumber = stageNumber.ref<engine::UIText>();
+  for (int s = 0; s < kStages; ++s) {
+    const auto& counts = context.links.levelsPerStage;
+    const int levels = s < static_cast<int>(counts.size()) ? counts[static_cast<size_t>(s)] : 5;
+    dotController& row = BuildDotRow(marker, s, levels);
+    row.object().SetActive(s == 0);
+    context.helper->dotsList.push_back(row.ref<dotController>());
+  }
+}
+
+// Shown instead of the stage marker during a boss level.
+void BuildBossMarker(PageContext& context, const Ref<engine::Object>& hud) {
+  engine::RectTransform& boss = engine::CreateRect(hud, "BossMarker");
+  Place(boss.object(), {380, 150}, 16);
+  const Ref<engine::Object> marker = boss.object().ref();
+  TextLook caption;
+  caption.size = 30;
+  caption.color = colors::kDanger;
+  caption.outline = true;
+  Place(Translated(context.texts, "BossCaption", marker, "BossCaption", caption).object(),
+        {300, 38}, 2);
+  engine::UIImage& skull = IconImage(marker, "BossMarkerSkull", art::IconKind::Skull, 58);
+  Place(skull.object(), {58, 58}, 42);
+  TextLook name;
+  name.size = kHudBossNameSize;
+  name.outline = true;
+  name.shadow = true;
+  engine::UIText& shown = Label(marker, "BossMarkerName", name);
+  Place(shown.object(), kHudBossNameBox, 104);
+  auto& current = shown.object().AddComponent<CurrentBossName>();
+  current.game = context.links.game;
+  current.target = shown.ref<engine::UIText>();
+  context.helper->bossStage = marker;
+  boss.object().SetActive(false);
+}
+
+void BuildCoinCounter(PageContext& context, const Ref<engine::Object>& hud) {
+  engine::UIImage& pill = Decor(hud, "CoinCounter", colors::kTopBar);
+  pill.sprite = ui_art::Flat({180, 68}, 34);
+  engine::RectOf(pill.object())->Anchor({1, 0}, {180, 68}, {-24, 42});
+  engine::UIImage& coin =
+      IconImage(pill.object().ref(), "CoinCounterIcon", art::IconKind::Coin, 56);
+  engine::RectOf(coin.object())->Anchor({0, 0.5f}, {56, 56}, {6, 0});
+  TextLook look;
+  look.size = 38;
+  look.shadow = true;
+  engine::UIText& amount = Label(pill.object().ref(), "CoinAmount", look);
+  amount.rectTransform()->Stretch(66, 6, 14, 6);
+  amount.text = "0";  // the counter reads its own text back as a number
+  context.helper->CoinAmount = amount.ref<engine::UIText>();
+}
+
+}  // namespace
+
+ScreenBase& BuildHud(PageContext& context, const Ref<engine::Object>& canvas) {
+  ScreenBase& screen = MakeScreen(canvas, "GamePlayScreen", ScreenBase::ScreenType::GAME_PLAY);
+  const Ref<engine::Object> hud = screen.object().ref();
+  engine::UIImage& shade = Decor(hud, "HudShade", {});
+  shade.sprite = ui_art::Gradient(colors::kTopBar, colors::kTopBar.WithAlpha(0));
+  shade.rectTransform()->StretchHorizontally(0, 180);
+
+  engine::Button& pause =
+      IconButton(hud, "PauseButton", 88, art::IconKind::Pause, art::ButtonColor::Blue);
+  engine::RectOf(pause.object())->Anchor({0, 0}, {88, 88}, {24, 32});
+  pause.onClick.AddListener(context.helper, &UIControllerHelper::showEnd);
+  pause.onClick.AddListener(context.links.game, [](GameController& g) { g.Playing(false); });
+
+  BuildStageMarker(context, hud);
+  BuildBossMarker(context, hud);
+  BuildCoinCounter(context, hud);
+  return screen;
+}

@@ -1,0 +1,125 @@
+// The main menu, the shop's page and the page no one shows yet.
+#include "engine/core/Object.h"
+#include "game/GameController.h"
+#include "scene/ui/InterfacePages.h"
+#include "scene/ui/LiveNumberText.h"
+#include "scene/ui/UiKit.h"
+#include "ui/UIControllerHelper.h"
+
+using engine::Ref;
+using engine::Vec2;
+using namespace ui_kit;
+
+ScreenBase& MakeScreen(const Ref<engine::Object>& canvas, const std::string& name,
+                       ScreenBase::ScreenType type) {
+  engine::RectTransform& root = engine::CreateRect(canvas, name);
+  root.Stretch();
+  ScreenBase& screen = root.object().AddComponent<ScreenBase>();
+  screen.screenType = type;
+  return screen;
+}
+
+namespace {
+
+// The balance at the top right: a dark pill with a coin and the number.
+void BuildCoinBalance(PageContext& context, const Ref<engine::Object>& page) {
+  engine::UIImage& pill = engine::CreateImage(page, "CoinBalance", colors::kTopBar);
+  pill.sprite = ui_art::Flat({210, 72}, 36);
+  pill.raycastTarget = false;
+  engine::RectOf(pill.object())->Anchor({1, 0}, {210, 72}, {-28, 36});
+  engine::UIImage& coin =
+      IconImage(pill.object().ref(), "CoinBalanceIcon", art::IconKind::Coin, 60);
+  engine::RectOf(coin.object())->Anchor({0, 0.5f}, {60, 60}, {6, 0});
+  TextLook look;
+  look.size = 40;
+  look.shadow = true;
+  engine::UIText& amount = Label(pill.object().ref(), "CoinBalanceAmount", look);
+  amount.rectTransform()->Stretch(72, 6, 18, 6);
+  amount.text = "0";
+  auto& live = pill.object().AddComponent<LiveNumberText>();
+  live.stats = context.links.stats;
+  live.target = amount.ref<engine::UIText>();
+  context.helper->MainCoins = amount.ref<engine::UIText>();
+}
+
+void BuildTitle(PageContext& context, const Ref<engine::Object>& page) {
+  engine::UIImage& emblem = engine::CreateImage(page, "TitleEmblem");
+  emblem.sprite = ui_art::Emblem(320);
+  emblem.raycastTarget = false;
+  Place(emblem.object(), {320, 320}, 150);
+  TextLook logo;
+  logo.size = 118;
+  logo.color = engine::Color::Rgb(0xffd94a);
+  logo.outline = true;
+  logo.shadow = true;
+  Place(Translated(context.texts, "TitleLogo", page, "TitleLogo", logo).object(), {660, 140}, 470);
+  TextLook tagline;
+  tagline.size = 32;
+  tagline.color = engine::Color::Rgb(0xeadffb);
+  tagline.shadow = true;
+  Place(Translated(context.texts, "TitleTagline", page, "TitleTagline", tagline).object(),
+        {640, 56}, 618);
+}
+
+// The row where the shop, the gift and the leaderboard buttons go; the gift's
+// label is made now (hidden) because the language table reserves its place.
+void BuildLaterButtonRow(PageContext& context, const Ref<engine::Object>& page) {
+  engine::RectTransform& row = engine::CreateRect(page, "MenuButtonRow");
+  Place(row.object(), {620, 150}, 960);
+  engine::RectTransform& giftSlot = engine::CreateRect(row.object().ref(), "GiftSlot");
+  engine::RectOf(giftSlot.object())->Anchor({0.5f, 0.5f}, {190, 150});
+  TextLook look;
+  look.size = 26;
+  look.shadow = true;
+  engine::UIText& gift =
+      Translated(context.texts, "GiftReady", giftSlot.object().ref(), "GiftReadyLabel", look);
+  engine::RectOf(gift.object())->Anchor({0.5f, 1}, {190, 36});
+  gift.object().SetActive(false);
+}
+
+}  // namespace
+
+ScreenBase& BuildMainMenu(PageContext& context, const Ref<engine::Object>& canvas) {
+  ScreenBase& screen = MakeScreen(canvas, "MainMenuScreen", ScreenBase::ScreenType::MAIN_MENU);
+  const Ref<engine::Object> page = screen.object().ref();
+  Background(page, "MainMenuBackground");
+
+  // The table starts with these two: Play is element 0, the gift label element 1.
+  engine::Button& play =
+      PillButton(context.texts, "Play", page, "PlayButton", {460, 140}, art::ButtonColor::Green);
+  Place(play.object(), {460, 140}, 760);
+  BuildLaterButtonRow(context, page);
+  engine::Button& resume = PillButton(context.texts, "Continue", page, "ContinueButton", {460, 140},
+                                      art::ButtonColor::Green);
+  Place(resume.object(), {460, 140}, 760);
+  play.onClick.AddListener(context.links.game, &GameController::StNewGame);
+  resume.onClick.AddListener(context.links.game, &GameController::StContinueGame);
+  context.helper->play = play.object().ref();
+  context.helper->playContinue = resume.object().ref();
+  resume.object().SetActive(false);
+
+  BuildTitle(context, page);
+  BuildCoinBalance(context, page);
+  engine::Button& settings =
+      IconButton(page, "SettingsButton", 96, art::IconKind::Gear, art::ButtonColor::Blue);
+  engine::RectOf(settings.object())->Anchor({0, 0}, {96, 96}, {28, 24});
+  settings.onClick.AddListener(context.helper, &UIControllerHelper::ShowSetting);
+  return screen;
+}
+
+ScreenBase& BuildMarket(PageContext& context, const Ref<engine::Object>& canvas) {
+  ScreenBase& screen = MakeScreen(canvas, "MarketScreen", ScreenBase::ScreenType::MARKET);
+  const Ref<engine::Object> page = screen.object().ref();
+  Background(page, "MarketBackground");
+  TextLook title;
+  title.size = 76;
+  title.outline = true;
+  title.shadow = true;
+  Place(Translated(context.texts, "MarketTitle", page, "MarketTitle", title).object(), {620, 100},
+        110);
+  engine::Button& back = PillButton(context.texts, "MarketBack", page, "MarketBackButton",
+                                    {360, 110}, art::ButtonColor::Grey);
+  Place(back.object(), {360, 110}, 1020);
+  back.onClick.AddListener(context.helper, &UIControllerHelper::BackFromMarket);
+  return screen;
+}

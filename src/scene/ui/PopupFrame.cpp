@@ -1,0 +1,49 @@
+#include "scene/ui/PopupFrame.h"
+
+#include "engine/core/Object.h"
+
+using namespace ui_kit;
+
+PopupFrame MakePopup(const engine::Ref<engine::Object>& canvas, const std::string& name,
+                     PopupBase::PopupType type, const PopupLook& look) {
+  engine::RectTransform& root = engine::CreateRect(canvas, name);
+  root.Stretch();
+  engine::UIImage& dim = engine::CreateImage(root.object().ref(), "Dim", colors::kDim);
+  dim.rectTransform()->Stretch();
+  engine::UIImage& card = Card(root.object().ref(), "Panel", look.panelSize, look.panelColor);
+  PlaceCentered(card.object(), look.panelSize, {0, -20});
+  PopupBase& popup = root.object().AddComponent<PopupBase>();
+  popup.popupType = type;
+  PopupMotion& motion = PopupMotion::Attach(root.object(), colors::kDim, look.stay);
+  root.object().SetActive(false);
+  return {popup, motion, card.object().ref(), look.panelSize};
+}
+
+engine::UIText& PopupTitle(TextBook& book, const std::string& key, const PopupFrame& frame,
+                           float top, engine::Color color) {
+  TextLook look;
+  look.size = 64;
+  look.color = color;
+  engine::UIText& title = Translated(book, key, frame.panel, key, look);
+  Place(title.object(), {frame.panelSize.x - 60, 80}, top);
+  return title;
+}
+
+engine::UIText& PopupText(TextBook& book, const std::string& key, const PopupFrame& frame,
+                          float top, float height) {
+  TextLook look;
+  look.size = 32;
+  look.color = colors::kInkSoft;
+  look.wrap = true;
+  engine::UIText& text = Translated(book, key, frame.panel, key, look);
+  Place(text.object(), {frame.panelSize.x - 70, height}, top);
+  return text;
+}
+
+engine::Button& PopupButton(TextBook& book, const PopupFrame& frame, const std::string& key,
+                            const std::string& name, engine::Vec2 size, float top,
+                            art::ButtonColor color) {
+  engine::Button& button = PillButton(book, key, frame.panel, name, size, color);
+  Place(button.object(), size, top);
+  return button;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The interface's translated texts in the order of the language table: the
+// k-th text added is element k of UIManagerLang's translateList and reads
+// record k of assets/Lang.json. Each text starts with its record's English
+// so that it reads right before the language manager fills it; a record
+// whose Name is not the text's key means the table and the builder went out
+// of step, and is logged.
+#include <string>
+#include <vector>
+
+#include "ui/DataLang.h"
+#include "ui/TranslateObj.h"
+
+namespace engine {
+class UIText;
+}
+
+class TextBook {
+ public:
+  TextBook();
+
+  // Appends `text` under `key`; returns it for chaining.
+  engine::UIText& Add(const std::string& key, engine::UIText& text);
+  // The English of `key` in the table, or the key itself.
+  std::string English(const std::string& key) const;
+
+  const std::vector<TranslateObj>& entries() const { return entries_; }
+
+ private:
+  DataLang table_;
+  std::vector<TranslateObj> entries_;
+};

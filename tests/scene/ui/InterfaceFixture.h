@@ -1,0 +1,88 @@
+#pragma once
+// The whole interface over a small game: the long-lived components the main
+// scene makes (game, stats, sound, languages) and the interface built on them,
+// with level templates from the game tests so that pressing Play starts a level.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UIText.h"
+#include "game/GameController.h"
+#include "game/GameFixture.h"
+#include "progress/PlayerStats.h"
+#include "progress/ShopController.h"
+#include "scene/ui/Interface.h"
+#include "ui/SoundController.h"
+#include "ui/SwitchControll.h"
+#include "ui/UIController.h"
+#include "ui/UIControllerHelper.h"
+#include "ui/UIManagerLang.h"
+
+namespace interface_test {
+
+inline const std::vector<int> kLevelsPerStage = {5, 6, 7, 7, 8, 8};
+
+class InterfaceWorld : public ::testing::Test {
+ protected:
+  explicit InterfaceWorld(const std::string& deviceLanguage = "en") {
+    engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
+    auto* made = new engine::DesktopDevice([](const std::string&) { return true; });
+    made->SetLanguageOverride(deviceLanguage);
+    engine::Platform::SetDevice(std::unique_ptr<engine::Device>(made));
+  }
+  ~InterfaceWorld() override { engine::Platform::SetDevice(nullptr); }
+
+  void Build() {
+    engine::Scene::BuildScope scope(scene);
+    auto services = scene.CreateObject("Services");
+    stats = services->AddComponent<PlayerStats>().ref<PlayerStats>();
+    sound = services->AddComponent<SoundController>().ref<SoundController>();
+    lang = services->AddComponent<UIManagerLang>().ref<UIManagerLang>();
+    services->AddComponent<ShopController>().CrossbowsSpeed = {30, 40};
+    auto gameObject = scene.CreateObject("Game");
+    game = gameObject->AddComponent<GameController>().ref<GameController>();
+    game->Levels.assign(10, testing_world::LevelTemplate(LevelType::Simple));
+    game->BossLevels = {testing_world::LevelTemplate(LevelType::Boss)};
+    LevelPreference stage;
+    stage.SimpleLevelCount = 2;
+    stage.ArrowInBossleLevel = 2;
+    stage.TargetAnim = {4, 4};
+    stage.ArrowInSimpleLevel = {5, 5};
+    stage.CoinInSimpleLevel = {3, 3};
+    stage.ObstaclessInSimpleLevel = {0, 0};
+    stage.TargetTypes = {0, 0};
+    game->levelPreferences.assign(6, stage);
+    InterfaceLinks links{game, stats, sound, lang, kLevelsPerStage, {}};
+    parts = BuildInterface(scene, links);
+  }
+
+  void Frame() { scene.Frame(0.01); }
+  engine::FrameRunner Runner() {
+    return [this] { Frame(); };
+  }
+  // Presses the button like a finger; fails the test with the driver's reason.
+  void Press(const std::string& name) {
+    const std::string error = engine::PressButton(scene, name, Runner());
+    ASSERT_EQ(error, "") << name;
+  }
+  std::string TextOf(const std::string& objectName) const {
+    auto object = scene.Find(objectName, true);
+    auto* text = object ? object->GetComponent<engine::UIText>() : nullptr;
+    return text ? text->text : "<no text " + objectName + ">";
+  }
+
+  engine::Scene scene{3};
+  engine::Ref<PlayerStats> stats;
+  engine::Ref<SoundController> sound;
+  engine::Ref<UIManagerLang> lang;
+  engine::Ref<GameController> game;
+  InterfaceParts parts;
+};
+
+}  // namespace interface_test

@@ -1,0 +1,103 @@
+// Writes a contact sheet of every sprite of the game, to judge the art by eye:
+//   art_sheet OUT.png
+// and prints how long drawing the whole set took.
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "Sheet.h"
+#include "scene/art/GameArt.h"
+
+namespace {
+
+constexpr float kUnit = art::kPixelsPerUnit;  // sheet pixels per world unit
+
+// Places a sprite whose pivot sits at `offset` world units (y up) from (x, y).
+void At(tools::Sheet& sheet, const engine::SpritePtr& s, float x, float y,
+        engine::Vec2 offset = {}) {
+  sheet.Place(s, x + offset.x * kUnit, y - offset.y * kUnit);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string out = argc > 1 ? argv[1] : "art_sheet.png";
+  const auto start = std::chrono::steady_clock::now();
+  const art::GameArt art = art::GameArt::Make();
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  std::printf("GameArt::Make: %.1f ms\n", ms);
+
+  constexpr int kWidth = 3900, kCell = 640;
+  tools::Sheet sheet(kWidth, 6300, art::Hex(0x20252E));
+  for (int s = 0; s < art::kStageCount; ++s) {
+    sheet.Band(s * 1050, 1050, art.stages[s].top, art.stages[s].bottom);
+  }
+  // Targets, then bosses, each over its shadow.
+  for (int i = 0; i < art::kTargetLookCount + art::kBossLookCount; ++i) {
+    const art::TargetArt& t = i < art::kTargetLookCount ? art.targets[i] : art.bosses[i - 10];
+    const float x = kCell / 2 + (i % 6) * kCell, y = 290 + (i / 6) * 560.0f;
+    At(sheet, t.shadow, x, y);
+    At(sheet, t.sprite, x, y);
+  }
+  // Broken pieces pushed out along their centroids.
+  float y = 1990;
+  for (int i = 0; i < 6; ++i) {
+    const art::TargetArt& t = i < 4 ? art.targets[i * 3] : art.bosses[(i - 4) * 3 + 1];
+    for (const art::TargetPiece& piece : t.pieces) {
+      At(sheet, piece.sprite, kCell / 2 + i * kCell, y, piece.centroid * 0.35f);
+    }
+  }
+  // Arrows: front and rear halves together, then the broken front.
+  y = 2470;
+  for (int i = 0; i < art::kArrowTypeCount; ++i) {
+    const float x = 140 + i * 310.0f;
+    At(sheet, art.arrows[i].single, x, y);
+    At(sheet, art.arrows[i].down, x, y);
+    At(sheet, art.arrows[i].up, x + 90, y);
+  }
+  At(sheet, art.arrowIcon, 3850, y);
+  // Crossbows from their parts, an arrow resting on each.
+  for (int i = 0; i < art::kCrossbowCount; ++i) {
+    const art::CrossbowArt& c = art.crossbows[i];
+    const float x = 230 + (i % 6) * kCell, cy = 2950 + (i / 6) * 420.0f;
+    At(sheet, c.left, x, cy, c.leftOffset);
+    At(sheet, c.right, x, cy, c.rightOffset);
+    At(sheet, c.string, x, cy, c.stringOffset);
+    At(sheet, c.center, x, cy);
+    At(sheet, art.arrows[i].single, x, cy, art::kArrowRest);
+    At(sheet, art.arrows[i].down, x, cy, art::kArrowRest);
+  }
+  // Shop previews.
+  for (int i = 0; i < art::kCrossbowCount; ++i) {
+    At(sheet, art.crossbowPreviews[i], 170 + (i % 12) * 315.0f, 3880);
+    At(sheet, art.arrowPreviews[i], 170 + (i % 12) * 315.0f, 4190);
+  }
+  // Coins, sparks, interface.
+  y = 4480;
+  for (int i = 0; i < art::kCoinLookCount; ++i) At(sheet, art.coins[i], 100 + i * 110.0f, y);
+  for (size_t i = 0; i < art.sparks.size(); ++i) At(sheet, art.sparks[i], 450 + i * 70.0f, y);
+  for (size_t i = 0; i < art.stages[0].decorations.size(); ++i) {
+    At(sheet, art.stages[0].decorations[i], 900 + i * 300.0f, y + 50);
+  }
+  for (int i = 0; i < art::kIconKindCount; ++i) {
+    At(sheet, art::Icon(art::IconKind(i), 64), 130 + i * 240.0f, 4720);
+    At(sheet, art::RoundButton(96, art::ButtonColor(i % 5)), 130 + i * 240.0f, 4940);
+    At(sheet, art::Icon(art::IconKind(i), 56), 130 + i * 240.0f, 4934);
+  }
+  for (int i = 0; i < 5; ++i)
+    At(sheet, art::PillButton(300, 100, art::ButtonColor(i)), 400 + i * 740.0f, 5180);
+  At(sheet, art::Panel(600, 360, 36, art::Hex(0x3E4C7A), art::Hex(0x27304F), art::Hex(0x141A2E)),
+     700, 5750);
+  At(sheet, art::Panel(500, 300, 24, art::Hex(0xFFF6E5), art::Hex(0xF2DDB8), art::Hex(0x8A6A3A)),
+     1950, 5750);
+  At(sheet, art::LogoBadge(640, 200, art.stages[0].accent), 3200, 5750);
+  // The whole sheet, and its bands one by one at full size.
+  bool ok = sheet.Save(out);
+  const std::string stem = out.substr(0, out.rfind('.'));
+  const int bands[][2] = {{0, 1150}, {1100, 1100}, {2200, 1550}, {3700, 2600}};
+  for (int i = 0; i < 4; ++i) {
+    ok &= sheet.SaveRows(stem + "_" + std::to_string(i + 1) + ".png", bands[i][0], bands[i][1]);
+  }
+  return ok ? 0 : 1;
+}
