@@ -16,12 +16,18 @@
 namespace {
 
 constexpr float kRadToDeg = 180.0f / engine::kPi;
-// Time from the tap to the arrow's first step of flight.
-constexpr float kLaunchLatency = 0.02f;
+// From the decision to the arrow's flight: the tap fires in this frame's
+// update and the next physics step moves the arrow a whole step at once.
+constexpr float kLaunchLatency = 0.0f;
+// How far the arrival may be off the estimate (one physics step).
+constexpr float kTimingSlack = 0.02f;
 // Extra clearance around a stuck arrow, in degrees.
-constexpr float kMarginDegrees = 2.5f;
-// After this long without a shot in the widest arc, any safe moment will do.
-constexpr double kPatienceSeconds = 3.0;
+constexpr float kMarginDegrees = 4.0f;
+// A landing wants this share of the widest free arc on each side, up to kRoomyDegrees.
+constexpr float kRoomShare = 0.35f;
+constexpr float kRoomyDegrees = 25.0f;
+// After this long without a roomy landing, any safe moment will do.
+constexpr double kPatienceSeconds = 2.0;
 
 float Wrap(float degrees) {
   degrees = std::fmod(degrees + 180.0f, 360.0f);
@@ -100,9 +106,11 @@ bool AutoPlayer::ShotIsSafe(const GameController& game) {
   };
 
   // No stuck shaft may cross the arrow's path while its tip is in the ring.
-  constexpr int kSamples = 6;
+  constexpr int kSamples = 8;
+  const float from = g->flightTime - g->bandTime - kTimingSlack;
+  const float to = g->flightTime + kTimingSlack;
   for (int s = 0; s <= kSamples; ++s) {
-    const float ahead = g->flightTime - g->bandTime * (1.0f - static_cast<float>(s) / kSamples);
+    const float ahead = from + (to - from) * static_cast<float>(s) / kSamples;
     const float rotation = worldRotation(std::max(0.0f, ahead));
     for (float angle : stuck) {
       if (std::abs(Wrap(angle + rotation + 90.0f)) < g->halfWidthDeg) return false;
@@ -114,20 +122,18 @@ bool AutoPlayer::ShotIsSafe(const GameController& game) {
     return true;
   }
 
-  // Prefer landing near the middle of the widest free arc.
+  // Prefer a landing with room on both sides, so that the last arrows of the
+  // quiver still find a place.
   std::sort(stuck.begin(), stuck.end());
-  float widest = 0, widestStart = 0;
+  float widest = 0;
   for (size_t i = 0; i < stuck.size(); ++i) {
-    const float from = stuck[i];
     const float to = i + 1 < stuck.size() ? stuck[i + 1] : stuck[0] + 360.0f;
-    if (to - from > widest) {
-      widest = to - from;
-      widestStart = from;
-    }
+    widest = std::max(widest, to - stuck[i]);
   }
-  const float intoArc = Wrap(landing - widestStart);
-  const float offset = (intoArc < 0 ? intoArc + 360.0f : intoArc) - widest / 2;
-  if (std::abs(offset) > widest * 0.2f) return false;
+  float clearance = 360;
+  for (float angle : stuck) clearance = std::min(clearance, std::abs(Wrap(landing - angle)));
+  const float wanted = std::max(2 * g->halfWidthDeg, std::min(widest * kRoomShare, kRoomyDegrees));
+  if (clearance < wanted) return false;
   waitingSince_ = -1;
   return true;
 }

@@ -82,14 +82,9 @@ void BuildMainScene(Scene& s) {
   for (int stage = 0; stage < art::kBossLookCount; ++stage)
     links.bossNames.push_back(art::BossName(stage));
   const InterfaceParts parts = BuildInterface(s, links);
-  sound.switchSound = parts.soundSwitch;
-  sound.controll = parts.soundLabel;
-  lang.drop = parts.languageDropdown;
 
-  auto helper = parts.helper;
   auto bankRef = bank.ref<SoundBank>();
-  stats.CoinEvent.AddListener(helper, &UIControllerHelper::UpdateCoinUI);
-  stats.BuySavesEvent.AddListener(helper, &UIControllerHelper::SetUpButtonPlay);
+  stats.BuySavesEvent.AddListener(parts.helper, &UIControllerHelper::SetUpButtonPlay);
   game.OnGameStart.AddListener(backdrop.ref<StageBackdrop>(), &StageBackdrop::OnLevelStart);
   game.OnGameStart.AddListener(bankRef, [](SoundBank& b) {
     GameController* g = SingletonObj<GameController>::Instance();
