@@ -20,6 +20,9 @@ void SetUpPlatform(const AppOptions& options) {
 
   engine::Settings settings = engine::Settings::LoadResource();
   if (!options.configUrl.empty()) settings.Override("config_url", options.configUrl);
+  // How the stand-in advertising network and sign-in answer.
+  settings.Override("ads_mode", options.ads);
+  settings.Override("signin_mode", options.signin);
   engine::Platform::SetSettings(std::move(settings));
 
   auto device = std::make_unique<engine::DesktopDevice>();
