@@ -16,13 +16,8 @@
 namespace {
 
 constexpr float kRadToDeg = 180.0f / engine::kPi;
-// From the decision to the arrow's flight: the tap fires in this frame's
-// update and the next physics step moves the arrow a whole step at once.
-constexpr float kLaunchLatency = 0.0f;
-// How far the arrival may be off the estimate (one physics step).
-constexpr float kTimingSlack = 0.02f;
 // Extra clearance around a stuck arrow, in degrees.
-constexpr float kMarginDegrees = 4.0f;
+constexpr float kMarginDegrees = 1.5f;
 // A landing wants this share of the widest free arc on each side, up to kRoomyDegrees.
 constexpr float kRoomShare = 0.35f;
 constexpr float kRoomyDegrees = 25.0f;
@@ -35,34 +30,61 @@ float Wrap(float degrees) {
   return degrees - 180.0f;
 }
 
-struct Geometry {
-  engine::Vec2 center;
-  float radius = 0;
-  float flightTime = 0;    // tap to the tip touching the rim
-  float bandTime = 0;      // tip inside the ring where stuck shafts stand
-  float halfWidthDeg = 0;  // angular half-width of two shafts side by side
+// How a shot fired now would fly, step by step. The tap fires in this
+// frame's update, after its physics steps; every later step moves the arrow
+// a whole step's distance. Stuck arrows are moved in a step towards where
+// the target's animation put them in the frame before.
+struct Flight {
+  std::vector<float>
+      sampleTimes;         // seconds from now of the target's pose while the tip is in the ring
+  float landingTime = 0;   // seconds from now of the pose the arrow sticks in
+  float halfWidthDeg = 0;  // angular half-width of two shafts side by side, with margin
 };
 
-std::optional<Geometry> Measure(const LevelController& level, BulletController& arrow) {
+std::optional<Flight> PlanFlight(const LevelController& level, BulletController& arrow) {
   auto center = level.Center;
   if (!center) return std::nullopt;
   auto* wall = center->GetComponentInChildren<engine::CircleCollider2D>();
   auto* body = arrow.object().GetComponent<engine::RigidBody2D>();
   auto* shaft = arrow.object().GetComponent<engine::BoxCollider2D>();
   if (!wall || !body || !shaft || body->mass() <= 0 || arrow.buletSpeed <= 0) return std::nullopt;
-  Geometry g;
-  g.center = center->transform().position().xy();
-  g.radius = wall->radius() * wall->transform().lossyScale().x;
+  const engine::Scene& scene = center->scene();
+  const double fixed = engine::Time::kFixedDeltaTime;
+  const double frame = scene.time().deltaTime > 0 ? scene.time().deltaTime : 0.01;
+  const float radius = wall->radius() * wall->transform().lossyScale().x;
   const float length = shaft->size().y;
   const float tipY = arrow.transform().position().y + shaft->offset().y + length / 2;
-  const float speed = arrow.buletSpeed / body->mass();
-  const float distance = (g.center.y - g.radius) - tipY;
-  if (distance <= 0) return std::nullopt;
-  g.flightTime = kLaunchLatency + distance / speed;
-  g.bandTime = length / speed;
+  const float distance = (center->transform().position().y - radius) - tipY;
+  const double perStep = arrow.buletSpeed / body->mass() * fixed;
+  if (distance <= 0 || perStep <= 0) return std::nullopt;
+  const int contactStep = static_cast<int>(std::ceil(distance / perStep));
+  // The first step during which the tip enters the ring of stuck shafts.
+  const int bandStep =
+      std::max(1, static_cast<int>(std::floor((distance - length) / perStep)) + 1);
+
+  // The times of the moving steps, frame by frame as the scene runs them.
+  std::vector<double> stepTimes;
+  double backlog = scene.fixedStepBacklog() + frame, t = frame;
+  while (backlog >= fixed - 1e-6) backlog -= fixed;  // the firing frame's own steps
+  while (static_cast<int>(stepTimes.size()) < contactStep) {
+    t += frame;
+    backlog += frame;
+    while (backlog >= fixed - 1e-6 && static_cast<int>(stepTimes.size()) < contactStep) {
+      backlog -= fixed;
+      stepTimes.push_back(t);
+    }
+  }
+  Flight f;
+  for (int k = bandStep; k <= contactStep; ++k) {
+    const double poseAt = stepTimes[static_cast<size_t>(k - 1)] - frame;
+    f.sampleTimes.push_back(static_cast<float>(poseAt - fixed));
+    f.sampleTimes.push_back(static_cast<float>(poseAt - fixed / 2));
+    f.sampleTimes.push_back(static_cast<float>(poseAt));
+  }
+  f.landingTime = static_cast<float>(stepTimes.back() - frame);
   const float halfWidth = shaft->size().x;  // own half plus a stuck one's half
-  g.halfWidthDeg = std::asin(std::min(1.0f, halfWidth / g.radius)) * kRadToDeg + kMarginDegrees;
-  return g;
+  f.halfWidthDeg = std::asin(std::min(1.0f, halfWidth / radius)) * kRadToDeg + kMarginDegrees;
+  return f;
 }
 
 bool InFlight(const LevelController& level) {
@@ -85,8 +107,8 @@ bool AutoPlayer::ShotIsSafe(const GameController& game) {
   if (!arrow || InFlight(*level)) return false;
   auto center = level->Center;
   auto* animator = center ? center->GetComponent<engine::Animator>() : nullptr;
-  const auto g = Measure(*level, *arrow);
-  if (!animator || !g) return false;
+  const auto flight = PlanFlight(*level, *arrow);
+  if (!animator || !flight) return false;
 
   const double now = center->scene().time().time;
   if (waitingSince_ < 0 || now < waitingSince_) waitingSince_ = now;
@@ -102,21 +124,16 @@ bool AutoPlayer::ShotIsSafe(const GameController& game) {
   }
   const float parentRotation = center->transform().rotation() - center->transform().localRotation;
   auto worldRotation = [&](float ahead) {
-    return parentRotation + animator->PredictRotation("", ahead);
+    return parentRotation + animator->PredictRotation("", std::max(0.0f, ahead));
   };
 
   // No stuck shaft may cross the arrow's path while its tip is in the ring.
-  constexpr int kSamples = 8;
-  const float from = g->flightTime - g->bandTime - kTimingSlack;
-  const float to = g->flightTime + kTimingSlack;
-  for (int s = 0; s <= kSamples; ++s) {
-    const float ahead = from + (to - from) * static_cast<float>(s) / kSamples;
-    const float rotation = worldRotation(std::max(0.0f, ahead));
+  for (float ahead : flight->sampleTimes) {
+    const float rotation = worldRotation(ahead);
     for (float angle : stuck) {
-      if (std::abs(Wrap(angle + rotation + 90.0f)) < g->halfWidthDeg) return false;
+      if (std::abs(Wrap(angle + rotation + 90.0f)) < flight->halfWidthDeg) return false;
     }
   }
-  const float landing = Wrap(-90.0f - worldRotation(g->flightTime));
   if (stuck.empty() || now - waitingSince_ > kPatienceSeconds) {
     waitingSince_ = -1;
     return true;
@@ -124,6 +141,7 @@ bool AutoPlayer::ShotIsSafe(const GameController& game) {
 
   // Prefer a landing with room on both sides, so that the last arrows of the
   // quiver still find a place.
+  const float landing = Wrap(-90.0f - worldRotation(flight->landingTime));
   std::sort(stuck.begin(), stuck.end());
   float widest = 0;
   for (size_t i = 0; i < stuck.size(); ++i) {
@@ -132,7 +150,8 @@ bool AutoPlayer::ShotIsSafe(const GameController& game) {
   }
   float clearance = 360;
   for (float angle : stuck) clearance = std::min(clearance, std::abs(Wrap(landing - angle)));
-  const float wanted = std::max(2 * g->halfWidthDeg, std::min(widest * kRoomShare, kRoomyDegrees));
+  const float wanted =
+      std::max(2 * flight->halfWidthDeg, std::min(widest * kRoomShare, kRoomyDegrees));
   if (clearance < wanted) return false;
   waitingSince_ = -1;
   return true;

@@ -9,9 +9,12 @@ namespace {
 
 using Keys = std::vector<std::pair<float, float>>;  // time, degrees (negative turns clockwise)
 
-engine::AnimationClip Turning(std::string name, const Keys& keys, engine::Ease ease) {
+// `loopShare` scales the turn: a loop of 0.9 moves on by nine tenths of the
+// full turn the keys describe.
+engine::AnimationClip Turning(std::string name, const Keys& keys, engine::Ease ease,
+                              float loopShare = 1) {
   std::vector<engine::Key<float>> track;
-  for (const auto& [t, degrees] : keys) track.push_back({t, degrees});
+  for (const auto& [t, degrees] : keys) track.push_back({t, degrees * loopShare});
   return engine::Clip(std::move(name), keys.back().first).Loop().Rotation("", track, ease);
 }
 
@@ -26,23 +29,23 @@ void AddTurningPatterns(engine::Animator& animator) {
   // 3: faster.
   animator.AddState(Turning("3", {{0, 0}, {3.4f, -360}}, Ease::Linear));
   // 4: pulses of speed.
-  animator.AddState(
-      Turning("4", {{0, 0}, {0.8f, -90}, {1.6f, -180}, {2.4f, -270}, {3.2f, -360}}, Ease::InOut));
+  animator.AddState(Turning("4", {{0, 0}, {0.8f, -90}, {1.6f, -180}, {2.4f, -270}, {3.2f, -360}},
+                            Ease::InOut, 0.92f));
   // 5: stop and go.
   animator.AddState(
       Turning("5", {{0, 0}, {0.9f, -150}, {1.5f, -150}, {2.4f, -300}, {3.0f, -300}, {3.4f, -360}},
-              Ease::InOut));
+              Ease::InOut, 0.89f));
   // 6: reversals.
-  animator.AddState(
-      Turning("6", {{0, 0}, {1.8f, -270}, {2.6f, -180}, {4.2f, -450}, {5.0f, -360}}, Ease::InOut));
+  animator.AddState(Turning("6", {{0, 0}, {1.8f, -270}, {2.6f, -180}, {4.2f, -450}, {5.0f, -360}},
+                            Ease::InOut, 0.94f));
   // 7: slow with bursts.
   animator.AddState(
       Turning("7", {{0, 0}, {1.2f, -60}, {1.55f, -200}, {2.6f, -240}, {2.95f, -380}, {3.6f, -360}},
-              Ease::InOut));
+              Ease::InOut, 0.93f));
   // 8: back and forth, drifting on.
   animator.AddState(
       Turning("8", {{0, 0}, {1.3f, -210}, {2.2f, -120}, {3.5f, -330}, {4.4f, -240}, {5.2f, -360}},
-              Ease::InOut));
+              Ease::InOut, 0.96f));
   // 9: erratic.
   animator.AddState(Turning("9",
                             {{0, 0},
@@ -53,27 +56,28 @@ void AddTurningPatterns(engine::Animator& animator) {
                              {2.5f, -330},
                              {2.9f, -250},
                              {3.4f, -360}},
-                            Ease::InOut));
+                            Ease::InOut, 0.9f));
 }
 
 engine::AnimationClip BossTurning(int boss) {
   using engine::Ease;
   switch (boss % 6) {
     case 0:
-      return Turning("Boss", {{0, 0}, {1.2f, -170}, {1.7f, -120}, {3.4f, -360}}, Ease::InOut);
+      return Turning("Boss", {{0, 0}, {1.2f, -170}, {1.7f, -120}, {3.4f, -360}}, Ease::InOut,
+                     0.92f);
     case 1:
-      return Turning("Boss", {{0, 0}, {1.0f, 140}, {1.6f, 100}, {3.0f, 360}}, Ease::InOut);
+      return Turning("Boss", {{0, 0}, {1.0f, 140}, {1.6f, 100}, {3.0f, 360}}, Ease::InOut, 0.95f);
     case 2:
       return Turning("Boss",
                      {{0, 0}, {0.7f, -120}, {1.1f, -120}, {1.8f, -240}, {2.2f, -240}, {2.9f, -360}},
-                     Ease::InOut);
+                     Ease::InOut, 0.89f);
     case 3:
       return Turning("Boss", {{0, 0}, {1.5f, -300}, {2.1f, -200}, {3.4f, -480}, {4.0f, -360}},
-                     Ease::InOut);
+                     Ease::InOut, 0.94f);
     case 4:
       return Turning("Boss",
                      {{0, 0}, {0.5f, -110}, {0.9f, -60}, {1.6f, -250}, {2.0f, -200}, {2.8f, -360}},
-                     Ease::InOut);
+                     Ease::InOut, 0.91f);
     default:
       return Turning("Boss",
                      {{0, 0},
@@ -84,7 +88,7 @@ engine::AnimationClip BossTurning(int boss) {
                       {2.3f, -300},
                       {2.7f, -260},
                       {3.2f, -360}},
-                     Ease::InOut);
+                     Ease::InOut, 0.93f);
   }
 }
 

@@ -66,6 +66,9 @@ class Scene {
   void Frame(double unscaledDelta);
 
   Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  // Scaled seconds gathered towards the next fixed step (0 to just under the step).
+  double fixedStepBacklog() const { return fixedAccumulator_; }
   Random& random() { return random_; }
   Input& input() { return input_; }
 
