@@ -1,5 +1,6 @@
 #pragma once
 // The command line of the game.
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,7 @@ struct AppOptions {
   bool demo = false;
   int windowWidth = 450;
   int windowHeight = 800;
+  std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
 };
 
 // Parses argv. Returns an exit code to stop with (0 after --help/--version,

@@ -1,8 +1,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iostream>
+#include <utility>
 
 #include "app/Hosts.h"
 #include "app/ScriptDriver.h"
@@ -138,7 +140,16 @@ int RunWindow(const AppOptions& options, std::unique_ptr<SceneHooks> hooks) {
     auto* backend = dynamic_cast<engine::SdlBackend*>(renderer.backend());
     GameSession session(options, std::move(hooks));
     WindowInput input(window, backend);
-    auto present = [&] { renderer.Render(session.scene()); };
+    bool firstFrame = true;
+    auto present = [&] {
+      renderer.Render(session.scene());
+      if (!std::exchange(firstFrame, false)) return;
+      const auto spent = std::chrono::steady_clock::now() - options.startedAt;
+      engine::Log::Info(
+          "first frame drawn " +
+          std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count()) +
+          " ms after start");
+    };
 
     if (!options.script.empty()) {
       std::ifstream file(options.script);
@@ -146,7 +157,7 @@ int RunWindow(const AppOptions& options, std::unique_ptr<SceneHooks> hooks) {
         engine::Log::Error("cannot read the script " + options.script);
         status = 2;
       } else {
-        SessionHost host(session, present);
+        SessionHost host(session, present, [&] { return renderer.Capture(session.scene()); });
         ScriptDriver driver(host, std::cout);
         status = driver.Run(options.script == "-" ? std::cin : file);
       }

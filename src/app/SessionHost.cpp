@@ -11,8 +11,13 @@ void SessionHost::RunFrame() {
 }
 
 bool SessionHost::WriteShot(const std::string& file, std::string& error) {
-  if (!shots_) shots_ = std::make_unique<engine::FrameRenderer>(engine::SdlBackend::Offscreen());
-  const engine::Image image = shots_->Capture(session_.scene());
+  engine::Image image;
+  if (capture_) {
+    image = capture_();
+  } else {
+    if (!shots_) shots_ = std::make_unique<engine::FrameRenderer>(engine::SdlBackend::Offscreen());
+    image = shots_->Capture(session_.scene());
+  }
   if (image.empty()) {
     error = "shot: nothing could be drawn";
     return false;

@@ -12,9 +12,12 @@ namespace app {
 
 class SessionHost : public DriverHost {
  public:
-  // `present` runs after each frame (the window draws it); may be empty.
-  SessionHost(GameSession& session, std::function<void()> present)
-      : session_(session), present_(std::move(present)) {}
+  // `present` runs after each frame (the window draws it); `capture` reads
+  // back the window's own picture for `shot`. Either may be empty: headless
+  // shots are drawn offscreen.
+  SessionHost(GameSession& session, std::function<void()> present,
+              std::function<engine::Image()> capture = {})
+      : session_(session), present_(std::move(present)), capture_(std::move(capture)) {}
 
   engine::Scene& scene() override { return session_.scene(); }
   void RunFrame() override;
@@ -27,6 +30,7 @@ class SessionHost : public DriverHost {
  private:
   GameSession& session_;
   std::function<void()> present_;
+  std::function<engine::Image()> capture_;
   std::unique_ptr<engine::FrameRenderer> shots_;
 };
 
