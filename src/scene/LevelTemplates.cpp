@@ -206,9 +206,10 @@ Ref<Object> LevelBody(Scene& s, const std::string& name, const art::TargetArt& l
   auto column = Child(s, root, "ArrowColumn");
   auto& icons = column->AddComponent<RegularLevelUIController>();
   icons.BulletConteiner = Child(s, column, "Icons", {-3.1f, -5.25f});
-  icons.distance = 0.19f;
+  icons.distance = 0.17f;
   icons.UiBulletTemplate = [](Scene& sc) {
     auto icon = sc.CreateObject("ArrowIcon");
+    icon->transform().localRotation = -90;  // lying down, stacked like a quiver
     AddSprite(*icon, SceneLooks::Shared().arrowIcon, kHud);
     return icon;
   };
