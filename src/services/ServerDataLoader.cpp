@@ -1,0 +1,99 @@
+#include "services/ServerDataLoader.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+
+engine::Ref<ServerDataLoader> ServerDataLoader::instance;
+bool ServerDataLoader::IsReady = false;
+std::function<void()> ServerDataLoader::OnLoaded;
+
+namespace {
+
+constexpr int kQueryMin = 22222;
+constexpr int kQueryMax = 99999;
+
+// The member `name` of the stored document's "ad" object; nothing when the
+// document is missing, damaged or lacks it.
+std::optional<nlohmann::json> StoredAdSetting(const char* name) {
+  auto& prefs = engine::Platform::prefs();
+  if (!prefs.HasKey(ServerDataLoader::kConfigKey)) return std::nullopt;
+  const auto document =
+      nlohmann::json::parse(prefs.GetString(ServerDataLoader::kConfigKey), nullptr, false);
+  if (!document.is_object()) return std::nullopt;
+  const auto ad = document.find("ad");
+  if (ad == document.end() || !ad->is_object()) return std::nullopt;
+  const auto value = ad->find(name);
+  if (value == ad->end()) return std::nullopt;
+  return *value;
+}
+
+// Only the integer 1 switches a banner on; a missing setting keeps it on.
+bool BannerFlag(const char* name) {
+  const auto value = StoredAdSetting(name);
+  if (!value) return true;
+  return value->is_number_integer() && value->get<long long>() == 1;
+}
+
+std::string ConfigAddress() {
+  const auto& settings = engine::Platform::settings();
+  const std::string url = settings.Get("config_url");
+  if (!url.empty()) return url;
+  return settings.Get("config_host") + ServerDataLoader::kConfigPath;
+}
+
+}  // namespace
+
+bool ServerDataLoader::LobbyAdBanner() {
+  return BannerFlag("show_lobby_banner");
+}
+
+bool ServerDataLoader::GameAdBanner() {
+  return BannerFlag("show_game_banner");
+}
+
+float ServerDataLoader::InterDelay() {
+  const auto value = StoredAdSetting("inter_delay");
+  if (!value) return kDefaultInterDelay;
+  return value->is_number() ? value->get<float>() : 0.0f;
+}
+
+void ServerDataLoader::Awake() {
+  if (auto live = instance; live && live.get() != this && !live->object().destroyed()) {
+    scene().Destroy(object().ref());
+    return;
+  }
+  instance = ref<ServerDataLoader>();
+  object().survivesSceneLoad = true;
+}
+
+void ServerDataLoader::Start() {
+  if (instance.get() != this) return;
+  gameDataFileName = ConfigAddress();
+  StartCoroutine(GetText(), "GetText");
+}
+
+engine::Routine ServerDataLoader::GetText() {
+  IsReady = false;
+  const int r = scene().random().Range(kQueryMin, kQueryMax);
+  // An address given with a query of its own takes ours as one more key.
+  const char joint = gameDataFileName.find('?') == std::string::npos ? '?' : '&';
+  const std::string address = gameDataFileName + joint + "r=" + std::to_string(r);
+  const auto request = engine::Platform::http().Get(address, {requestTimeoutSeconds, maxBodyBytes});
+  // A named wait: GCC 12 destroys a temporary awaited in place twice.
+  engine::WaitUntil ended{[request] { return request->done(); }};
+  co_await std::move(ended);
+
+  if (!request->ok()) {
+    engine::Log::Info(request->error());
+  } else {
+    engine::Log::Info(request->body());
+    engine::Platform::prefs().SetString(kConfigKey, request->body());
+  }
+  if (OnLoaded) OnLoaded();
+  IsReady = true;
+}
