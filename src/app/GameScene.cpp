@@ -6,6 +6,7 @@
 #include "game/LevelController.h"
 #include "progress/PlayerStats.h"
 #include "scene/MainScene.h"
+#include "services/AdController.h"
 #include "ui/SoundController.h"
 #include "ui/UIController.h"
 #include "ui/UIControllerHelper.h"
@@ -86,7 +87,7 @@ nlohmann::json GameScene::State(engine::Scene&) {
   state["language"] = lang ? lang->GetCurLang() : 0;
   SoundController* sound = SingletonObj<SoundController>::Instance();
   state["sound"] = sound && sound->EnableSound;
-  state["banner"] = false;
+  state["banner"] = AdController::Instance && AdController::Instance->IsBannerOpened();
   return state;
 }
 

@@ -7,6 +7,8 @@
 #include "game/LevelController.h"
 #include "progress/PlayerStats.h"
 #include "progress/ShopController.h"
+#include "services/AdController.h"
+#include "services/ServerDataLoader.h"
 #include "ui/UIController.h"
 #include "ui/UIControllerHelper.h"
 
@@ -54,7 +56,18 @@ void GameController::StContinueGame() {
 }
 
 void GameController::ApplyPlayBanner() {
-  engine::Log::Info("banner: no advertising in this build");
+  AdController* ads = AdController::Instance.get();
+  if (!ads) {
+    static bool told = false;
+    if (!told) engine::Log::Warning("GameController: no advertising controller; no banner");
+    told = true;
+    return;
+  }
+  if (ServerDataLoader::GameAdBanner()) {
+    ads->RequestBanner();
+  } else {
+    ads->DestroyBanner();
+  }
 }
 
 void GameController::StartGame() {

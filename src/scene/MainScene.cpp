@@ -14,6 +14,7 @@
 #include "scene/art/Targets.h"
 #include "scene/sound/GameSounds.h"
 #include "scene/ui/Interface.h"
+#include "services/ServiceScene.h"
 #include "ui/SoundController.h"
 #include "ui/UIControllerHelper.h"
 #include "ui/UIManagerLang.h"
@@ -98,6 +99,7 @@ void BuildMainScene(Scene& s) {
       button->onClick.AddListener(soundRef, [](SoundController& c) { c.playSound(Sounds::click); });
     }
   }
+  BuildServices(s, game.ref<GameController>());
 }
 
 }  // namespace scene
