@@ -1,6 +1,12 @@
 #include "progress/PurchaseElement.h"
 
 #include "engine/platform/Platform.h"
+#include "progress/ShopBTNElem.h"
+
+PurchaseType PurchaseElement::Kind() const {
+  if (auto button = preference) return button->purchase;
+  return kind;
+}
 
 void PurchaseElement::InitStats() {
   auto& store = engine::Platform::prefs();

@@ -1,0 +1,48 @@
+#include "progress/NotEnoughtCoinBanner.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/UIText.h"
+#include "ui/UIManagerLang.h"
+
+namespace {
+
+// Puts `value` wherever the text says "{0}".
+std::string WithArgument(std::string text, const std::string& value) {
+  static constexpr std::string_view kSlot = "{0}";
+  for (size_t at = text.find(kSlot); at != std::string::npos;
+       at = text.find(kSlot, at + value.size())) {
+    text.replace(at, kSlot.size(), value);
+  }
+  return text;
+}
+
+}  // namespace
+
+void NotEnoughtCoinBanner::ShowNotEnought(int count) {
+  const int language = UIManagerLang::GetLangPref();
+  std::string format = "{0}";
+  if (language >= 0 && static_cast<size_t>(language) < langs.size()) {
+    format = langs[static_cast<size_t>(language)].text;
+  } else {
+    engine::Log::Warning("NotEnoughtCoinBanner: no text for language " + std::to_string(language));
+  }
+  if (auto text = nameTF) text->text = WithArgument(format, std::to_string(count));
+  if (auto container = Container) {
+    container->object().SetActive(true);
+    container->Play("In");
+  }
+}
+
+void NotEnoughtCoinBanner::Close() {
+  if (auto container = Container) container->Play("Out");
+}
+
+const engine::OperationTable& NotEnoughtCoinBanner::Operations() const {
+  static const engine::OperationTable table = engine::OperationTable::Of<NotEnoughtCoinBanner>(
+      {{"ShowNotEnought", engine::Op(&NotEnoughtCoinBanner::ShowNotEnought)},
+       {"Close", engine::Op(&NotEnoughtCoinBanner::Close)}},
+      &Component::Operations());
+  return table;
+}

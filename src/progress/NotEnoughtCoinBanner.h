@@ -1,0 +1,28 @@
+#pragma once
+// The banner that tells how many coins are missing, in the player's
+// language: `langs` holds one format text per language index, where "{0}"
+// stands for the number of coins.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "ui/LangTextUIPrefs.h"
+
+namespace engine {
+class Animator;
+class UIText;
+}  // namespace engine
+
+class NotEnoughtCoinBanner : public engine::Component {
+ public:
+  static constexpr const char* kTypeName = "NotEnoughtCoinBanner";
+  std::string_view TypeName() const override { return kTypeName; }
+
+  engine::Ref<engine::UIText> nameTF;
+  engine::Ref<engine::Animator> Container;
+  std::vector<LangTextUIPrefs> langs;
+
+  void ShowNotEnought(int count);
+  void Close();
+
+  const engine::OperationTable& Operations() const override;
+};
