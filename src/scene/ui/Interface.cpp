@@ -7,6 +7,7 @@
 #include "progress/PlayerStats.h"
 #include "scene/ui/CurrentBossName.h"
 #include "scene/ui/InterfacePages.h"
+#include "scene/ui/Market.h"
 #include "scene/ui/UiKit.h"
 #include "ui/UIController.h"
 #include "ui/UIControllerHelper.h"
@@ -93,6 +94,7 @@ InterfaceParts BuildInterface(engine::Scene& scene, const InterfaceLinks& links)
       shown->names = bossNames;
     }
   }
+  market::BuildMarket(context);
   WireLanguage(links, texts);
 
   if (auto game = links.game) game->uiHelper = parts.helper;
