@@ -1,0 +1,222 @@
+// The market screen over the real catalogue: its texts in four languages,
+// and every button of the page pressed like a finger.
+#include <gtest/gtest.h>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UIText.h"
+#include "game/GameController.h"
+#include "progress/NotEnoughtCoinBanner.h"
+#include "progress/PlayerStats.h"
+#include "progress/ShopController.h"
+#include "scene/GameData.h"
+#include "scene/ui/Interface.h"
+#include "scene/ui/MarketCatalogue.h"
+#include "ui/SoundController.h"
+#include "ui/UIControllerHelper.h"
+#include "ui/UIManagerLang.h"
+
+namespace {
+
+TEST(ShopCatalogue, EveryItemHasANameAndAStoryInFourLanguages) {
+  const market::CatalogueTexts texts = market::LoadCatalogueTexts();
+  ASSERT_EQ(texts.crossbows.size(), 12u);
+  ASSERT_EQ(texts.arrows.size(), 12u);
+  for (const auto* list : {&texts.crossbows, &texts.arrows}) {
+    for (const Detail& item : *list) {
+      ASSERT_EQ(item.Name.size(), 4u);
+      ASSERT_EQ(item.Description.size(), 4u);
+      for (int g = 0; g < 4; ++g) {
+        EXPECT_FALSE(item.Name[g].empty()) << item.Name[0] << " " << g;
+        EXPECT_FALSE(item.Description[g].empty()) << item.Name[0] << " " << g;
+      }
+      for (int g = 1; g < 4; ++g) {
+        EXPECT_NE(item.Description[g], item.Description[0]) << item.Name[0] << " is untranslated";
+      }
+    }
+  }
+  ASSERT_EQ(texts.notEnoughCoins.size(), 4u);
+  for (const auto& banner : texts.notEnoughCoins) {
+    EXPECT_NE(banner.text.find("{0}"), std::string::npos) << banner.lang;
+  }
+}
+
+TEST(ShopCatalogue, AMissingTranslationFallsBackToEnglishAndBadTextGivesNothing) {
+  const auto texts = market::ParseCatalogueTexts(
+      R"({"arrows": [{"name": {"en": "Classic", "de": "Klassiker"}}], "notEnoughCoins": {"en": "{0}!"}})");
+  ASSERT_EQ(texts.arrows.size(), 1u);
+  EXPECT_EQ(texts.arrows[0].Name,
+            (std::vector<std::string>{"Classic", "Klassiker", "Classic", "Classic"}));
+  EXPECT_EQ(texts.notEnoughCoins.at(3).text, "{0}!");
+  EXPECT_TRUE(market::ParseCatalogueTexts("{\"arrows\": 3}").arrows.empty());
+}
+
+class MarketWorld : public ::testing::Test {
+ protected:
+  explicit MarketWorld(const std::string& language = "en") {
+    engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
+    auto device = std::make_unique<engine::DesktopDevice>([](const std::string&) { return true; });
+    device->SetLanguageOverride(language);
+    engine::Platform::SetDevice(std::move(device));
+    engine::Scene::BuildScope scope(scene);
+    auto services = scene.CreateObject("Services");
+    stats = services->AddComponent<PlayerStats>().ref<PlayerStats>();
+    auto& s = services->AddComponent<ShopController>();
+    scene::LoadCatalogue(s);
+    shop = s.ref<ShopController>();
+    auto sound = services->AddComponent<SoundController>().ref<SoundController>();
+    auto lang = services->AddComponent<UIManagerLang>().ref<UIManagerLang>();
+    auto game = scene.CreateObject("Game")->AddComponent<GameController>().ref<GameController>();
+    parts = BuildInterface(scene, InterfaceLinks{game, stats, sound, lang, {5, 6, 7, 7, 8, 8}, {}});
+  }
+  ~MarketWorld() override { engine::Platform::SetDevice(nullptr); }
+
+  void Run(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 100); ++i) scene.Frame(0.01);
+  }
+  void Press(const std::string& name) {
+    ASSERT_EQ(engine::PressButton(scene, name, [this] { scene.Frame(0.01); }), "") << name;
+    Run(0.3);
+  }
+  // Brings a panel of a row to the middle of its view, as a snap would.
+  void ScrollTo(const std::string& row, const std::string& panel) {
+    auto* scroll = scene.Find(row)->GetComponent<engine::ScrollRect>();
+    scroll->StopMovement();
+    scroll->content->SetAnchoredPosition({-scene.Find(panel)->transform().localPosition.x, 0});
+    Run(0.1);
+  }
+  bool Active(const std::string& name) const {
+    auto object = scene.Find(name, true);
+    return object && object->activeInHierarchy();
+  }
+  std::string TextOf(const std::string& name) const {
+    return scene.Find(name, true)->GetComponent<engine::UIText>()->text;
+  }
+  void OpenMarket() {
+    Run(0.1);
+    parts.helper->ShowMarket();
+    Run(0.3);
+  }
+
+  engine::Scene scene{5};
+  engine::Ref<PlayerStats> stats;
+  engine::Ref<ShopController> shop;
+  InterfaceParts parts;
+};
+
+TEST_F(MarketWorld, TheTabsShowOneCatalogueAtATime) {
+  OpenMarket();
+  EXPECT_TRUE(Active("CrossbowPage"));
+  EXPECT_FALSE(Active("ArrowPage"));
+  Press("ArrowsTabButton");
+  EXPECT_TRUE(Active("ArrowPage"));
+  EXPECT_FALSE(Active("CrossbowPage"));
+  EXPECT_EQ(TextOf("ArrowPosition"), "1/12");
+  Press("CrossbowsTabButton");
+  EXPECT_TRUE(Active("CrossbowPage"));
+}
+
+TEST_F(MarketWorld, ACrossbowIsChosenLookedAtTakenAndPutBack) {
+  OpenMarket();
+  ScrollTo("CrossbowRow", "CrossbowPanel1");
+  Press("CrossbowItem1");
+  EXPECT_EQ(shop->selectedCrossbow, 1);
+  EXPECT_EQ(TextOf("CrossbowPosition"), "2/12");
+  EXPECT_EQ(TextOf("SpeedLbl"), std::to_string(shop->CrossbowsSpeedInShop[1]));
+  Press("ShowDetailCrossbowButton");
+  EXPECT_TRUE(Active("DetailPanel"));
+  EXPECT_EQ(TextOf("DetailName"), "Ironbound");
+  EXPECT_TRUE(Active("DetailCrossbowIcon"));
+  Press("DetailCloseButton");
+  EXPECT_FALSE(Active("DetailPanel"));
+
+  Press("BuyCrossbowButton");
+  EXPECT_EQ(stats->GetCurCross(), 1);
+  EXPECT_TRUE(Active("SelectedCrossbowButton"));
+  ScrollTo("CrossbowRow", "CrossbowPanel0");
+  Press("CrossbowItem0");
+  Press("SelectCrossbowButton");
+  EXPECT_EQ(stats->GetCurCross(), 0);
+}
+
+TEST_F(MarketWorld, AnArrowTooDearShowsTheBannerThenIsBoughtWhenTheCoinsAreThere) {
+  stats->AddCoin(60);
+  OpenMarket();
+  Press("ArrowsTabButton");
+  ScrollTo("ArrowRow", "ArrowPanel1");
+  Press("ArrowItem1");
+  ASSERT_EQ(shop->Arrows[1].CoinPrica, 75);
+  Press("GetForCoinsArrowButton");
+  EXPECT_TRUE(Active("NotEnoughCoinsBanner"));
+  EXPECT_EQ(TextOf("NotEnoughCoinsText"), "You need 15 more coins.");
+  Press("BannerCloseButton");
+  EXPECT_FALSE(Active("NotEnoughCoinsBanner"));
+
+  stats->AddCoin(40);
+  Press("GetForCoinsArrowButton");
+  EXPECT_EQ(stats->GetCurCoinsAmount(), 25);
+  EXPECT_EQ(stats->GetCurArrow(), 1);
+  EXPECT_TRUE(Active("SelectedArrowButton"));
+}
+
+TEST_F(MarketWorld, AGrantedArrowShowsItsDetailsAndIsTakenThenTheOldOneIsPutBack) {
+  OpenMarket();
+  Press("ArrowsTabButton");
+  ScrollTo("ArrowRow", "ArrowPanel7");
+  Press("ArrowItem7");
+  EXPECT_TRUE(Active("GrantedArrowMark"));
+  Press("ShowDetailArrowButton");
+  EXPECT_EQ(TextOf("DetailName"), "Candy");
+  EXPECT_TRUE(Active("DetailArrowIcon"));
+  Press("DetailCloseButton");
+  Press("GetForCoinsArrowButton");
+  EXPECT_EQ(stats->GetCurArrow(), 7);
+  ScrollTo("ArrowRow", "ArrowPanel6");
+  Press("ArrowItem6");
+  Press("SelectArrowButton");
+  EXPECT_EQ(stats->GetCurArrow(), 6);
+}
+
+TEST_F(MarketWorld, ShowingTheMarketAgainShowsChangesMadeElsewhere) {
+  OpenMarket();
+  Press("ArrowsTabButton");
+  ScrollTo("ArrowRow", "ArrowPanel3");
+  Press("ArrowItem3");
+  EXPECT_TRUE(Active("GetForCoinsArrowButton"));
+  Press("MarketBackButton");
+  shop->BuyArrow(3);
+  stats->SetCurArrow(3);
+  OpenMarket();
+  EXPECT_TRUE(Active("ArrowPage")) << "the market opens on the tab it showed last";
+  EXPECT_TRUE(Active("SelectedArrowButton"));
+  EXPECT_FALSE(Active("GetForCoinsArrowButton"));
+}
+
+TEST_F(MarketWorld, TheShortfallBannerIsTheShopsAndShowsAbovePopups) {
+  ASSERT_TRUE(shop->banner);
+  EXPECT_TRUE(shop->banner->object().transform().parent() == parts.popupCanvas);
+}
+
+class MarketInGerman : public MarketWorld {
+ protected:
+  MarketInGerman() : MarketWorld("de") {}
+};
+
+TEST_F(MarketInGerman, DetailsAndTheBannerSpeakThePlayersLanguage) {
+  OpenMarket();
+  ScrollTo("CrossbowRow", "CrossbowPanel3");
+  Press("CrossbowItem3");
+  Press("ShowDetailCrossbowButton");
+  EXPECT_EQ(TextOf("DetailName"), "Stahlschwinge");
+  Press("DetailCloseButton");
+  Press("ArrowsTabButton");
+  ScrollTo("ArrowRow", "ArrowPanel0");
+  Press("ArrowItem0");
+  Press("GetForCoinsArrowButton");
+  EXPECT_EQ(TextOf("NotEnoughCoinsText"), "Dir fehlen noch 50 Münzen.");
+}
+
+}  // namespace
