@@ -5,10 +5,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UIText.h"
 #include "game/GameController.h"
+#include "progress/DetailPanelController.h"
 #include "progress/NotEnoughtCoinBanner.h"
 #include "progress/PlayerStats.h"
 #include "progress/ShopController.h"
@@ -198,6 +201,50 @@ TEST_F(MarketWorld, ShowingTheMarketAgainShowsChangesMadeElsewhere) {
 TEST_F(MarketWorld, TheShortfallBannerIsTheShopsAndShowsAbovePopups) {
   ASSERT_TRUE(shop->banner);
   EXPECT_TRUE(shop->banner->object().transform().parent() == parts.popupCanvas);
+}
+
+class RendererMeasure : public engine::TextMeasure {
+ public:
+  float Width(std::string_view text, engine::FontId font, float size) const override {
+    return engine::TextRenderer::Shared().Measure(text, font, size).x;
+  }
+  float LineHeight(engine::FontId font, float size) const override {
+    return engine::TextRenderer::Shared().LineHeight(font, size);
+  }
+};
+
+// Whether `text` fits the box of `shown`, at no less than `smallest` pixels.
+::testing::AssertionResult Fits(const engine::UIText& shown, const std::string& text,
+                                float smallest) {
+  const RendererMeasure measure;
+  engine::TextLayoutRequest request{text,          shown.font,       shown.fontSize,
+                                    shown.wrap,    shown.bestFit,    shown.minSize,
+                                    shown.maxSize, shown.lineSpacing};
+  const engine::Vec2 box = shown.rectTransform()->size();
+  const engine::TextLayout layout = engine::LayoutText(request, box, measure);
+  if (layout.brokeWord || layout.width() > box.x + 0.5f || layout.height() > box.y + 0.5f ||
+      layout.fontSize < smallest) {
+    return ::testing::AssertionFailure() << "\"" << text << "\" at " << layout.fontSize;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(MarketWorld, EveryNameStoryAndShortfallFitsItsBoxInEveryLanguage) {
+  const auto& name = *shop->dtk->NameLBL;
+  const auto& story = *shop->dtk->DescriptionLBL;
+  for (const auto* list : {&shop->dtk->DetailListCrossbow, &shop->dtk->DetailListArrow}) {
+    for (const Detail& item : *list) {
+      for (int g = 0; g < 4; ++g) {
+        EXPECT_TRUE(Fits(name, item.Name[g], 36));
+        EXPECT_TRUE(Fits(story, item.Description[g], 24));
+      }
+    }
+  }
+  for (const auto& banner : shop->banner->langs) {
+    std::string text = banner.text;
+    text.replace(text.find("{0}"), 3, "9999");
+    EXPECT_TRUE(Fits(*shop->banner->nameTF, text, 28));
+  }
 }
 
 class MarketInGerman : public MarketWorld {
