@@ -151,7 +151,7 @@ Ref<engine::Object> BuildInterstitial(engine::Scene& scene) {
   FullScreen ad = BuildFullScreen(scene, "AdInterstitialCanvas", texts, texts.headline);
   TextLook body{30, Color::Rgb(0xeadffb)};
   body.wrap = true;
-  ui_kit::Place(Text(ad.card, "AdBody", texts.interstitialBody, body).object(), {500, 150}, 640);
+  ui_kit::Place(Text(ad.card, "AdBody", texts.interstitialBody, body).object(), {500, 150}, 610);
   return ad.root;
 }
 
