@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -100,6 +103,28 @@ UIHit UISystem::Raycast(Vec2 point) const {
   return {};
 }
 
+Ref<Component> UISystem::WorldPressHandlerAt(Vec2 screenPoint) const {
+  const auto* physics = scene_.FindSystem<PhysicsWorld>();
+  const Ref<Camera> camera = Camera::Main(scene_);
+  if (!physics || !camera) return {};
+  for (const auto& collider : physics->OverlapPoint(camera->ScreenToWorld(screenPoint))) {
+    const Collider2D* c = collider.get();
+    if (!c || !c->isActiveAndEnabled()) continue;
+    for (const auto& component : c->object().components()) {
+      const auto* handler = dynamic_cast<const PointerHandler*>(component.get());
+      if (handler && handler->TakesPress() && component->isActiveAndEnabled()) {
+        return Ref<Component>(component);
+      }
+    }
+  }
+  return {};
+}
+
+Ref<Component> UISystem::PressHandlerAt(Vec2 screenPoint) const {
+  const UIHit hit = Raycast(screenPoint);
+  return hit.graphic ? hit.pressHandler : WorldPressHandlerAt(screenPoint);
+}
+
 PointerEvent UISystem::EventAt(Vec2 position) {
   const PointerEvent e{position, pressPosition_, position - lastEventPosition_};
   lastEventPosition_ = position;
@@ -113,8 +138,10 @@ void UISystem::OnInput(Scene& scene) {
   UpdateHover(hit, position);
   if (input.pointerPressed) {
     if (pressing_) EndPress(lastPosition_);
-    if (hit.graphic) input.pressTakenByInterface = true;
-    BeginPress(hit, position);
+    UIHit press = hit;
+    if (!hit.graphic) press.pressHandler = WorldPressHandlerAt(position);
+    if (press.graphic || press.pressHandler) input.pressTakenByInterface = true;
+    BeginPress(press, position);
   }
   if (pressing_ && !(position == lastEventPosition_)) MovePress(position);
   if (pressing_ && (input.pointerReleased || !input.pointerHeld)) EndPress(position);
@@ -168,7 +195,7 @@ void UISystem::EndPress(Vec2 position) {
   if (wasDragging) Deliver(dragged, [&](PointerHandler& h) { h.OnEndDrag(e); });
   if (!pressed) return;
   Deliver(pressed, [&](PointerHandler& h) { h.OnPointerUp(e); });
-  if (Raycast(position).pressHandler == pressed) {
+  if (PressHandlerAt(position) == pressed) {
     Deliver(pressed, [&](PointerHandler& h) { h.OnPointerClick(e); });
   }
 }

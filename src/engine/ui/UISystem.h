@@ -7,6 +7,11 @@
 // raycastTarget is taken by the interface (Input::pressTakenByInterface), so it
 // is not a gameplay tap; the nearest PointerHandlers above the hit receive the
 // press and the drag (see PointerHandler.h). A release anywhere ends a press.
+//
+// A press over no graphic goes on to the world: the first collider under the
+// pointer (PhysicsWorld::OverlapPoint through the main camera) whose object
+// has an enabled PointerHandler gets the press, its release and its click, and
+// the press is not a gameplay tap either. World objects get no hover or drag.
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -53,6 +58,10 @@ class UISystem : public SceneSystem {
   void MovePress(Vec2 position);
   void EndPress(Vec2 position);
   PointerEvent EventAt(Vec2 position);
+  // The handler of a collider under a screen point, for presses over no graphic.
+  Ref<Component> WorldPressHandlerAt(Vec2 screenPoint) const;
+  // Who a press at this point would go to: the interface's handler, else the world's.
+  Ref<Component> PressHandlerAt(Vec2 screenPoint) const;
 
   Scene& scene_;
   std::vector<Ref<Component>> hovered_;
