@@ -8,6 +8,10 @@
 //
 // A routine runs until its first wait when it is started, then the scene
 // resumes it once per frame when its wait is over.
+//
+// GCC 12 may destroy a temporary awaited in place twice when it owns
+// resources: give a WaitUntil whose condition captures anything but plain
+// values a name first (`WaitUntil done{...}; co_await done;`).
 #include <coroutine>
 #include <cstdint>
 #include <functional>
