@@ -41,7 +41,7 @@ void BuildCoinContinue(SecondChanceTimer& timer, const Ref<engine::Object>& offe
   engine::Button& button =
       OfferButton(offer, "PriceContinueButton", -140, art::ButtonColor::Green, art::IconKind::Coin);
   // Short of coins the pill is tinted by its disabled colour, and stays pressable.
-  button.colors.disabled = engine::Color::Rgb(0x9a9a9a);
+  button.colors.disabled = engine::Color::Rgb(0xc8c8c8, 0.55f);
   TextLook look;
   look.size = 54;
   look.outline = true;
