@@ -4,12 +4,18 @@
 #include <cstdlib>
 
 #include "common/SingletonObj.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/UIText.h"
 #include "game/GameController.h"
 #include "progress/PlayerStats.h"
+#include "progress/SaveProgressController.h"
+#include "progress/SecondChanceTimer.h"
+#include "progress/ShopController.h"
+#include "services/AdController.h"
+#include "services/ServerDataLoader.h"
 #include "ui/UIController.h"
 #include "ui/dotController.h"
 
@@ -38,18 +44,32 @@ int StoredCoins() {
   PlayerStats* stats = SingletonObj<PlayerStats>::Instance();
   return stats ? stats->GetCurCoinsAmount() : 0;
 }
+
+void RequestBanner() {
+  if (auto ads = AdController::Instance) ads->RequestBanner();
+}
+
+void DestroyBanner() {
+  if (auto ads = AdController::Instance) ads->DestroyBanner();
+}
 }  // namespace
 
 void UIControllerHelper::Start() {
+  AnimateBattonShop();
+  SetCountCoinsForAds();
   SetUpButtonPlay();
+  if (ServerDataLoader::LobbyAdBanner()) Invoke("ShowBanner", 0.1f);
 }
 
+// The market's back key leads to the menu in the same frame: only a back key
+// pressed while the menu was already up quits.
 void UIControllerHelper::Update() {
   auto ui = UIController::instance;
-  if (ui && ui->IsCurrentScreen(ScreenBase::ScreenType::MAIN_MENU) &&
-      scene().input().BackKeyDown()) {
+  const bool onMenu = ui && ui->IsCurrentScreen(ScreenBase::ScreenType::MAIN_MENU);
+  if (onMenu && menuBeforeThisFrame && scene().input().BackKeyDown()) {
     engine::Platform::device().Quit();
   }
+  menuBeforeThisFrame = onMenu;
 }
 
 void UIControllerHelper::SpeedUpdateCoinsUI() {
@@ -60,6 +80,7 @@ void UIControllerHelper::SpeedUpdateCoinsUI() {
 }
 
 void UIControllerHelper::UpdateCoinUI() {
+  AnimateBattonShop();
   updateCoin = true;
 }
 
@@ -88,17 +109,73 @@ void UIControllerHelper::SetUpButtonPlay() {
   Show(play, !saved);
 }
 
+void UIControllerHelper::AnimateBattonShop() {
+  auto animator = ShopBtnAnim;
+  if (!animator) return;
+  ShopController* shop = SingletonObj<ShopController>::Instance();
+  const bool affordable = shop && shop->ReturnFirstLockedArrowPrice();
+  animator->Play(affordable ? "Indicate" : "Idle");
+}
+
+void UIControllerHelper::SetCountCoinsForAds() {
+  curCoinsForAds = minCoins;
+  Write(coinsAmmount, std::to_string(curCoinsForAds));
+}
+
+void UIControllerHelper::ShowBanner() {
+  RequestBanner();
+}
+
+void UIControllerHelper::RewardCoin() {
+  if (GameController* game = Game()) game->SetIsCoinAd(true);
+}
+
+void UIControllerHelper::GetCoins() {
+  curCoinsForAds = minCoins;
+  if (PlayerStats* stats = SingletonObj<PlayerStats>::Instance()) stats->AddCoin(curCoinsForAds);
+  Write(coinsAmmount, std::to_string(curCoinsForAds));
+  getCoinForAdsEv.Invoke();
+}
+
 void UIControllerHelper::ShowMainMenu() {
   ShowScreen(ScreenBase::ScreenType::MAIN_MENU);
   SetUpButtonPlay();
+  if (ServerDataLoader::LobbyAdBanner()) {
+    RequestBanner();
+  } else {
+    DestroyBanner();
+  }
 }
 
+void UIControllerHelper::transitionMarket(bool /*fromGame*/) {
+  // Only the second chance leads to the market during play.
+  fromGamePlay = true;
+}
+
+engine::Ref<SecondChanceTimer> UIControllerHelper::SecondChance() const {
+  auto ui = UIController::instance;
+  auto popup =
+      ui ? ui->ReturnPopUp(PopupBase::PopupType::SECONDCHANCE) : engine::Ref<engine::Object>();
+  return popup ? popup->GetRef<SecondChanceTimer>() : engine::Ref<SecondChanceTimer>();
+}
+
+// The second chance stayed open, paused, while the player was in the market.
 void UIControllerHelper::BackFromMarket() {
   if (!fromGamePlay) {
     ShowScreen(ScreenBase::ScreenType::MAIN_MENU);
     return;
   }
   ShowScreen(ScreenBase::ScreenType::GAME_PLAY);
+  auto ui = UIController::instance;
+  auto popup = ui ? ui->curPopup : engine::Ref<PopupBase>();
+  auto timer =
+      popup ? popup->object().GetRef<SecondChanceTimer>() : engine::Ref<SecondChanceTimer>();
+  if (timer) {
+    timer->UnPauseTimer();
+    timer->UpdateCoinButton();
+  } else {
+    engine::Log::Warning("BackFromMarket: the second chance is not the open popup");
+  }
   fromGamePlay = false;
 }
 
@@ -119,6 +196,13 @@ void UIControllerHelper::showSecond(int i) {
   PlayerStats* stats = SingletonObj<PlayerStats>::Instance();
   Write(MainPoints, std::to_string(stats ? stats->CurPoints : 0));
   Write(MainStage, std::to_string(i));
+  if (ServerDataLoader::GameAdBanner()) DestroyBanner();
+}
+
+void UIControllerHelper::dalaySecond(float time) {
+  GameController* game = Game();
+  delayedLevelNumber = game ? game->countLevel + 1 : 1;
+  Invoke("showSecond", time);
 }
 
 void UIControllerHelper::hidePopUp() {
@@ -139,6 +223,32 @@ void UIControllerHelper::InitBoss() {
 
 void UIControllerHelper::ShowEndGamePopUp() {
   ShowPopup(PopupBase::PopupType::ENDGAME);
+}
+
+void UIControllerHelper::ShowSavePopUp() {
+  GameController* game = Game();
+  PlayerStats* stats = SingletonObj<PlayerStats>::Instance();
+  if (!game || !stats) return;
+  const int beaten = game->curStageIndex - 1;
+  if (beaten < stats->GetCurStateSaveLevel()) return;
+  ShowPopup(PopupBase::PopupType::SAVELEVEL);
+  auto ui = UIController::instance;
+  auto popup =
+      ui ? ui->ReturnPopUp(PopupBase::PopupType::SAVELEVEL) : engine::Ref<engine::Object>();
+  if (auto* save = popup ? popup->GetComponent<SaveProgressController>() : nullptr) {
+    save->showIcons(beaten);
+  }
+}
+
+// From stage index 4 on there is no stage left worth saving: play goes on.
+void UIControllerHelper::CloseBossDefeeatedPopUp() {
+  GameController* game = Game();
+  if (!game) return;
+  if (game->curStageIndex > 3) {
+    game->Playing(true);
+  } else {
+    ShowSavePopUp();
+  }
 }
 
 void UIControllerHelper::HideDots() {
@@ -170,21 +280,39 @@ void UIControllerHelper::SetupDotLevel() {
 
 const engine::OperationTable& UIControllerHelper::Operations() const {
   using engine::Op;
-  static const engine::OperationTable table = engine::OperationTable::Of<UIControllerHelper>(
-      {{"ShowMainMenu", Op(&UIControllerHelper::ShowMainMenu)},
-       {"SpeedUpdateCoinsUI", Op(&UIControllerHelper::SpeedUpdateCoinsUI)},
-       {"UpdateCoinUI", Op(&UIControllerHelper::UpdateCoinUI)},
-       {"BackFromMarket", Op(&UIControllerHelper::BackFromMarket)},
-       {"ShowSetting", Op(&UIControllerHelper::ShowSetting)},
-       {"Setting", Op(&UIControllerHelper::Setting)},
-       {"ShowMarket", Op(&UIControllerHelper::ShowMarket)},
-       {"showEnd", Op(&UIControllerHelper::showEnd)},
-       {"hidePopUp", Op(&UIControllerHelper::hidePopUp)},
-       {"InitBoss", Op(&UIControllerHelper::InitBoss)},
-       {"ShowEndGamePopUp", Op(&UIControllerHelper::ShowEndGamePopUp)},
-       {"ShowDots", Op(&UIControllerHelper::ShowDots)},
-       {"HideDots", Op(&UIControllerHelper::HideDots)},
-       {"SetupDotLevel", Op(&UIControllerHelper::SetupDotLevel)}},
-      &Component::Operations());
+  static const engine::OperationTable table = engine::OperationTable::Of<
+      UIControllerHelper>({{"ShowMainMenu", Op(&UIControllerHelper::ShowMainMenu)},
+                           {"SpeedUpdateCoinsUI", Op(&UIControllerHelper::SpeedUpdateCoinsUI)},
+                           {"UpdateCoinUI", Op(&UIControllerHelper::UpdateCoinUI)},
+                           {"BackFromMarket", Op(&UIControllerHelper::BackFromMarket)},
+                           {"ShowSetting", Op(&UIControllerHelper::ShowSetting)},
+                           {"Setting", Op(&UIControllerHelper::Setting)},
+                           {"ShowMarket", Op(&UIControllerHelper::ShowMarket)},
+                           {"showEnd", Op(&UIControllerHelper::showEnd)},
+                           {"hidePopUp", Op(&UIControllerHelper::hidePopUp)},
+                           {"InitBoss", Op(&UIControllerHelper::InitBoss)},
+                           {"ShowEndGamePopUp", Op(&UIControllerHelper::ShowEndGamePopUp)},
+                           {"ShowSavePopUp", Op(&UIControllerHelper::ShowSavePopUp)},
+                           {"CloseBossDefeeatedPopUp",
+                            Op(&UIControllerHelper::CloseBossDefeeatedPopUp)},
+                           {"AnimateBattonShop", Op(&UIControllerHelper::AnimateBattonShop)},
+                           {"SetCountCoinsForAds", Op(&UIControllerHelper::SetCountCoinsForAds)},
+                           {"ShowBanner", Op(&UIControllerHelper::ShowBanner)},
+                           {"RewardCoin", Op(&UIControllerHelper::RewardCoin)},
+                           {"GetCoins", Op(&UIControllerHelper::GetCoins)},
+                           {"SetUpButtonPlay", Op(&UIControllerHelper::SetUpButtonPlay)},
+                           {"transitionMarket", Op(&UIControllerHelper::transitionMarket)},
+                           {"dalaySecond", Op(&UIControllerHelper::dalaySecond)},
+                           // By name the call carries no number: it shows what dalaySecond kept.
+                           {
+                               "showSecond",
+                               [](UIControllerHelper& h, const engine::MessageArg& arg) {
+                                 const int* given = std::get_if<int>(&arg);
+                                 h.showSecond(given ? *given : h.delayedLevelNumber);
+                               }},
+                           {"ShowDots", Op(&UIControllerHelper::ShowDots)},
+                           {"HideDots", Op(&UIControllerHelper::HideDots)},
+                           {"SetupDotLevel", Op(&UIControllerHelper::SetupDotLevel)}},
+                          &Component::Operations());
   return table;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Turns game events into interface changes: screens and popups, the menu's
-// Play or Continue, the stage heads-up display, the coin counter and the back
+// Play or Continue, the shop button's hint, the coins-for-advertisement offer,
+// the menu banner, the stage heads-up display, the coin counter and the back
 // key on the main menu.
 #include <vector>
 
@@ -12,6 +13,7 @@ class Animator;
 class UIText;
 }  // namespace engine
 class dotController;
+class SecondChanceTimer;
 
 class UIControllerHelper : public engine::Component {
  public:
@@ -48,24 +50,40 @@ class UIControllerHelper : public engine::Component {
   void UpdateCoinUI();
 
   void SetUpButtonPlay();
+  void AnimateBattonShop();
+  void SetCountCoinsForAds();
+  void RewardCoin();
+  void GetCoins();
   void ShowMainMenu();
+  void transitionMarket(bool fromGame);
   void BackFromMarket();
   void ShowSetting() { Invoke("Setting", 0.5f); }
   void ShowMarket();
 
   void showEnd();
   void showSecond(int i);
+  // Shows the second chance `time` seconds from now, with the level number
+  // the run has at the moment of this call.
+  void dalaySecond(float time);
   void hidePopUp();
   void UpdateStageUI(int i);
   void InitBoss();
   void ShowEndGamePopUp();
+  void ShowSavePopUp();
+  void CloseBossDefeeatedPopUp();
   void ShowDots();
   void HideDots();
   void SetupDotLevel();
+
+  // The countdown on the second-chance popup, or empty.
+  engine::Ref<SecondChanceTimer> SecondChance() const;
 
   const engine::OperationTable& Operations() const override;
 
  private:
   void Setting();
+  void ShowBanner();
   int curCoinsForAds = 0;
+  int delayedLevelNumber = 0;
+  bool menuBeforeThisFrame = false;
 };

@@ -2,9 +2,12 @@
 // and the boss beaten.
 #include "engine/core/Object.h"
 #include "game/GameController.h"
+#include "progress/SecondChanceTimer.h"
 #include "scene/ui/CurrentBossName.h"
+#include "scene/ui/HiddenOnScreen.h"
 #include "scene/ui/PopupFrame.h"
 #include "scene/ui/PopupWiring.h"
+#include "scene/ui/SecondChanceOffer.h"
 #include "ui/UIControllerHelper.h"
 
 using engine::Ref;
@@ -37,13 +40,6 @@ engine::UIText& StatBox(PageContext& context, const PopupFrame& frame, const std
   return value;
 }
 
-// Closing the beaten boss's popup: for now the game simply carries on.
-void WireBossDefeatedContinue(engine::Button& button, const PageContext& context,
-                              const PopupFrame& frame) {
-  button.onClick.AddListener(context.helper, &UIControllerHelper::hidePopUp);
-  button.onClick.AddListener(frame.motion.ref<PopupMotion>(), &PopupMotion::Close);
-}
-
 }  // namespace
 
 PopupBase& BuildPausePopup(PageContext& context, const Ref<engine::Object>& canvas) {
@@ -72,17 +68,33 @@ PopupBase& BuildLostPopup(PageContext& context, const Ref<engine::Object>& canva
       StatBox(context, frame, "ScoreCaption", "MainPoints", -135, 150).ref<engine::UIText>();
   context.helper->MainStage =
       StatBox(context, frame, "LevelCaption", "MainStage", 135, 150).ref<engine::UIText>();
-  // The continue offer (coins or an advertisement) goes here.
-  engine::RectTransform& offer = engine::CreateRect(frame.panel, "SecondChanceOfferSlot");
-  Place(offer.object(), {560, 170}, 325);
-  engine::Button& retry = PopupButton(context.texts, frame, "TryAgain", "RestartButton", {470, 128},
-                                      520, art::ButtonColor::Green);
+  auto& timer = frame.popup.object().AddComponent<SecondChanceTimer>();
+  BuildSecondChanceOffer(frame, timer);
+  WireSecondChance(context, timer);
+
+  // Once the offer is gone: start over, or back to the menu.
+  engine::RectTransform& restart = engine::CreateRect(frame.panel, "RestartHolder");
+  Place(restart.object(), {560, 360}, 318);
+  timer.Restart = restart.object().ref();
+  engine::Button& retry = PillButton(context.texts, "TryAgain", timer.Restart, "RestartButton",
+                                     {470, 128}, art::ButtonColor::Green);
+  Place(retry.object(), {470, 128}, 60);
   retry.onClick.AddListener(context.links.game, &GameController::RestartLevel);
+  WireNewRun(retry, context);
   retry.onClick.AddListener(context.links.game, &GameController::StartGame);
   retry.onClick.AddListener(context.helper, &UIControllerHelper::hidePopUp);
-  engine::Button& menu = PopupButton(context.texts, frame, "LostMenu", "LostMenuButton", {470, 108},
-                                     666, art::ButtonColor::Grey);
+  WireInterstitial(retry, context);
+  engine::Button& menu = PillButton(context.texts, "LostMenu", timer.Restart, "LostMenuButton",
+                                    {470, 108}, art::ButtonColor::Grey);
+  Place(menu.object(), {470, 108}, 220);
   WireBackToMenu(menu, context);
+  restart.object().SetActive(false);
+
+  // While the player visits the market from the offer, the popup waits unseen.
+  auto& covered = frame.popup.object().AddComponent<HiddenOnScreen>();
+  for (const auto& child : frame.popup.object().transform().children()) {
+    covered.targets.push_back(child);
+  }
   return frame.popup;
 }
 
@@ -122,6 +134,8 @@ PopupBase& BuildBossDefeatedPopup(PageContext& context, const Ref<engine::Object
   engine::Button& next =
       PopupButton(context.texts, frame, "BossDefeatedContinue", "BossDefeatedContinueButton",
                   {440, 128}, 330, art::ButtonColor::Green);
-  WireBossDefeatedContinue(next, context, frame);
+  // Only this popup closes: the save offer may open in its place.
+  next.onClick.AddListener(frame.motion.ref<PopupMotion>(), &PopupMotion::Close);
+  next.onClick.AddListener(context.helper, &UIControllerHelper::CloseBossDefeeatedPopUp);
   return frame.popup;
 }

@@ -8,6 +8,7 @@
 #include "scene/ui/CurrentBossName.h"
 #include "scene/ui/InterfacePages.h"
 #include "scene/ui/Market.h"
+#include "scene/ui/SecondChanceOffer.h"
 #include "scene/ui/UiKit.h"
 #include "ui/UIController.h"
 #include "ui/UIControllerHelper.h"
@@ -94,7 +95,8 @@ InterfaceParts BuildInterface(engine::Scene& scene, const InterfaceLinks& links)
       shown->names = bossNames;
     }
   }
-  market::BuildMarket(context);
+  const market::MarketParts shop = market::BuildMarket(context);
+  FinishSecondChance(context, shop);
   WireLanguage(links, texts);
 
   if (auto game = links.game) game->uiHelper = parts.helper;

@@ -1,9 +1,12 @@
 // The main menu, the shop's page and the page no one shows yet.
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "game/GameController.h"
 #include "scene/ui/InterfacePages.h"
 #include "scene/ui/LiveNumberText.h"
+#include "scene/ui/PopupWiring.h"
 #include "scene/ui/UiKit.h"
+#include "services/AdController.h"
 #include "ui/UIControllerHelper.h"
 
 using engine::Ref;
@@ -61,11 +64,64 @@ void BuildTitle(PageContext& context, const Ref<engine::Object>& page) {
         {640, 56}, 618);
 }
 
+// The shop button pulses while some arrow not yet owned is affordable.
+void AddShopHint(engine::Object& button) {
+  auto& animator = button.AddComponent<engine::Animator>();
+  animator.AddState(engine::Clip("Idle", 0.1f).Scale("", {{0, {1, 1}}}));
+  animator.AddState(
+      engine::Clip("Indicate", 0.9f)
+          .Loop()
+          .Scale("", {{0, {1, 1}}, {0.45f, {1.12f, 1.12f}}, {0.9f, {1, 1}}}, engine::Ease::InOut));
+}
+
+void BuildShopButton(PageContext& context, const Ref<engine::Object>& row) {
+  engine::Button& shop =
+      IconButton(row, "ShopButton", 130, art::IconKind::Bag, art::ButtonColor::Orange);
+  engine::RectOf(shop.object())->Anchor({0, 0.5f}, {130, 130}, {20, 0});
+  AddShopHint(shop.object());
+  context.helper->ShopBtnAnim = shop.object().GetRef<engine::Animator>();
+  shop.onClick.AddListener(context.helper, &UIControllerHelper::ShowMarket);
+}
+
+// Under the balance: a rewarded advertisement for a few coins.
+void BuildCoinsForAd(PageContext& context, const Ref<engine::Object>& page) {
+  constexpr Vec2 kSize{210, 84};
+  engine::UIImage& pill = engine::CreateImage(page, "CoinsForAdButton");
+  pill.sprite = art::PillButton(kSize.x, kSize.y, art::ButtonColor::Blue);
+  engine::RectOf(pill.object())->Anchor({1, 0}, kSize, {-28, 122});
+  engine::Button& button = pill.object().AddComponent<engine::Button>();
+  button.targetGraphic = pill.ref<engine::Graphic>();
+  const Ref<engine::Object> holder = pill.object().ref();
+  engine::UIImage& video = IconImage(holder, "CoinsForAdVideo", art::IconKind::Play, 44);
+  engine::RectOf(video.object())->Anchor({0, 0.5f}, {44, 44}, {16, -4});
+  TextLook look;
+  look.size = 36;
+  look.outline = true;
+  engine::UIText& plus = Label(holder, "CoinsForAdPlus", look);
+  plus.text = "+";
+  engine::RectOf(plus.object())->Anchor({0, 0.5f}, {24, 60}, {62, -4});
+  engine::UIText& amount = Label(holder, "CoinsForAdAmount", look);
+  engine::RectOf(amount.object())->Anchor({0, 0.5f}, {64, 60}, {84, -4});
+  engine::UIImage& coin = IconImage(holder, "CoinsForAdCoin", art::IconKind::Coin, 44);
+  engine::RectOf(coin.object())->Anchor({1, 0.5f}, {44, 44}, {-16, -4});
+  context.helper->GetCoinForAds = holder;
+  context.helper->coinsAmmount = amount.ref<engine::UIText>();
+  // The coin reward is marked before the advertisement, so that its reward pays coins.
+  button.onClick.AddListener(context.helper, &UIControllerHelper::RewardCoin);
+  button.onClick.AddListener(context.helper, [](UIControllerHelper&) {
+    if (auto ads = AdController::Instance) ads->ShowRewardedAd();
+  });
+  if (auto game = context.links.game) {
+    game->OnGetCoinsSuccess.AddListener(context.helper, &UIControllerHelper::GetCoins);
+  }
+}
+
 // The row where the shop, the gift and the leaderboard buttons go; the gift's
 // label is made now (hidden) because the language table reserves its place.
 void BuildLaterButtonRow(PageContext& context, const Ref<engine::Object>& page) {
   engine::RectTransform& row = engine::CreateRect(page, "MenuButtonRow");
   Place(row.object(), {620, 150}, 960);
+  BuildShopButton(context, row.object().ref());
   engine::RectTransform& giftSlot = engine::CreateRect(row.object().ref(), "GiftSlot");
   engine::RectOf(giftSlot.object())->Anchor({0.5f, 0.5f}, {190, 150});
   TextLook look;
@@ -92,6 +148,8 @@ ScreenBase& BuildMainMenu(PageContext& context, const Ref<engine::Object>& canva
   engine::Button& resume = PillButton(context.texts, "Continue", page, "ContinueButton", {460, 140},
                                       art::ButtonColor::Green);
   Place(resume.object(), {460, 140}, 760);
+  WireNewRun(play, context);
+  WireNewRun(resume, context);
   play.onClick.AddListener(context.links.game, &GameController::StNewGame);
   resume.onClick.AddListener(context.links.game, &GameController::StContinueGame);
   context.helper->play = play.object().ref();
@@ -100,6 +158,7 @@ ScreenBase& BuildMainMenu(PageContext& context, const Ref<engine::Object>& canva
 
   BuildTitle(context, page);
   BuildCoinBalance(context, page);
+  BuildCoinsForAd(context, page);
   engine::Button& settings =
       IconButton(page, "SettingsButton", 96, art::IconKind::Gear, art::ButtonColor::Blue);
   engine::RectOf(settings.object())->Anchor({0, 0}, {96, 96}, {28, 24});

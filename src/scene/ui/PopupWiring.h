@@ -3,7 +3,11 @@
 #include "engine/ui/Button.h"
 #include "scene/ui/InterfacePages.h"
 
-// Ends the run and goes back to the main menu.
+// Ends the run and goes back to the main menu, past an interstitial when one is due.
 void WireBackToMenu(engine::Button& button, const PageContext& context);
 // Ends the run and plays again from the first level.
 void WirePlayAgain(engine::Button& button, const PageContext& context);
+// A new run: the second chance's price starts again from its first step.
+void WireNewRun(engine::Button& button, const PageContext& context);
+// An interstitial, when one is loaded and the interval since the last has passed.
+void WireInterstitial(engine::Button& button, const PageContext& context);

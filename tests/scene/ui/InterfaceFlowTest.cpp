@@ -19,6 +19,11 @@ class InterfaceFlow : public InterfaceWorld {
     return popup && popup->activeSelf();
   }
   bool OnScreen(ScreenBase::ScreenType type) const { return parts.ui->IsCurrentScreen(type); }
+  // The restart and menu buttons of a lost level wait until the offer is gone.
+  void TurnDownTheSecondChance() {
+    Run(5);
+    Press("NoThanksButton");
+  }
   void StartPlaying() {
     parts.helper->ShowMainMenu();
     Press("PlayButton");
@@ -75,6 +80,7 @@ TEST_F(InterfaceFlow, TheMenuButtonsEndTheRun) {
     stats->AddPoint(40);
     parts.ui->ShowPopup(c.popup);
     Run(0.4);
+    if (c.popup == PopupBase::PopupType::SECONDCHANCE) TurnDownTheSecondChance();
     Press(c.button);
     Run(0.1);
     EXPECT_FALSE(game->level) << c.button;
@@ -98,6 +104,7 @@ TEST_F(InterfaceFlow, TryAgainAndPlayAgainStartOverFromTheFirstLevel) {
       parts.helper->ShowEndGamePopUp();
     }
     Run(0.4);
+    if (lost) TurnDownTheSecondChance();
     Press(button);
     Run(0.1);
     EXPECT_EQ(game->curStageIndex, 0) << button;
