@@ -42,20 +42,32 @@ std::vector<PopupBase::PopupType> OpenPopups() {
   return open;
 }
 
-// The button a player would press to get a popup out of the way of the run.
-const char* WayOn(PopupBase::PopupType type) {
+// The buttons a player would press to get a popup out of the way of the run,
+// in the order they are tried.
+std::vector<const char*> WayOn(PopupBase::PopupType type) {
   switch (type) {
     case PopupBase::PopupType::PAUSE:
-      return "ResumeButton";
+      return {"ResumeButton"};
     case PopupBase::PopupType::SECONDCHANCE:
-      return "RestartButton";
+      return {"NoThanksButton", "RestartButton"};
     case PopupBase::PopupType::BOSSDEFEATED:
-      return "BossDefeatedContinueButton";
+      return {"BossDefeatedContinueButton"};
     case PopupBase::PopupType::SAVELEVEL:
-      return "SaveLevelButton";
+      return {"SaveLevelButton"};
     default:
-      return nullptr;  // the boss popup closes itself; the run ends at ENDGAME
+      return {};  // the boss popup closes itself; the run ends at ENDGAME
   }
+}
+
+// Presses the first of `names` that a player could press now.
+bool PressFirst(engine::Scene& scene, const std::vector<const char*>& names) {
+  for (const char* name : names) {
+    if (auto button = engine::FindButton(scene, name)) {
+      button->Click();
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -92,13 +104,23 @@ nlohmann::json GameScene::State(engine::Scene&) {
 }
 
 bool GameScene::AutoplayTapsNow(engine::Scene& scene) {
+  // One press at a time: a popup takes a moment to ease out after its button.
+  const double now = scene.time().unscaledTime;
+  if (now - lastPress_ < kPressPause) return false;
+  auto press = [&](const std::vector<const char*>& names) {
+    if (!PressFirst(scene, names)) return false;
+    lastPress_ = now;
+    return true;
+  };
+  // A full-screen advertisement covers everything: close it when it lets us.
+  if (press({"AdCloseButton"})) return false;
   const auto open = OpenPopups();
   if (!open.empty()) {
-    for (auto type : open) {
-      const char* name = WayOn(type);
-      if (auto button = name ? engine::FindButton(scene, name) : engine::Ref<engine::Button>()) {
-        button->Click();
-        break;
+    auto ui = UIController::instance;
+    const bool currentOpen = ui && ui->curPopup && ui->curPopup->object().activeInHierarchy();
+    if (!(currentOpen && press(WayOn(ui->curPopup->popupType)))) {
+      for (auto type : open) {
+        if (press(WayOn(type))) break;
       }
     }
     return false;

@@ -15,7 +15,9 @@ class GameScene : public SceneHooks {
   void OnFocusLost(engine::Scene& scene) override;
 
  private:
+  static constexpr double kPressPause = 0.6;  // seconds between two presses of popup buttons
   AutoPlayer player_;
+  double lastPress_ = -1;
 };
 
 }  // namespace app
