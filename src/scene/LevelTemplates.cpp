@@ -136,7 +136,7 @@ Template BrokenTarget(const art::TargetArt& look) {
     shot.forcex = 0.3f;
     root->AddComponent<AutoDestroy>().TimeToDestroy = 3;
     int i = 0;
-    for (const auto& piece : look.pieces) {
+    for (const auto& piece : look.pieces->Get()) {
       auto part = Child(s, root, "Piece" + std::to_string(i++));
       AddSprite(*part, piece.sprite, kTarget);
       auto& body = part->AddComponent<RigidBody2D>();

@@ -54,13 +54,24 @@ TargetArt MakeDisc(std::string name, float radius, DrawFace draw, int pieces, ui
   art.name = std::move(name);
   art.radius = radius;
   art.shadow = std::move(shadow);
-  art.sprite = PaintSprite(Extent::Around(half, half), [&](Painter& p) { draw(p, px); });
-  const engine::Image& image = art.sprite->image();
-  art.pieces = CutIntoPieces(image, {image.width() / 2.0f, image.height() / 2.0f}, pieces, seed);
+  art.sprite = PaintSprite(Extent::Around(half, half), [=](Painter& p) { draw(p, px); });
+  art.pieces = std::make_shared<const TargetPieces>(art.sprite, pieces, seed);
   return art;
 }
 
 }  // namespace
+
+const std::vector<TargetPiece>& TargetPieces::Get() const {
+  std::call_once(cut_, [this] {
+    // A disc already on screen has given its pixels to its texture: draw
+    // them again for the cut and let them go once more.
+    const bool drawn = disc_->hasPixels();
+    const engine::Image& image = disc_->image();
+    pieces_ = CutIntoPieces(image, {image.width() / 2.0f, image.height() / 2.0f}, count_, seed_);
+    if (!drawn) disc_->ReleasePixels();
+  });
+  return pieces_;
+}
 
 void DrawTargetFace(Painter& p, int index, float radius) {
   kTargets[Checked(index, kTargetLookCount, "target")].draw(p, radius);

@@ -6,6 +6,8 @@
 // inside `radius` (the collider), so an arrow stuck at the radius touches
 // the art. The shadow is a separate sprite, drawn beneath at the same
 // position (its offset is part of the picture).
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -24,12 +26,28 @@ struct TargetPiece {
   float radius = 0;  // a small collider that fits the piece (world units)
 };
 
+// The pieces a disc breaks into, cut from its picture the first time they
+// are asked for (when the target breaks), then kept. Thread-safe.
+class TargetPieces {
+ public:
+  TargetPieces(SpritePtr disc, int count, uint32_t seed)
+      : disc_(std::move(disc)), count_(count), seed_(seed) {}
+  const std::vector<TargetPiece>& Get() const;  // 4 to 8
+
+ private:
+  SpritePtr disc_;
+  int count_;
+  uint32_t seed_;
+  mutable std::once_flag cut_;
+  mutable std::vector<TargetPiece> pieces_;
+};
+
 struct TargetArt {
   std::string name;  // bosses: the name shown to the player
   float radius = 0;  // world units
   SpritePtr sprite;
   SpritePtr shadow;
-  std::vector<TargetPiece> pieces;  // 4 to 8
+  std::shared_ptr<const TargetPieces> pieces;
 };
 
 // index 0..kTargetLookCount-1 (out of range: the log, with a log line).
