@@ -67,15 +67,25 @@ Sprite::Sprite(Private, int width, int height, std::function<void(Image&)> paint
       artScale_(artScale),
       id_(nextSpriteId++) {}
 
+Image Sprite::Draw() const {
+  Image image(width_, height_);
+  paint_(image);
+  image.BleedEdges();
+  return image;
+}
+
 const Image& Sprite::image() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (paint_ && image_.empty() && width_ > 0 && height_ > 0) {
-    Image image(width_, height_);
-    paint_(image);
-    image.BleedEdges();
-    image_ = std::move(image);
-  }
+  if (paint_ && image_.empty() && width_ > 0 && height_ > 0) image_ = Draw();
   return image_;
+}
+
+Image Sprite::CopyPixels() const {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!paint_ || !image_.empty() || width_ <= 0 || height_ <= 0) return image_;
+  }
+  return Draw();  // outside the lock: the renderer need not wait for it
 }
 
 void Sprite::ReleasePixels() const {

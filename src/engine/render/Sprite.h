@@ -67,6 +67,9 @@ class Sprite {
   // Lets the pixels of drawn art go (a backend has its texture); pixels
   // handed to Make are kept, since nothing could draw them again.
   void ReleasePixels() const;
+  // A copy of the pixels for work beside the renderer (cutting a picture up):
+  // drawn afresh if they are not in memory, and the sprite keeps nothing new.
+  Image CopyPixels() const;
   // Whether the pixels are in memory now (tests and tools).
   bool hasPixels() const;
   int width() const { return width_; }
@@ -82,6 +85,8 @@ class Sprite {
   uint64_t id() const { return id_; }
 
  private:
+  Image Draw() const;
+
   mutable std::mutex mutex_;
   mutable Image image_;
   std::function<void(Image&)> paint_;  // empty: the pixels came made

@@ -61,16 +61,24 @@ TargetArt MakeDisc(std::string name, float radius, DrawFace draw, int pieces, ui
 
 }  // namespace
 
+void TargetPieces::CutSoon() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (cut_.valid()) return;
+  // A copy of the picture: the renderer may let the disc's own pixels go meanwhile.
+  cut_ = std::async(std::launch::async, [disc = disc_, count = count_, seed = seed_] {
+           const engine::Image image = disc->CopyPixels();
+           return CutIntoPieces(image, {image.width() / 2.0f, image.height() / 2.0f}, count, seed);
+         }).share();
+}
+
 const std::vector<TargetPiece>& TargetPieces::Get() const {
-  std::call_once(cut_, [this] {
-    // A disc already on screen has given its pixels to its texture: draw
-    // them again for the cut and let them go once more.
-    const bool drawn = disc_->hasPixels();
-    const engine::Image& image = disc_->image();
-    pieces_ = CutIntoPieces(image, {image.width() / 2.0f, image.height() / 2.0f}, count_, seed_);
-    if (!drawn) disc_->ReleasePixels();
-  });
-  return pieces_;
+  CutSoon();
+  std::shared_future<std::vector<TargetPiece>> cut;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    cut = cut_;
+  }
+  return cut.get();  // the state lives on in cut_
 }
 
 void DrawTargetFace(Painter& p, int index, float radius) {

@@ -53,7 +53,7 @@ TEST(SpriteTest, DrawnArtKnowsItsSizeAtOnceAndIsDrawnOnceWhenItsPixelsAreRead) {
   EXPECT_EQ(*art.draws, 1);
 }
 
-TEST(SpriteTest, ReleasedPixelsAreDrawnAgainIdenticallyButMadePixelsStay) {
+TEST(SpriteTest, ReleasedPixelsAreDrawnAgainIdenticallyAndCopiedWithoutBeingKept) {
   CountedArt art;
   const Image first = art.sprite->image();
   art.sprite->ReleasePixels();
@@ -64,6 +64,12 @@ TEST(SpriteTest, ReleasedPixelsAreDrawnAgainIdenticallyButMadePixelsStay) {
   ASSERT_EQ(again.width(), first.width());
   EXPECT_TRUE(
       std::equal(first.data(), first.data() + first.pitch() * first.height(), again.data()));
+
+  art.sprite->ReleasePixels();
+  const Image copy = art.sprite->CopyPixels();
+  EXPECT_FALSE(art.sprite->hasPixels());
+  ASSERT_EQ(copy.width(), first.width());
+  EXPECT_TRUE(std::equal(first.data(), first.data() + first.pitch() * first.height(), copy.data()));
 
   const SpritePtr made = test::SolidSprite(4, 4, kRed);
   made->ReleasePixels();
