@@ -136,7 +136,7 @@ Template BrokenTarget(const art::TargetArt& look) {
     shot.forcex = 0.3f;
     root->AddComponent<AutoDestroy>().TimeToDestroy = 3;
     int i = 0;
-    for (const auto& piece : look.pieces) {
+    for (const auto& piece : look.pieces->Get()) {
       auto part = Child(s, root, "Piece" + std::to_string(i++));
       AddSprite(*part, piece.sprite, kTarget);
       auto& body = part->AddComponent<RigidBody2D>();
@@ -187,6 +187,7 @@ Ref<Object> LevelBody(Scene& s, const std::string& name, const art::TargetArt& l
   level.bulletPos = Child(s, root, "BulletPos", kWaitingArrowAt);
   level.BulletTemplates = {ArrowTemplate()};
   level.BrokenTemplate = {BrokenTarget(look)};
+  look.pieces->CutSoon();  // on a worker thread, ready long before the target breaks
 
   auto crossbow = Child(s, root, "Crossbow", kCrossbowAt);
   auto rig = Child(s, crossbow, "Rig");

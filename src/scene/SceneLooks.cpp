@@ -1,33 +1,32 @@
 #include "scene/SceneLooks.h"
 
-#include "scene/art/Arrows.h"
-#include "scene/art/Coins.h"
+#include "scene/art/GameArt.h"
 
 namespace scene {
 
 namespace {
 
-SceneLooks Draw() {
+// The same sprites as the shop's and the art's own, so that a picture is
+// drawn (and becomes a texture) once however many places show it.
+SceneLooks Gather() {
+  const art::GameArt& art = art::GameArt::Shared();
   SceneLooks looks;
-  for (int i = 0; i < art::kTargetLookCount; ++i) looks.targets.push_back(art::MakeTarget(i));
-  for (int i = 0; i < art::kBossLookCount; ++i) looks.bosses.push_back(art::MakeBoss(i));
-  for (int i = 0; i < art::kArrowTypeCount; ++i) {
-    const art::ArrowArt arrow = art::MakeArrow(i);
+  looks.targets.assign(art.targets.begin(), art.targets.end());
+  looks.bosses.assign(art.bosses.begin(), art.bosses.end());
+  for (const art::ArrowArt& arrow : art.arrows) {
     looks.arrows.push_back({arrow.single, arrow.up, arrow.down});
   }
-  looks.arrowIcon = art::MakeArrowIcon();
-  for (int i = 0; i < art::kCrossbowCount; ++i) looks.crossbows.push_back(art::MakeCrossbow(i));
-  for (int i = 0; i < art::kCoinLookCount; ++i) {
-    looks.coins.push_back(art::MakeCoin(static_cast<art::CoinLook>(i)));
-  }
-  looks.sparks = art::MakeSparks();
+  looks.arrowIcon = art.arrowIcon;
+  looks.crossbows.assign(art.crossbows.begin(), art.crossbows.end());
+  looks.coins.assign(art.coins.begin(), art.coins.end());
+  looks.sparks = art.sparks;
   return looks;
 }
 
 }  // namespace
 
 const SceneLooks& SceneLooks::Shared() {
-  static const SceneLooks looks = Draw();
+  static const SceneLooks looks = Gather();
   return looks;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Every picture the scene's templates use, drawn once at start and shared.
+// Every picture the scene's templates use, shared with the rest of the game;
+// each is drawn the first time it is on screen.
 #include <memory>
 #include <vector>
 

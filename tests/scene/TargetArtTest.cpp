@@ -74,14 +74,15 @@ TEST(TargetArt, EveryLookIsItsOwnAndBossesAreNamed) {
 TEST(TargetArt, PiecesTogetherGiveBackTheDiscWithoutOverlapping) {
   for (const art::TargetArt* t : AllDiscs()) {
     SCOPED_TRACE(t->name);
-    ASSERT_GE(t->pieces.size(), 4u);
-    ASSERT_LE(t->pieces.size(), 8u);
+    const std::vector<art::TargetPiece>& pieces = t->pieces->Get();
+    ASSERT_GE(pieces.size(), 4u);
+    ASSERT_LE(pieces.size(), 8u);
     const engine::Image& disc = t->sprite->image();
     const Vec2 center{disc.width() / 2.0f, disc.height() / 2.0f};
     std::vector<float> sum(size_t(disc.width()) * disc.height(), 0);
     std::vector<int> owners(sum.size(), 0);
     int stray = 0;
-    for (const art::TargetPiece& piece : t->pieces) {
+    for (const art::TargetPiece& piece : pieces) {
       ASSERT_TRUE(piece.sprite);
       const engine::Image& im = piece.sprite->image();
       const Vec2 pivot{piece.sprite->pivot().x * im.width(), piece.sprite->pivot().y * im.height()};

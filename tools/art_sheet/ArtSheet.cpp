@@ -23,10 +23,8 @@ void At(tools::Sheet& sheet, const engine::SpritePtr& s, float x, float y,
 int main(int argc, char** argv) {
   const std::string out = argc > 1 ? argv[1] : "art_sheet.png";
   const auto start = std::chrono::steady_clock::now();
+  // Sprites are drawn when the sheet first needs their pixels.
   const art::GameArt art = art::GameArt::Make();
-  const double ms =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  std::printf("GameArt::Make: %.1f ms\n", ms);
 
   constexpr int kWidth = 3900, kCell = 640;
   tools::Sheet sheet(kWidth, 6300, art::Hex(0x20252E));
@@ -44,7 +42,7 @@ int main(int argc, char** argv) {
   float y = 1990;
   for (int i = 0; i < 6; ++i) {
     const art::TargetArt& t = i < 4 ? art.targets[i * 3] : art.bosses[(i - 4) * 3 + 1];
-    for (const art::TargetPiece& piece : t.pieces) {
+    for (const art::TargetPiece& piece : t.pieces->Get()) {
       At(sheet, piece.sprite, kCell / 2 + i * kCell, y, piece.centroid * 0.35f);
     }
   }
@@ -92,6 +90,9 @@ int main(int argc, char** argv) {
   At(sheet, art::Panel(500, 300, 24, art::Hex(0xFFF6E5), art::Hex(0xF2DDB8), art::Hex(0x8A6A3A)),
      1950, 5750);
   At(sheet, art::LogoBadge(640, 200, art.stages[0].accent), 3200, 5750);
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  std::printf("drawing the whole set: %.1f ms\n", ms);
   // The whole sheet, and its bands one by one at full size.
   bool ok = sheet.Save(out);
   const std::string stem = out.substr(0, out.rfind('.'));

@@ -29,7 +29,7 @@ void DrawList::DrawSpriteFilled(const SpritePtr& sprite, Rect dest, FillFrom fro
                                 Color tint) {
   amount = Clamp01(amount);
   if (!sprite || amount <= 0) return;
-  const float w = float(sprite->image().width()), h = float(sprite->image().height());
+  const float w = float(sprite->width()), h = float(sprite->height());
   Rect source{0, 0, w, h};
   switch (from) {
     case FillFrom::Left:

@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -10,9 +11,8 @@ namespace engine {
 
 namespace {
 std::atomic<uint64_t> nextSpriteId{1};
-}
 
-SpritePtr Sprite::Make(Image image, float pixelsPerUnit, Vec2 pivot, float artScale) {
+void CheckScales(float& pixelsPerUnit, float& artScale) {
   if (!(pixelsPerUnit > 0)) {
     Log::Warning("Sprite: pixels per unit must be positive; using 100");
     pixelsPerUnit = 100;
@@ -21,33 +21,89 @@ SpritePtr Sprite::Make(Image image, float pixelsPerUnit, Vec2 pivot, float artSc
     Log::Warning("Sprite: art scale must be positive; using 1");
     artScale = 1;
   }
+}
+}  // namespace
+
+SpritePtr Sprite::Make(Image image, float pixelsPerUnit, Vec2 pivot, float artScale) {
+  CheckScales(pixelsPerUnit, artScale);
   image.BleedEdges();
   return std::make_shared<const Sprite>(Private{}, std::move(image), pixelsPerUnit, pivot,
                                         artScale);
 }
 
-SpritePtr Sprite::Paint(const ArtSpec& spec, const std::function<void(Painter&)>& draw) {
+SpritePtr Sprite::Deferred(int width, int height, float pixelsPerUnit, Vec2 pivot, float artScale,
+                           std::function<void(Image&)> paint) {
+  CheckScales(pixelsPerUnit, artScale);
+  return std::make_shared<const Sprite>(Private{}, std::max(width, 0), std::max(height, 0),
+                                        std::move(paint), pixelsPerUnit, pivot, artScale);
+}
+
+SpritePtr Sprite::Paint(const ArtSpec& spec, std::function<void(Painter&)> draw) {
   const float scale = spec.artScale > 0 ? spec.artScale : 1;
-  Image image(int(std::ceil(spec.logicalSize.x * scale)),
-              int(std::ceil(spec.logicalSize.y * scale)));
-  Painter painter(image, Affine::Scaling({scale, scale}));
-  if (draw) draw(painter);
-  return Make(std::move(image), spec.logicalPixelsPerUnit * scale, spec.pivot, scale);
+  return Deferred(int(std::ceil(spec.logicalSize.x * scale)),
+                  int(std::ceil(spec.logicalSize.y * scale)), spec.logicalPixelsPerUnit * scale,
+                  spec.pivot, scale, [scale, draw = std::move(draw)](Image& image) {
+                    Painter painter(image, Affine::Scaling({scale, scale}));
+                    if (draw) draw(painter);
+                  });
 }
 
 Sprite::Sprite(Private, Image image, float pixelsPerUnit, Vec2 pivot, float artScale)
     : image_(std::move(image)),
+      width_(image_.width()),
+      height_(image_.height()),
       pixelsPerUnit_(pixelsPerUnit),
       pivot_(pivot),
       artScale_(artScale),
       id_(nextSpriteId++) {}
 
+Sprite::Sprite(Private, int width, int height, std::function<void(Image&)> paint,
+               float pixelsPerUnit, Vec2 pivot, float artScale)
+    : paint_(std::move(paint)),
+      width_(width),
+      height_(height),
+      pixelsPerUnit_(pixelsPerUnit),
+      pivot_(pivot),
+      artScale_(artScale),
+      id_(nextSpriteId++) {}
+
+Image Sprite::Draw() const {
+  Image image(width_, height_);
+  paint_(image);
+  image.BleedEdges();
+  return image;
+}
+
+const Image& Sprite::image() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (paint_ && image_.empty() && width_ > 0 && height_ > 0) image_ = Draw();
+  return image_;
+}
+
+Image Sprite::CopyPixels() const {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!paint_ || !image_.empty() || width_ <= 0 || height_ <= 0) return image_;
+  }
+  return Draw();  // outside the lock: the renderer need not wait for it
+}
+
+void Sprite::ReleasePixels() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (paint_) image_ = Image();
+}
+
+bool Sprite::hasPixels() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return !image_.empty();
+}
+
 Vec2 Sprite::worldSize() const {
-  return {image_.width() / pixelsPerUnit_, image_.height() / pixelsPerUnit_};
+  return {width_ / pixelsPerUnit_, height_ / pixelsPerUnit_};
 }
 
 Vec2 Sprite::logicalSize() const {
-  return {image_.width() / artScale_, image_.height() / artScale_};
+  return {width_ / artScale_, height_ / artScale_};
 }
 
 }  // namespace engine

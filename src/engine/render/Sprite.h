@@ -4,12 +4,19 @@
 // makes its texture the first time a sprite is drawn and lets it go once the
 // last SpritePtr is gone (or the backend is).
 //
+// Art drawn by code (Paint, Deferred) is drawn the first time its pixels are
+// needed, not when the sprite is made: a game can make every sprite it might
+// show at start and pay only for the ones it draws. Its size is known at once.
+// Once a backend holds the picture as a texture, ReleasePixels() lets the
+// pixels go; the next image() draws them again, identically.
+//
 // The pivot is a fraction of the image with (0, 0) its top-left corner and
 // y down, like the image's pixels: (0.5, 0.5) is the centre, (0.5, 1) the
 // middle of the bottom edge.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 #include "engine/core/Math.h"
 #include "engine/render/Image.h"
@@ -38,16 +45,35 @@ class Sprite {
   // image pixels make one logical pixel (for screen-space use).
   static SpritePtr Make(Image image, float pixelsPerUnit, Vec2 pivot = {0.5f, 0.5f},
                         float artScale = 1);
-  // Draws art at spec.artScale: `draw` works in LOGICAL pixels of
-  // spec.logicalSize (the painter is pre-scaled). The result's world size is
-  // logicalSize / logicalPixelsPerUnit whatever the art scale.
-  static SpritePtr Paint(const ArtSpec& spec, const std::function<void(Painter&)>& draw);
+  // Art at spec.artScale: `draw` works in LOGICAL pixels of spec.logicalSize
+  // (the painter is pre-scaled). The result's world size is logicalSize /
+  // logicalPixelsPerUnit whatever the art scale. `draw` runs later, maybe
+  // more than once, maybe on another thread: it must capture by value.
+  static SpritePtr Paint(const ArtSpec& spec, std::function<void(Painter&)> draw);
+  // A width x height picture that `paint` draws into a transparent image when
+  // its pixels are needed (the same contract as Paint's `draw`).
+  static SpritePtr Deferred(int width, int height, float pixelsPerUnit, Vec2 pivot, float artScale,
+                            std::function<void(Image&)> paint);
 
   Sprite(Private, Image image, float pixelsPerUnit, Vec2 pivot, float artScale);
+  Sprite(Private, int width, int height, std::function<void(Image&)> paint, float pixelsPerUnit,
+         Vec2 pivot, float artScale);
   Sprite(const Sprite&) = delete;
   Sprite& operator=(const Sprite&) = delete;
 
-  const Image& image() const { return image_; }
+  // The pixels, drawn now if they are not there. Thread-safe, but the
+  // reference is only good until ReleasePixels() runs.
+  const Image& image() const;
+  // Lets the pixels of drawn art go (a backend has its texture); pixels
+  // handed to Make are kept, since nothing could draw them again.
+  void ReleasePixels() const;
+  // A copy of the pixels for work beside the renderer (cutting a picture up):
+  // drawn afresh if they are not in memory, and the sprite keeps nothing new.
+  Image CopyPixels() const;
+  // Whether the pixels are in memory now (tests and tools).
+  bool hasPixels() const;
+  int width() const { return width_; }
+  int height() const { return height_; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   Vec2 pivot() const { return pivot_; }
   float artScale() const { return artScale_; }
@@ -59,7 +85,12 @@ class Sprite {
   uint64_t id() const { return id_; }
 
  private:
-  Image image_;
+  Image Draw() const;
+
+  mutable std::mutex mutex_;
+  mutable Image image_;
+  std::function<void(Image&)> paint_;  // empty: the pixels came made
+  int width_, height_;
   float pixelsPerUnit_;
   Vec2 pivot_;
   float artScale_;

@@ -278,7 +278,7 @@ void TextRenderer::AppendQuads(const TextCommand& text, float pixelScale,
   for (const std::string& line : lines) {
     SpritePtr fill = RenderRun(line, style.font, pixelSize);
     if (fill) {
-      const Vec2 size{fill->image().width() * inv, fill->image().height() * inv};
+      const Vec2 size{fill->width() * inv, fill->height() * inv};
       float x = text.box.x;
       if (style.hAlign == HAlign::Center) x += (text.box.w - size.x) / 2;
       if (style.hAlign == HAlign::Right) x += text.box.w - size.x;
@@ -293,8 +293,8 @@ void TextRenderer::AppendQuads(const TextCommand& text, float pixelScale,
           const float grow = outlinePixels * inv;
           out.push_back(
               {.sprite = outline,
-               .dest = {x - grow, y - grow, outline->image().width() * inv,
-                        outline->image().height() * inv},
+               .dest = {x - grow, y - grow, outline->width() * inv,
+                        outline->height() * inv},
                .tint = style.outlineColor.WithAlpha(style.outlineColor.a * text.color.a)});
         }
       }

@@ -8,6 +8,9 @@ TextureId TextureCache::Get(const SpritePtr& sprite) {
   if (it != entries_.end()) return it->second.texture;
   // A failed texture is remembered as 0 so it is not retried every frame.
   const TextureId texture = backend_.CreateTexture(sprite->image());
+  // The texture holds the picture now; drawn art can draw its pixels again
+  // if another backend asks for them.
+  if (texture) sprite->ReleasePixels();
   entries_.emplace(sprite->id(), Entry{sprite, texture});
   return texture;
 }

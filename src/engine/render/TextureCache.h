@@ -2,6 +2,7 @@
 // One backend's textures for the sprites drawn on it, keyed by sprite
 // identity. A texture is made the first time its sprite is drawn and let go
 // by ReleaseDead() once the sprite is gone, or when the cache is destroyed.
+// Once its texture is made, a drawn sprite's pixels are let go (see Sprite).
 // The backend must outlive the cache.
 #include <memory>
 #include <unordered_map>

@@ -228,9 +228,9 @@ void DrawArrow(Painter& p, int index, bool broken) {
 ArrowArt MakeArrow(int index) {
   index = Checked(index);
   ArrowArt art;
-  art.single = PaintSprite({-10, kTip - 1, 10, 0}, [&](Painter& p) { DrawArrow(p, index); });
-  art.down = PaintSprite({-12, 0, 12, kNock}, [&](Painter& p) { DrawArrow(p, index); });
-  art.up = PaintSprite({-12, kTip - 1, 12, 0}, [&](Painter& p) {
+  art.single = PaintSprite({-10, kTip - 1, 10, 0}, [=](Painter& p) { DrawArrow(p, index); });
+  art.down = PaintSprite({-12, 0, 12, kNock}, [=](Painter& p) { DrawArrow(p, index); });
+  art.up = PaintSprite({-12, kTip - 1, 12, 0}, [=](Painter& p) {
     DrawArrow(p, index, true);
     Dim(p, 0.7f);
   });

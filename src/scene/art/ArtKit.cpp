@@ -5,19 +5,21 @@
 
 namespace art {
 
-SpritePtr PaintSprite(const Extent& extent, const DrawFn& draw) {
-  return PaintSoftSprite(extent, kArtScale, draw);
+SpritePtr PaintSprite(const Extent& extent, DrawFn draw) {
+  return PaintSoftSprite(extent, kArtScale, std::move(draw));
 }
 
-SpritePtr PaintSoftSprite(const Extent& extent, float artScale, const DrawFn& draw) {
+SpritePtr PaintSoftSprite(const Extent& extent, float artScale, DrawFn draw) {
   const float w = std::max(extent.right - extent.left, 1.0f);
   const float h = std::max(extent.bottom - extent.top, 1.0f);
-  engine::Image image(int(std::ceil(w * artScale)), int(std::ceil(h * artScale)));
-  Painter painter(image, engine::Affine::Scaling({artScale, artScale}));
-  painter.Translate({-extent.left, -extent.top});
-  if (draw) draw(painter);
-  return engine::Sprite::Make(std::move(image), kLogicalPerUnit * artScale,
-                              {-extent.left / w, -extent.top / h}, artScale);
+  return engine::Sprite::Deferred(
+      int(std::ceil(w * artScale)), int(std::ceil(h * artScale)), kLogicalPerUnit * artScale,
+      {-extent.left / w, -extent.top / h}, artScale,
+      [extent, artScale, draw = std::move(draw)](engine::Image& image) {
+        Painter painter(image, engine::Affine::Scaling({artScale, artScale}));
+        painter.Translate({-extent.left, -extent.top});
+        if (draw) draw(painter);
+      });
 }
 
 SpritePtr SpriteFromImage(engine::Image image, Vec2 pivotPx) {

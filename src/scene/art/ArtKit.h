@@ -35,10 +35,12 @@ using DrawFn = std::function<void(Painter&)>;
 
 // A sprite covering `extent`, drawn by `draw` with the pivot at the local origin.
 // The pivot may lie outside the picture (broken pieces keep the disc's centre).
-SpritePtr PaintSprite(const Extent& extent, const DrawFn& draw);
+// `draw` runs when the pixels are first needed (engine::Sprite::Deferred), so
+// it captures BY VALUE: never a reference to the caller's locals.
+SpritePtr PaintSprite(const Extent& extent, DrawFn draw);
 // The same at a lower resolution, for art that is soft anyway (shadows, glows):
 // `artScale` image pixels a logical pixel.
-SpritePtr PaintSoftSprite(const Extent& extent, float artScale, const DrawFn& draw);
+SpritePtr PaintSoftSprite(const Extent& extent, float artScale, DrawFn draw);
 // A sprite from finished image pixels at kArtScale, with its pivot at `pivotPx`
 // (image pixels from the top-left corner).
 SpritePtr SpriteFromImage(engine::Image image, Vec2 pivotPx);

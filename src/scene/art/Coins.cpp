@@ -50,7 +50,7 @@ void DrawCoin(Painter& p, CoinLook look, float r) {
 
 SpritePtr MakeCoin(CoinLook look) {
   const float r = kCoinRadius * kLogicalPerUnit;
-  return PaintSprite(Extent::Around(r + 1, r + 1), [&](Painter& p) {
+  return PaintSprite(Extent::Around(r + 1, r + 1), [=](Painter& p) {
     p.Shadow(Shape::Circle({0, 1.5f}, r - 1), {}, 1.5f, Hex(0, 0.25f));
     DrawCoin(p, look, r - 0.5f);
   });
@@ -60,18 +60,18 @@ std::vector<SpritePtr> MakeSparks() {
   const Color white = Hex(0xFFFFFF);
   return {
       PaintSprite(Extent::Around(12, 12),
-                  [&](Painter& p) {
+                  [=](Painter& p) {
                     p.Shadow(Star({}, 9, 2.2f, 4), {}, 2.5f, Hex(0xFFFFFF, 0.6f));
                     p.Fill(Star({}, 11, 2, 4), white);
                   }),
-      PaintSprite(Extent::Around(10, 10), [&](Painter& p) { p.Fill(Star({}, 9, 4, 5), white); }),
+      PaintSprite(Extent::Around(10, 10), [=](Painter& p) { p.Fill(Star({}, 9, 4, 5), white); }),
       PaintSprite(Extent::Around(8, 8),
-                  [&](Painter& p) {
+                  [=](Painter& p) {
                     p.Shadow(Shape::Circle({}, 4), {}, 3.5f, Hex(0xFFFFFF, 0.9f));
                     p.Fill(Shape::Circle({}, 3), white);
                   }),
       PaintSprite(Extent::Around(12, 12),
-                  [&](Painter& p) {
+                  [=](Painter& p) {
                     p.Stroke(Shape::Circle({}, 10), 2.5f, white, engine::StrokeAlign::Inside);
                   }),
   };

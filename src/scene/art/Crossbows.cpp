@@ -137,11 +137,11 @@ void DrawCrossbow(Painter& p, int index) {
 CrossbowArt MakeCrossbow(int index) {
   const CrossbowStyle& s = kStyles[Checked(index)];
   CrossbowArt art;
-  art.center = PaintSprite({-22, -68, 22, 80}, [&](Painter& p) { DrawStock(p, s); });
+  art.center = PaintSprite({-22, -68, 22, 80}, [=](Painter& p) { DrawStock(p, s); });
   for (int side = -1; side <= 1; side += 2) {
     const Vec2 root{kLimbRoot.x * side, kLimbRoot.y};
     const Extent box = side < 0 ? Extent{-76, -26, 20, 44} : Extent{-20, -26, 76, 44};
-    SpritePtr limb = PaintSprite(box, [&](Painter& p) {
+    SpritePtr limb = PaintSprite(box, [=](Painter& p) {
       p.Translate(-root);
       DrawLimb(p, s, float(side));
     });
@@ -149,7 +149,7 @@ CrossbowArt MakeCrossbow(int index) {
     (side < 0 ? art.leftOffset : art.rightOffset) = ToWorld(root);
   }
   const Vec2 stringPivot{0, kLimbTip.y};
-  art.string = PaintSprite({-88, -4, 88, kNockY - kLimbTip.y + 4}, [&](Painter& p) {
+  art.string = PaintSprite({-88, -4, 88, kNockY - kLimbTip.y + 4}, [=](Painter& p) {
     p.Translate(-stringPivot);
     DrawString(p, s);
   });

@@ -1,12 +1,14 @@
 #pragma once
-// Every sprite of the game, drawn once. The scene builder makes one
-// GameArt (or takes the shared one) and hands its sprites to the objects:
+// Every sprite of the game. The scene builder takes the shared GameArt and
+// hands its sprites to the objects:
 //
 //   const art::GameArt& art = art::GameArt::Shared();
-//   renderer.sprite = art.targets[0].sprite;          // the plain log
-//   piece.sprite = art.bosses[2].pieces[i].sprite;    // place at the disc's centre
+//   renderer.sprite = art.targets[0].sprite;              // the plain log
+//   piece.sprite = art.bosses[2].pieces->Get()[i].sprite;  // place at the disc's centre
 //   arrowFront.sprite = art.arrows[6].single;
 //
+// Making it is cheap: a sprite is drawn the first time its pixels are needed
+// (when it is first on screen), and a disc is cut into pieces when it breaks.
 // World sprites are 200 image pixels a unit; interface art (Panel, PillButton,
 // Icon, ... in Interface.h) is made on request at any logical size.
 #include <array>
@@ -34,7 +36,6 @@ struct GameArt {
   std::vector<SpritePtr> sparks;
   std::array<StageLook, kStageCount> stages;
 
-  // Draws everything, spread over the machine's cores.
   static GameArt Make();
   // The art made on first use, for the life of the process.
   static const GameArt& Shared();

@@ -59,7 +59,7 @@ Extent Box(float w, float h) {
 
 SpritePtr Panel(float w, float h, float radius, Color top, Color bottom, Color outline) {
   return Cache().Get(CacheKey("panel", {w, h, radius}, {top, bottom, outline}), [&] {
-    return PaintSprite(Box(w, h), [&](Painter& p) {
+    return PaintSprite(Box(w, h), [=](Painter& p) {
       p.Translate({-w / 2, -h / 2});
       const engine::Rect body{3, 2, w - 6, h - 8};
       const float r = std::min(radius, std::min(body.w, body.h) / 2);
@@ -75,7 +75,7 @@ SpritePtr Panel(float w, float h, float radius, Color top, Color bottom, Color o
 
 SpritePtr PillButton(float w, float h, ButtonColor color) {
   return Cache().Get(CacheKey("pill", {w, h, float(color)}), [&] {
-    return PaintSprite(Box(w, h), [&](Painter& p) {
+    return PaintSprite(Box(w, h), [=](Painter& p) {
       p.Translate({-w / 2, -h / 2});
       Raised(p, w, h, h / 2, ColorsOf(color));
     });
@@ -84,7 +84,7 @@ SpritePtr PillButton(float w, float h, ButtonColor color) {
 
 SpritePtr RoundButton(float d, ButtonColor color) {
   return Cache().Get(CacheKey("round", {d, float(color)}), [&] {
-    return PaintSprite(Box(d, d), [&](Painter& p) {
+    return PaintSprite(Box(d, d), [=](Painter& p) {
       p.Translate({-d / 2, -d / 2});
       Raised(p, d, d, d / 2, ColorsOf(color));
     });
@@ -93,7 +93,7 @@ SpritePtr RoundButton(float d, ButtonColor color) {
 
 SpritePtr Icon(IconKind kind, float size, Color color) {
   return Cache().Get(CacheKey("icon", {float(kind), size}, {color}), [&] {
-    return PaintSprite(Box(size, size), [&](Painter& p) {
+    return PaintSprite(Box(size, size), [=](Painter& p) {
       p.Scale({size / 108, size / 108});
       DrawIcon(p, kind, color);
     });
@@ -102,7 +102,7 @@ SpritePtr Icon(IconKind kind, float size, Color color) {
 
 SpritePtr LogoBadge(float w, float h, Color accent) {
   return Cache().Get(CacheKey("logo", {w, h}, {accent}), [&] {
-    return PaintSprite(Box(w, h), [&](Painter& p) {
+    return PaintSprite(Box(w, h), [=](Painter& p) {
       const float hw = w / 2 - 2, hh = h / 2 - 4, tail = std::min(w * 0.08f, 40.0f);
       // Ribbon ends behind the badge.
       for (int side = -1; side <= 1; side += 2) {

@@ -6,18 +6,19 @@
 namespace art {
 namespace {
 
-SpritePtr Preview(const DrawFn& drawItem) {
+SpritePtr Preview(DrawFn drawItem) {
   const float half = kPreviewSize / 2;
-  return PaintSprite(Extent::Around(half, half), [&](Painter& p) {
-    p.Shadow(Shape::Circle({}, half * 0.55f), {}, half * 0.4f, Hex(0xFFFFFF, 0.35f));
-    drawItem(p);
-  });
+  return PaintSprite(
+      Extent::Around(half, half), [half, drawItem = std::move(drawItem)](Painter& p) {
+        p.Shadow(Shape::Circle({}, half * 0.55f), {}, half * 0.4f, Hex(0xFFFFFF, 0.35f));
+        drawItem(p);
+      });
 }
 
 }  // namespace
 
 SpritePtr CrossbowPreview(int index) {
-  return Preview([&](Painter& p) {
+  return Preview([index](Painter& p) {
     p.Translate({0, 4});
     p.Scale({0.82f, 0.82f});
     DrawCrossbow(p, index);
@@ -28,7 +29,7 @@ SpritePtr CrossbowPreview(int index) {
 }
 
 SpritePtr ArrowPreview(int index) {
-  return Preview([&](Painter& p) {
+  return Preview([index](Painter& p) {
     p.Rotate(40);
     p.Scale({1.6f, 1.6f});
     p.Shadow(Shape::Box({-4, -58, 8, 116}, 4), {4, 4}, 4, Hex(0, 0.25f));

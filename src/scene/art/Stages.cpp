@@ -19,12 +19,13 @@ constexpr StageColors kColors[kStageCount] = {
 // The background is a smooth gradient: a small image filtered up to the screen is enough.
 SpritePtr Gradient(Color top, Color bottom) {
   constexpr int kW = 72, kH = 128;  // a tenth of the screen's logical size
-  engine::Image image(kW, kH);
-  for (int y = 0; y < kH; ++y) {
-    const Color c = Lerp(top, bottom, Smooth(0, 1, (y + 0.5f) / kH));
-    for (int x = 0; x < kW; ++x) image.Set(x, y, c);
-  }
-  return engine::Sprite::Make(std::move(image), kW / 7.2f, {0.5f, 0.5f}, kW / 720.0f);
+  return engine::Sprite::Deferred(
+      kW, kH, kW / 7.2f, {0.5f, 0.5f}, kW / 720.0f, [top, bottom](engine::Image& image) {
+        for (int y = 0; y < kH; ++y) {
+          const Color c = Lerp(top, bottom, Smooth(0, 1, (y + 0.5f) / kH));
+          for (int x = 0; x < kW; ++x) image.Set(x, y, c);
+        }
+      });
 }
 
 // The same soft shapes serve every stage, tinted by its accent.

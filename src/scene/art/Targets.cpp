@@ -54,13 +54,32 @@ TargetArt MakeDisc(std::string name, float radius, DrawFace draw, int pieces, ui
   art.name = std::move(name);
   art.radius = radius;
   art.shadow = std::move(shadow);
-  art.sprite = PaintSprite(Extent::Around(half, half), [&](Painter& p) { draw(p, px); });
-  const engine::Image& image = art.sprite->image();
-  art.pieces = CutIntoPieces(image, {image.width() / 2.0f, image.height() / 2.0f}, pieces, seed);
+  art.sprite = PaintSprite(Extent::Around(half, half), [=](Painter& p) { draw(p, px); });
+  art.pieces = std::make_shared<const TargetPieces>(art.sprite, pieces, seed);
   return art;
 }
 
 }  // namespace
+
+void TargetPieces::CutSoon() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (cut_.valid()) return;
+  // A copy of the picture: the renderer may let the disc's own pixels go meanwhile.
+  cut_ = std::async(std::launch::async, [disc = disc_, count = count_, seed = seed_] {
+           const engine::Image image = disc->CopyPixels();
+           return CutIntoPieces(image, {image.width() / 2.0f, image.height() / 2.0f}, count, seed);
+         }).share();
+}
+
+const std::vector<TargetPiece>& TargetPieces::Get() const {
+  CutSoon();
+  std::shared_future<std::vector<TargetPiece>> cut;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    cut = cut_;
+  }
+  return cut.get();  // the state lives on in cut_
+}
 
 void DrawTargetFace(Painter& p, int index, float radius) {
   kTargets[Checked(index, kTargetLookCount, "target")].draw(p, radius);

@@ -6,6 +6,9 @@
 // inside `radius` (the collider), so an arrow stuck at the radius touches
 // the art. The shadow is a separate sprite, drawn beneath at the same
 // position (its offset is part of the picture).
+#include <future>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -24,12 +27,31 @@ struct TargetPiece {
   float radius = 0;  // a small collider that fits the piece (world units)
 };
 
+// The pieces a disc breaks into, cut from its picture on a worker thread
+// (a level starts the cut when it begins, long before its target breaks)
+// and kept. Thread-safe.
+class TargetPieces {
+ public:
+  TargetPieces(SpritePtr disc, int count, uint32_t seed)
+      : disc_(std::move(disc)), count_(count), seed_(seed) {}
+  void CutSoon() const;
+  // Waits for a cut under way (or makes it now): 4 to 8 pieces.
+  const std::vector<TargetPiece>& Get() const;
+
+ private:
+  SpritePtr disc_;
+  int count_;
+  uint32_t seed_;
+  mutable std::mutex mutex_;
+  mutable std::shared_future<std::vector<TargetPiece>> cut_;
+};
+
 struct TargetArt {
   std::string name;  // bosses: the name shown to the player
   float radius = 0;  // world units
   SpritePtr sprite;
   SpritePtr shadow;
-  std::vector<TargetPiece> pieces;  // 4 to 8
+  std::shared_ptr<const TargetPieces> pieces;
 };
 
 // index 0..kTargetLookCount-1 (out of range: the log, with a log line).

@@ -1,0 +1,61 @@
+#pragma once
+// The stand-in social service's leaderboard screen: the best scores in rank
+// order, the player's row highlighted (kept in the last row when the player
+// ranks below the rows shown), a note when the player has no score on the
+// board yet, and the close button "LeaderboardCloseButton". Texts follow the
+// player's language.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/SceneEvent.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+class Button;
+class UIImage;
+class UIText;
+}  // namespace engine
+
+struct LeaderboardEntry {
+  std::string name;  // unused for the player, who is shown as "You"
+  int64_t score = 0;
+  bool player = false;
+};
+
+class StandInLeaderboardView : public engine::Component {
+ public:
+  static constexpr const char* kTypeName = "StandInLeaderboardView";
+  std::string_view TypeName() const override { return kTypeName; }
+
+  static constexpr int kRows = 10;
+
+  struct Row {
+    engine::Ref<engine::Object> root;
+    engine::Ref<engine::UIImage> back;
+    engine::Ref<engine::UIText> rank;
+    engine::Ref<engine::UIText> name;
+    engine::Ref<engine::UIText> score;
+  };
+
+  // Set by the builder.
+  std::vector<Row> rows;
+  engine::Ref<engine::UIText> title;
+  engine::Ref<engine::UIText> note;  // shown while the player has no score on the board
+  engine::Ref<engine::Button> closeButton;
+  engine::Ref<engine::UIText> closeLabel;
+
+  SceneEvent<> OnCloseRequested;
+
+  void Awake() override;
+  // `board` in rank order, best first.
+  void Show(const std::vector<LeaderboardEntry>& board);
+};
+
+// The panel under `parent` (a canvas or any full-screen rectangle): a dim
+// cover that takes every press and the board's card. Returns the panel.
+engine::Ref<engine::Object> BuildLeaderboardPanel(const engine::Ref<engine::Object>& parent);
+// The panel on a canvas of its own above the game's pages and popups.
+engine::Ref<engine::Object> BuildLeaderboardScreen(engine::Scene& scene);

@@ -1,0 +1,62 @@
+#pragma once
+// Our stand-in for the platform's social service. Sign-in succeeds or is
+// refused by the setting "signin_mode" ("ok" or "fail"); every answer comes
+// `answerSeconds` of unscaled time later from this component's Update (the
+// game's clock may be held, a sign-in is not); reported scores are kept in
+// the preferences under "social_scores", the best per leaderboard as a JSON
+// object; the leaderboard screen shows inside the game.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+#include "services/SocialService.h"
+#include "services/StandInLeaderboardView.h"
+
+class StandInSocialService : public engine::Component, public SocialService {
+ public:
+  static constexpr const char* kTypeName = "StandInSocialService";
+  std::string_view TypeName() const override { return kTypeName; }
+
+  static constexpr const char* kModeSetting = "signin_mode";
+  static constexpr const char* kScoresKey = "social_scores";
+
+  enum class Mode { Ok, Fail };
+  // "ok" or "fail"; anything else is logged and signs in.
+  static Mode ModeFromSetting(std::string_view value);
+
+  Mode mode = Mode::Ok;  // taken from the setting when the service wakes
+  float answerSeconds = 0.3f;
+  // The leaderboard screen; its root or a child carries a StandInLeaderboardView.
+  engine::Template leaderboardView = BuildLeaderboardScreen;
+
+  void Awake() override;
+  void Update() override;
+
+  void Authenticate(Answer answer) override;
+  bool IsAuthenticated() const override { return authenticated_; }
+  void ReportScore(int64_t score, const std::string& leaderboardId, Answer answer) override;
+  void ShowLeaderboardUI(const std::string& leaderboardId) override;
+
+  // The best score kept for a leaderboard; nothing before its first report.
+  static std::optional<int64_t> BestScore(const std::string& leaderboardId);
+  engine::Ref<StandInLeaderboardView> shownView() const { return view_; }
+
+ private:
+  struct Pending {
+    double due;  // unscaled time
+    std::function<void()> answer;
+  };
+
+  void Later(std::function<void()> answer);
+  void CloseView();
+
+  std::vector<Pending> pending_;
+  engine::Ref<engine::Object> viewRoot_;
+  engine::Ref<StandInLeaderboardView> view_;
+  bool authenticated_ = false;
+};
