@@ -38,11 +38,11 @@ SpritePtr Sprite::Deferred(int width, int height, float pixelsPerUnit, Vec2 pivo
                                         std::move(paint), pixelsPerUnit, pivot, artScale);
 }
 
-SpritePtr Sprite::Paint(const ArtSpec& spec, std::function<void(Painter&)> draw) {
-  const float scale = spec.artScale > 0 ? spec.artScale : 1;
-  return Deferred(int(std::ceil(spec.logicalSize.x * scale)),
-                  int(std::ceil(spec.logicalSize.y * scale)), spec.logicalPixelsPerUnit * scale,
-                  spec.pivot, scale, [scale, draw = std::move(draw)](Image& image) {
+SpritePtr Sprite::Paint(const ArtSpec& art, std::function<void(Painter&)> draw) {
+  const float scale = art.artScale > 0 ? art.artScale : 1;
+  return Deferred(int(std::ceil(art.logicalSize.x * scale)),
+                  int(std::ceil(art.logicalSize.y * scale)), art.logicalPixelsPerUnit * scale,
+                  art.pivot, scale, [scale, draw = std::move(draw)](Image& image) {
                     Painter painter(image, Affine::Scaling({scale, scale}));
                     if (draw) draw(painter);
                   });

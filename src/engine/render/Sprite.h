@@ -45,11 +45,11 @@ class Sprite {
   // image pixels make one logical pixel (for screen-space use).
   static SpritePtr Make(Image image, float pixelsPerUnit, Vec2 pivot = {0.5f, 0.5f},
                         float artScale = 1);
-  // Art at spec.artScale: `draw` works in LOGICAL pixels of spec.logicalSize
+  // Art at art.artScale: `draw` works in LOGICAL pixels of art.logicalSize
   // (the painter is pre-scaled). The result's world size is logicalSize /
   // logicalPixelsPerUnit whatever the art scale. `draw` runs later, maybe
   // more than once, maybe on another thread: it must capture by value.
-  static SpritePtr Paint(const ArtSpec& spec, std::function<void(Painter&)> draw);
+  static SpritePtr Paint(const ArtSpec& art, std::function<void(Painter&)> draw);
   // A width x height picture that `paint` draws into a transparent image when
   // its pixels are needed (the same contract as Paint's `draw`).
   static SpritePtr Deferred(int width, int height, float pixelsPerUnit, Vec2 pivot, float artScale,

@@ -28,10 +28,10 @@ template <class Draw>
 SpritePtr Cached(const std::string& key, Vec2 size, float artScale, Draw&& draw) {
   static std::map<std::string, SpritePtr> sprites;
   if (auto it = sprites.find(key); it != sprites.end()) return it->second;
-  engine::ArtSpec spec;
-  spec.logicalSize = size;
-  spec.artScale = artScale;
-  SpritePtr sprite = engine::Sprite::Paint(spec, draw);
+  engine::ArtSpec art;
+  art.logicalSize = size;
+  art.artScale = artScale;
+  SpritePtr sprite = engine::Sprite::Paint(art, draw);
   sprites.emplace(key, sprite);
   return sprite;
 }

@@ -23,10 +23,10 @@ struct CountedArt {
   SpritePtr sprite;
 
   CountedArt() {
-    ArtSpec spec;
-    spec.logicalSize = {40, 20};
-    spec.pivot = {0.5f, 1};
-    sprite = Sprite::Paint(spec, [draws = draws](Painter& p) {
+    ArtSpec art;
+    art.logicalSize = {40, 20};
+    art.pivot = {0.5f, 1};
+    sprite = Sprite::Paint(art, [draws = draws](Painter& p) {
       ++*draws;
       p.Fill(Shape::Box({5, 5, 30, 10}), kRed);
     });
