@@ -194,6 +194,9 @@ TEST_F(MarketWorld, ShowingTheMarketAgainShowsChangesMadeElsewhere) {
   stats->SetCurArrow(3);
   OpenMarket();
   EXPECT_TRUE(Active("ArrowPage")) << "the market opens on the tab it showed last";
+  EXPECT_EQ(TextOf("ArrowPosition"), "1/12") << "the arrow row opens on the first arrow";
+  ScrollTo("ArrowRow", "ArrowPanel3");
+  Press("ArrowItem3");
   EXPECT_TRUE(Active("SelectedArrowButton"));
   EXPECT_FALSE(Active("GetForCoinsArrowButton"));
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/UIBuild.h"
 #include "game/GameController.h"
 #include "progress/PlayerStats.h"
+#include "scene/ui/CrossbowOffer.h"
 #include "scene/ui/CurrentBossName.h"
 #include "scene/ui/InterfacePages.h"
 #include "scene/ui/Market.h"
@@ -97,6 +98,7 @@ InterfaceParts BuildInterface(engine::Scene& scene, const InterfaceLinks& links)
   }
   const market::MarketParts shop = market::BuildMarket(context);
   FinishSecondChance(context, shop);
+  BuildCrossbowOffer(context, shop);
   WireLanguage(links, texts);
 
   if (auto game = links.game) game->uiHelper = parts.helper;

@@ -51,6 +51,15 @@ engine::UIText& PriceLabel(const Ref<engine::Object>& card, const std::string& n
 // holding the button "<prefix>Item<i>"); sets each element's `preference`.
 void BuildItemRow(const Ref<engine::Object>& card, const std::string& prefix,
                   std::vector<PurchaseElement>& list, bool crossbows);
+// Where the row stands on the card and how its panels are spaced.
+struct RowLayout {
+  float top, width, height, gap;
+};
+// Makes `row` snap to its panels, with step buttons, page dots and, for the
+// arrows, the granted-or-bought mark in the card's corner.
+void AddSnapScroller(const Ref<engine::Object>& card, const std::string& prefix,
+                     engine::ScrollRect& row, const std::vector<Ref<engine::Object>>& panels,
+                     const std::vector<PurchaseElement>& list, bool crossbows, RowLayout layout);
 
 void BuildCrossbowPage(PageContext& context, const Ref<engine::Object>& card, ShopController& shop);
 void BuildArrowPage(PageContext& context, const Ref<engine::Object>& card, ShopController& shop);

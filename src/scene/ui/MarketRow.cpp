@@ -147,12 +147,16 @@ void BuildItemRow(const Ref<engine::Object>& card, const std::string& prefix,
   const float width = kRowSize.x - kItemSize - kItemGap + step * static_cast<float>(list.size());
   content->sizeDelta = {width, 0};
   const float anchorX = kRowSize.x / 2 / width;
+  std::vector<Ref<engine::Object>> panels;
   for (size_t i = 0; i < list.size(); ++i) {
     ShopBTNElem& item =
         BuildItem(content->object().ref(), prefix, static_cast<int>(i), anchorX, list[i]);
     item.purchase = ListKind(list[i], crossbows);
     list[i].preference = item.ref<ShopBTNElem>();
+    panels.push_back(item.object().transform().parent());
   }
+  AddSnapScroller(card, prefix, row, panels, list, crossbows,
+                  {kItemRowTop, kRowSize.x, kRowSize.y, kItemGap});
 }
 
 }  // namespace market

@@ -4,9 +4,11 @@
 #include "game/GameController.h"
 #include "scene/ui/InterfacePages.h"
 #include "scene/ui/LiveNumberText.h"
+#include "scene/ui/MenuGift.h"
 #include "scene/ui/PopupWiring.h"
 #include "scene/ui/UiKit.h"
 #include "services/AdController.h"
+#include "ui/HoverButton.h"
 #include "ui/UIControllerHelper.h"
 
 using engine::Ref;
@@ -74,10 +76,43 @@ void AddShopHint(engine::Object& button) {
           .Scale("", {{0, {1, 1}}, {0.45f, {1.12f, 1.12f}}, {0.9f, {1, 1}}}, engine::Ease::InOut));
 }
 
+// Until a new player has opened the shop once, a gold halo breathes behind
+// its button; made before the button so that it is drawn under it.
+engine::Animator& BuildShopHalo(const Ref<engine::Object>& row) {
+  constexpr float kHalo = 170;
+  engine::UIImage& halo = engine::CreateImage(row, "ShopHalo", colors::kGold.WithAlpha(0));
+  halo.sprite = ui_art::Disc(kHalo);
+  halo.raycastTarget = false;
+  engine::RectOf(halo.object())->Anchor({0, 0.5f}, {kHalo, kHalo}, {-5, 0});
+  auto& animator = halo.object().AddComponent<engine::Animator>();
+  const auto gold = [](float alpha) { return colors::kGold.WithAlpha(alpha); };
+  animator.AddState(
+      engine::Clip("Halo", 1.4f)
+          .Loop()
+          .Color("", {{0, gold(0.1f)}, {0.7f, gold(0.75f)}, {1.4f, gold(0.1f)}})
+          .Scale("", {{0, {0.85f, 0.85f}}, {0.7f, {1.05f, 1.05f}}, {1.4f, {0.85f, 0.85f}}},
+                 engine::Ease::InOut));
+  animator.SetDefaultState("Halo");
+  return animator;
+}
+
+void AddFirstVisitHint(engine::Button& shop, engine::Animator& halo) {
+  auto& hint = shop.object().AddComponent<HoverButton>();
+  hint.PlPref = "hover_shop";
+  hint.anim = halo.ref<engine::Animator>();
+  // Stopped mid-breath the halo would stay lit, so it goes as well.
+  shop.onClick.AddListener(hint.ref<HoverButton>(), [](HoverButton& h) {
+    h.DisableAnim();
+    if (auto animator = h.anim) animator->object().SetActive(false);
+  });
+}
+
 void BuildShopButton(PageContext& context, const Ref<engine::Object>& row) {
+  engine::Animator& halo = BuildShopHalo(row);
   engine::Button& shop =
       IconButton(row, "ShopButton", 130, art::IconKind::Bag, art::ButtonColor::Orange);
   engine::RectOf(shop.object())->Anchor({0, 0.5f}, {130, 130}, {20, 0});
+  AddFirstVisitHint(shop, halo);
   AddShopHint(shop.object());
   context.helper->ShopBtnAnim = shop.object().GetRef<engine::Animator>();
   shop.onClick.AddListener(context.helper, &UIControllerHelper::ShowMarket);
@@ -117,7 +152,7 @@ void BuildCoinsForAd(PageContext& context, const Ref<engine::Object>& page) {
 }
 
 // The row where the shop, the gift and the leaderboard buttons go; the gift's
-// label is made now (hidden) because the language table reserves its place.
+// label comes first because the language table reserves its place.
 void BuildLaterButtonRow(PageContext& context, const Ref<engine::Object>& page) {
   engine::RectTransform& row = engine::CreateRect(page, "MenuButtonRow");
   Place(row.object(), {620, 150}, 960);
@@ -129,8 +164,8 @@ void BuildLaterButtonRow(PageContext& context, const Ref<engine::Object>& page) 
   look.shadow = true;
   engine::UIText& gift =
       Translated(context.texts, "GiftReady", giftSlot.object().ref(), "GiftReadyLabel", look);
-  engine::RectOf(gift.object())->Anchor({0.5f, 1}, {190, 36});
-  gift.object().SetActive(false);
+  engine::RectOf(gift.object())->Anchor({0.5f, 0}, {260, 36});
+  BuildGiftButton(context, giftSlot.object().ref(), gift);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/GameFixture.h"
 #include "progress/PlayerStats.h"
 #include "progress/ShopController.h"
+#include "scene/GameData.h"
 #include "scene/ui/Interface.h"
 #include "ui/SoundController.h"
 #include "ui/SwitchControll.h"
@@ -44,7 +45,9 @@ class InterfaceWorld : public ::testing::Test {
     stats = services->AddComponent<PlayerStats>().ref<PlayerStats>();
     sound = services->AddComponent<SoundController>().ref<SoundController>();
     lang = services->AddComponent<UIManagerLang>().ref<UIManagerLang>();
-    services->AddComponent<ShopController>().CrossbowsSpeed = {30, 40};
+    auto& shop = services->AddComponent<ShopController>();
+    shop.CrossbowsSpeed = {30, 40};
+    if (withCatalogue) scene::LoadCatalogue(shop);
     auto gameObject = scene.CreateObject("Game");
     game = gameObject->AddComponent<GameController>().ref<GameController>();
     game->Levels.assign(10, testing_world::LevelTemplate(LevelType::Simple));
@@ -77,6 +80,7 @@ class InterfaceWorld : public ::testing::Test {
     return text ? text->text : "<no text " + objectName + ">";
   }
 
+  bool withCatalogue = false;  // the game's own crossbows and arrows in the shop
   engine::Scene scene{3};
   engine::Ref<PlayerStats> stats;
   engine::Ref<SoundController> sound;

@@ -53,7 +53,7 @@ TEST_F(InterfaceTexts, TheTableHasOneCompleteRecordPerTranslatedText) {
   ASSERT_GE(list.size(), 2u);
   EXPECT_EQ(table.Texts[1].Name, "GiftReady");
   EXPECT_EQ(list[1].textObj->object().name, "GiftReadyLabel");
-  EXPECT_FALSE(list[1].textObj->object().activeSelf()) << "the gift button comes later";
+  EXPECT_TRUE(list[1].textObj->object().activeSelf()) << "the gift's label and countdown";
 }
 
 TEST_F(InterfaceTexts, EveryTextFitsItsBoxInEveryLanguage) {

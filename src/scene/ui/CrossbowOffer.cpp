@@ -1,0 +1,88 @@
+#include "scene/ui/CrossbowOffer.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Object.h"
+#include "game/GameController.h"
+#include "progress/DetailPanelController.h"
+#include "progress/PopUpShopRandom.h"
+#include "scene/ui/PopupMotion.h"
+#include "scene/ui/UiKit.h"
+
+using engine::Ref;
+using engine::Vec2;
+using namespace ui_kit;
+
+namespace {
+
+constexpr Vec2 kPanel{600, 900};
+
+// The crossbow's picture, name and description, laid out like the market's detail panel.
+void BuildDetail(DetailPanelController& detail, const Ref<engine::Object>& panel) {
+  engine::UIImage& glow = engine::CreateImage(panel, "OfferGlow");
+  glow.sprite = ui_art::Disc(290);
+  glow.color = Color::Rgb(0xffc83d, 0.35f);
+  glow.raycastTarget = false;
+  Place(glow.object(), {290, 290}, 110);
+  engine::UIImage& icon = engine::CreateImage(panel, "OfferCrossbowIcon");
+  icon.preserveAspect = true;
+  icon.raycastTarget = false;
+  Place(icon.object(), {260, 260}, 125);
+  detail.IconRnRCross = icon.ref<engine::UIImage>();
+
+  TextLook name;
+  name.size = 54;
+  name.color = colors::kInk;
+  engine::UIText& title = Label(panel, "OfferCrossbowName", name);
+  Place(title.object(), {kPanel.x - 60, 72}, 410);
+  TextLook body;
+  body.size = 32;
+  body.color = colors::kInkSoft;
+  body.wrap = true;
+  engine::UIText& description = Label(panel, "OfferCrossbowDescription", body);
+  Place(description.object(), {kPanel.x - 80, 150}, 486);
+  detail.NameLBL = title.ref<engine::UIText>();
+  detail.DescriptionLBL = description.ref<engine::UIText>();
+}
+
+}  // namespace
+
+void BuildCrossbowOffer(PageContext& context, const market::MarketParts& market) {
+  engine::RectTransform& root = engine::CreateRect(context.parts.popupCanvas, "CrossbowOfferPopup");
+  root.Stretch();
+  const Ref<engine::Object> popup = root.object().ref();
+  engine::UIImage& dim = engine::CreateImage(popup, "Dim", colors::kDim);
+  dim.rectTransform()->Stretch();
+  engine::UIImage& card = Card(popup, "Panel", kPanel);
+  PlaceCentered(card.object(), kPanel, {0, -20});
+  const Ref<engine::Object> panel = card.object().ref();
+  // "Out" ends by deactivating the popup, which lets play go on.
+  PopupMotion::Attach(root.object(), colors::kDim);
+
+  TextLook heading;
+  heading.size = 60;
+  heading.color = colors::kInk;
+  Place(Translated(context.texts, "OfferTitle", panel, "OfferTitle", heading).object(),
+        {kPanel.x - 60, 80}, 30);
+  // The detail panel is the popup itself, so that its "Out" closes the whole offer.
+  auto& detail = root.object().AddComponent<DetailPanelController>();
+  BuildDetail(detail, panel);
+  if (auto shown = market.detail) detail.DetailListCrossbow = shown->DetailListCrossbow;
+  detail.animContainer = root.object().GetRef<engine::Animator>();
+
+  auto& offer = root.object().AddComponent<PopUpShopRandom>();
+  offer.detPanel = detail.ref<DetailPanelController>();
+  const auto offerRef = offer.ref<PopUpShopRandom>();
+  engine::Button& take = PillButton(context.texts, "OfferTake", panel, "OfferTakeButton",
+                                    {400, 116}, art::ButtonColor::Green);
+  Place(take.object(), {400, 116}, 656);
+  take.onClick.AddListener(offerRef, &PopUpShopRandom::onBuyPressBtn);
+  take.onClick.AddListener(offerRef, &PopUpShopRandom::ClosePopUp);
+  engine::Button& close = PillButton(context.texts, "OfferClose", panel, "OfferCloseButton",
+                                     {320, 92}, art::ButtonColor::Grey);
+  Place(close.object(), {320, 92}, 788);
+  close.onClick.AddListener(offerRef, &PopUpShopRandom::ClosePopUp);
+  close.onClick.AddListener(context.links.game, &GameController::ClosePopupCrossbow);
+
+  root.object().SetActive(false);
+  if (auto game = context.links.game) game->PopUpRand = popup;
+}
