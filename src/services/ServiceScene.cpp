@@ -4,11 +4,17 @@
 
 #include "engine/core/Object.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "game/GameController.h"
+#include "game/LevelController.h"
 #include "scene/ui/AdViews.h"
 #include "services/AdController.h"
+#include "services/GPGSManager.h"
+#include "services/LeaderboardController.h"
 #include "services/ServerDataLoader.h"
+#include "services/ShakeObject.h"
 #include "services/StandInAdNetwork.h"
+#include "services/StandInSocialService.h"
 
 namespace {
 
@@ -35,6 +41,45 @@ void HoldPlayDuringAds(StandInAdNetwork& network, const engine::Ref<GameControll
   });
 }
 
+// The stand-in social service behind the sign-in and the leaderboard.
+void BuildSocial(engine::Scene& scene) {
+  auto holder = scene.CreateObject("Social");
+  auto& service = holder->AddComponent<StandInSocialService>();
+  holder->AddComponent<GPGSManager>().social = service.ref<StandInSocialService>();
+  holder->AddComponent<LeaderboardController>();
+}
+
+// How hard the view trembles: a loss jolts it, a hit on a boss only nudges it.
+constexpr float kLossShakeSeconds = 0.35f;
+constexpr float kLossShakePower = 0.12f;
+constexpr float kBossHitShakeSeconds = 0.15f;
+constexpr float kBossHitShakePower = 0.04f;
+
+// The camera shakes on a loss, and on every hit of a boss's target; on the
+// desktop a vibration shakes it too, since there is nothing to vibrate.
+void BuildShake(engine::Scene& scene, const engine::Ref<GameController>& game) {
+  auto camera = scene.FindObjectOfType<engine::Camera>(true);
+  if (!camera) return;
+  auto& shake = camera->object().AddComponent<ShakeObject>();
+  shake.Duration = kLossShakeSeconds;
+  shake.Power = kLossShakePower;
+  const auto shakeRef = shake.ref<ShakeObject>();
+  if (auto* desktop = dynamic_cast<engine::DesktopDevice*>(&engine::Platform::device())) {
+    desktop->SetVibrationHook([shakeRef] {
+      if (auto s = shakeRef) s->Shake();
+    });
+  }
+  if (!game) return;
+  game->OnGameOver.AddListener(shakeRef, [](ShakeObject& s, int) { s.Shake(); });
+  game->OnGameStart.AddListener(shakeRef, [game](ShakeObject& s) {
+    auto level = game && game->isBossLevel ? game->level : engine::Ref<LevelController>();
+    if (!level) return;
+    level->OnHitEvent.AddListener(s.ref<ShakeObject>(), [](ShakeObject&) {
+      ShakeObject::Shake(kBossHitShakeSeconds, kBossHitShakePower, ShakeMode::XY);
+    });
+  });
+}
+
 }  // namespace
 
 void BuildServices(engine::Scene& scene, const engine::Ref<GameController>& game) {
@@ -48,4 +93,6 @@ void BuildServices(engine::Scene& scene, const engine::Ref<GameController>& game
     ads.OnContinueRewardEvent.AddListener(game, &GameController::ContinueAfterAd);
     HoldPlayDuringAds(network, game);
   }
+  BuildSocial(scene);
+  BuildShake(scene, game);
 }
