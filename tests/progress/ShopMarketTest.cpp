@@ -61,6 +61,7 @@ class MarketWorld : public ::testing::Test {
  protected:
   explicit MarketWorld(const std::string& language = "en") {
     engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
+    engine::Platform::prefs().SetInt("plPref_AcceptPrivacy", 1);  // consent given earlier
     auto device = std::make_unique<engine::DesktopDevice>([](const std::string&) { return true; });
     device->SetLanguageOverride(language);
     engine::Platform::SetDevice(std::move(device));

@@ -10,6 +10,7 @@
 #include "scene/ui/InterfacePages.h"
 #include "scene/ui/Market.h"
 #include "scene/ui/SecondChanceOffer.h"
+#include "scene/ui/ServicePanels.h"
 #include "scene/ui/UiKit.h"
 #include "ui/UIController.h"
 #include "ui/UIControllerHelper.h"
@@ -99,6 +100,7 @@ InterfaceParts BuildInterface(engine::Scene& scene, const InterfaceLinks& links)
   const market::MarketParts shop = market::BuildMarket(context);
   FinishSecondChance(context, shop);
   BuildCrossbowOffer(context, shop);
+  BuildServicePanels(context);
   WireLanguage(links, texts);
 
   if (auto game = links.game) game->uiHelper = parts.helper;

@@ -33,6 +33,8 @@ class InterfaceWorld : public ::testing::Test {
  protected:
   explicit InterfaceWorld(const std::string& deviceLanguage = "en") {
     engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
+    // A player who answered the privacy consent at an earlier start.
+    engine::Platform::prefs().SetInt("plPref_AcceptPrivacy", 1);
     auto* made = new engine::DesktopDevice([](const std::string&) { return true; });
     made->SetLanguageOverride(deviceLanguage);
     engine::Platform::SetDevice(std::unique_ptr<engine::Device>(made));

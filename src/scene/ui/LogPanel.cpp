@@ -1,0 +1,62 @@
+// The on-screen log for testers on a device: opened from the settings, it
+// shows the latest lines of the game's log. The log is kept from the start
+// (the receiver sits on the panel's canvas, which stays active), so opening
+// the panel shows what happened before it.
+#include "engine/core/Object.h"
+#include "engine/platform/Log.h"
+#include "scene/ui/PopupFrame.h"
+#include "scene/ui/ServicePanels.h"
+#include "services/MyLog.h"
+#include "ui/UIControllerHelper.h"
+
+using engine::Ref;
+using engine::Vec2;
+using namespace ui_kit;
+
+namespace {
+
+constexpr int kLogCanvasOrder = 35;  // above the leaderboard, below full-screen advertisements
+constexpr Vec2 kCard{660, 1120};
+
+void BuildShowLogButton(PageContext& context, const Ref<engine::Object>& panel) {
+  auto settings = context.scene.Find("SettingsScreen", true);
+  if (!settings) {
+    engine::Log::Warning("Interface: no settings page for the log button");
+    return;
+  }
+  engine::Button& show = PillButton(context.texts, "ShowLog", settings, "ShowLogButton", {320, 92},
+                                    art::ButtonColor::Blue);
+  Place(show.object(), {320, 92}, 1000);
+  show.onClick.AddListener(context.helper, [panel](UIControllerHelper&) {
+    if (auto shown = panel) shown->SetActive(true);
+  });
+}
+
+}  // namespace
+
+void BuildLogPanel(PageContext& context) {
+  engine::Canvas& canvas = engine::CreateCanvas(context.scene, "LogCanvas", kLogCanvasOrder);
+  PopupLook look;
+  look.panelSize = kCard;
+  look.panelColor = colors::kInk;
+  const PopupFrame frame =
+      MakePopup(canvas.object().ref(), "LogPanel", PopupBase::PopupType::NONE, look);
+  TextLook title;
+  title.size = 48;
+  title.outline = true;
+  Place(Translated(context.texts, "LogTitle", frame.panel, "LogTitle", title).object(), {600, 70},
+        24);
+  TextLook lines;
+  lines.size = 22;
+  lines.color = engine::Color::Rgb(0xeadffb);
+  lines.wrap = true;
+  lines.align = engine::TextAlign::UpperLeft;
+  engine::UIText& text = Label(frame.panel, "LogText", lines);
+  Place(text.object(), {kCard.x - 60, 880}, 104);
+  engine::Button& close = PopupButton(context.texts, frame, "LogClose", "LogCloseButton",
+                                      {360, 104}, 996, art::ButtonColor::Grey);
+  close.onClick.AddListener(frame.motion.ref<PopupMotion>(), &PopupMotion::Close);
+
+  canvas.object().AddComponent<MyLog>().textft = text.ref<engine::UIText>();
+  BuildShowLogButton(context, frame.popup.object().ref());
+}

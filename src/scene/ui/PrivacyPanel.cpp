@@ -1,0 +1,103 @@
+// The privacy consent at first start, and the parental gate that guards the
+// policy link: the link leaves the game, so a child would need a grown-up to
+// hold the gate's button for five seconds first.
+#include "engine/core/Object.h"
+#include "scene/ui/PopupFrame.h"
+#include "scene/ui/ServicePanels.h"
+#include "services/ParentalGateController.h"
+#include "services/PointerHandler.h"
+#include "services/PrivacyControll.h"
+
+using engine::Ref;
+using engine::Vec2;
+using namespace ui_kit;
+
+namespace {
+
+constexpr float kHoldButton = 190;
+constexpr float kHoldRing = 250;
+
+struct GateParts {
+  Ref<engine::Object> panel;
+  Ref<engine::UIImage> indicator;
+  Ref<PointerHandler> hold;
+};
+
+// A passed gate stays full and silent; so each pass gives the panel a fresh
+// timer (the panel itself, with its texts, stays).
+void ArmGate(const GateParts& gate, const Ref<PrivacyControll>& privacy) {
+  if (!gate.panel || !gate.hold) return;
+  engine::Scene& scene = gate.panel->scene();
+  engine::Scene::BuildScope scope(scene);
+  auto timer = scene.CreateObject("GateTimer", gate.panel);
+  auto& controller = timer->AddComponent<ParentalGateController>();
+  controller.holdIndicator = gate.indicator;
+  gate.hold->gate = controller.ref<ParentalGateController>();
+  controller.EndTimerEvent.AddListener(privacy, &PrivacyControll::OpenPolycy);
+  controller.EndTimerEvent.AddListener(privacy, [gate, timer](PrivacyControll& p) {
+    if (auto panel = gate.panel) panel->SetActive(false);
+    timer->scene().Destroy(timer);
+    ArmGate(gate, p.ref<PrivacyControll>());
+  });
+}
+
+GateParts BuildGate(PageContext& context, const Ref<engine::Object>& canvas) {
+  PopupLook look;
+  look.panelSize = {600, 700};
+  const PopupFrame frame = MakePopup(canvas, "ParentalGatePanel", PopupBase::PopupType::NONE, look);
+  PopupTitle(context.texts, "GateTitle", frame, 40);
+  PopupText(context.texts, "GateText", frame, 130, 110);
+
+  engine::UIImage& track = engine::CreateImage(frame.panel, "GateHoldTrack", colors::kPanelShade);
+  track.sprite = ui_art::Disc(kHoldRing);
+  track.raycastTarget = false;
+  Place(track.object(), {kHoldRing, kHoldRing}, 262);
+  engine::UIImage& ring = engine::CreateImage(frame.panel, "GateHoldIndicator", colors::kGold);
+  ring.sprite = ui_art::Disc(kHoldRing);
+  ring.fillMethod = engine::FillMethod::Radial360;
+  ring.fillAmount = 0;
+  ring.raycastTarget = false;
+  Place(ring.object(), {kHoldRing, kHoldRing}, 262);
+
+  // An image, not a Button: a Button would take the press before the handler.
+  engine::UIImage& hold = engine::CreateImage(frame.panel, "GateHoldButton");
+  hold.sprite = art::RoundButton(kHoldButton, art::ButtonColor::Green);
+  Place(hold.object(), {kHoldButton, kHoldButton}, 262 + (kHoldRing - kHoldButton) / 2);
+  TextLook label;
+  label.size = 40;
+  label.outline = true;
+  engine::UIText& caption =
+      Translated(context.texts, "GateHold", hold.object().ref(), "GateHoldLabel", label);
+  caption.rectTransform()->Stretch(24, 20, 24, 34);
+  auto& handler = hold.object().AddComponent<PointerHandler>();
+
+  engine::Button& close = PopupButton(context.texts, frame, "GateClose", "GateCloseButton",
+                                      {360, 104}, 560, art::ButtonColor::Grey);
+  close.onClick.AddListener(frame.motion.ref<PopupMotion>(), &PopupMotion::Close);
+  return {frame.popup.object().ref(), ring.ref<engine::UIImage>(), handler.ref<PointerHandler>()};
+}
+
+}  // namespace
+
+void BuildPrivacyPanel(PageContext& context, const Ref<engine::Object>& canvas) {
+  PopupLook look;
+  look.panelSize = {620, 700};
+  const PopupFrame frame = MakePopup(canvas, "PrivacyPanel", PopupBase::PopupType::NONE, look);
+  auto& privacy = frame.popup.object().AddComponent<PrivacyControll>();
+  PopupTitle(context.texts, "PrivacyTitle", frame, 44);
+  PopupText(context.texts, "PrivacyText", frame, 150, 230);
+  engine::Button& policy = PopupButton(context.texts, frame, "PrivacyPolicy", "PrivacyPolicyButton",
+                                       {480, 104}, 410, art::ButtonColor::Blue);
+  engine::Button& accept = PopupButton(context.texts, frame, "PrivacyAccept", "AcceptPrivacyButton",
+                                       {480, 128}, 540, art::ButtonColor::Green);
+  const Ref<PrivacyControll> privacyRef = privacy.ref<PrivacyControll>();
+  policy.onClick.AddListener(privacyRef, &PrivacyControll::ShowURLWithGate);
+  accept.onClick.AddListener(privacyRef, &PrivacyControll::AcceptPrivacy);
+  // Shown at first start; the controller hides it once the player has accepted.
+  frame.popup.object().SetActive(true);
+
+  // Made after the consent so that it is drawn above it.
+  const GateParts gate = BuildGate(context, canvas);
+  privacy.Gate = gate.panel;
+  ArmGate(gate, privacyRef);
+}

@@ -1,0 +1,230 @@
+// The services as a player meets them in the interface: the privacy consent
+// and its parental gate, the leaderboard button and the records of runs, the
+// rate prompt a few days after the first start, and the on-screen log.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "InterfaceFixture.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/WallClock.h"
+#include "services/GPGSManager.h"
+#include "services/ServiceScene.h"
+#include "services/StandInSocialService.h"
+
+namespace interface_test {
+namespace {
+
+using engine::WallClock;
+
+// The interface with the services the main scene adds, on a device that
+// records the addresses it is asked to open.
+class ServicePanels : public InterfaceWorld {
+ protected:
+  ServicePanels() {
+    auto* device = new engine::DesktopDevice([this](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    });
+    engine::Platform::SetDevice(std::unique_ptr<engine::Device>(device));
+    engine::Platform::prefs().DeleteKey("plPref_AcceptPrivacy");  // a first start
+    engine::Platform::http().SetOffline(true);
+    WallClock::SetOffsetSeconds(0);
+  }
+  ~ServicePanels() override {
+    engine::Platform::http().SetOffline(false);
+    WallClock::SetOffsetSeconds(0);
+  }
+
+  void Start() {
+    Build();
+    {
+      engine::Scene::BuildScope scope(scene);
+      BuildServices(scene, game);
+    }
+    Frame();
+  }
+  void Run(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) Frame();
+  }
+  bool Shown(const std::string& name) const {
+    auto object = scene.Find(name, true);
+    return object && object->activeInHierarchy();
+  }
+  void Hold(const std::string& name, float seconds) {
+    ASSERT_EQ(engine::HoldWidget(scene, name, seconds, Runner()), "") << name;
+  }
+  int Pref(const std::string& key) const { return engine::Platform::prefs().GetInt(key); }
+
+  std::vector<std::string> opened;
+};
+
+TEST_F(ServicePanels, TheConsentGreetsAFirstStartAndGoesOnceAccepted) {
+  Start();
+  EXPECT_TRUE(Shown("PrivacyPanel"));
+  Press("AcceptPrivacyButton");
+  EXPECT_EQ(Pref("plPref_AcceptPrivacy"), 1);
+  EXPECT_FALSE(Shown("PrivacyPanel"));
+}
+
+TEST_F(ServicePanels, ALaterStartShowsTheConsentOnlyUntilItWasAccepted) {
+  struct Case {
+    int stored;
+    bool shown;
+  };
+  for (const Case c : {Case{1, false}, Case{0, true}}) {
+    engine::Platform::prefs().SetInt("plPref_AcceptPrivacy", c.stored);
+    engine::Scene next{4};
+    {
+      engine::Scene::BuildScope scope(next);
+      BuildInterface(next, InterfaceLinks{});
+    }
+    next.Frame(0.01);
+    auto panel = next.Find("PrivacyPanel", true);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->activeInHierarchy(), c.shown) << "stored " << c.stored;
+  }
+}
+
+TEST_F(ServicePanels, ThePolicyOpensAfterAFiveSecondHoldOfTheGateOnly) {
+  Start();
+  Press("PrivacyPolicyButton");
+  EXPECT_TRUE(Shown("ParentalGatePanel"));
+  EXPECT_TRUE(opened.empty()) << "the link goes through the gate";
+
+  Hold("GateHoldButton", 4.9f);
+  Run(0.1);
+  EXPECT_TRUE(opened.empty());
+  Run(2);  // the released gate drains
+  Hold("GateHoldButton", 5.1f);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], engine::Platform::settings().Get("privacy_policy_url"));
+  EXPECT_FALSE(Shown("ParentalGatePanel"));
+
+  // A second visit needs a full hold again, and gets its policy too.
+  Run(0.1);
+  Press("PrivacyPolicyButton");
+  Hold("GateHoldButton", 2);
+  EXPECT_EQ(opened.size(), 1u);
+  Hold("GateHoldButton", 5.1f);
+  EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST_F(ServicePanels, TheGateCloseButtonLeavesWithoutThePolicy) {
+  Start();
+  Press("PrivacyPolicyButton");
+  Press("GateCloseButton");
+  Run(0.5);
+  EXPECT_FALSE(Shown("ParentalGatePanel"));
+  EXPECT_TRUE(Shown("PrivacyPanel"));
+  EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(ServicePanels, TheLeaderboardButtonSignsInAndShowsTheBoard) {
+  Start();
+  Press("AcceptPrivacyButton");
+  Press("LeaderboardButton");
+  Run(1);
+  EXPECT_EQ(Pref("first"), 1);
+  auto social = scene.FindObjectOfType<StandInSocialService>();
+  ASSERT_TRUE(social);
+  EXPECT_TRUE(social->IsAuthenticated());
+  ASSERT_TRUE(social->shownView());
+  EXPECT_TRUE(social->shownView()->object().activeInHierarchy());
+}
+
+TEST_F(ServicePanels, ARunsPointsBecomeTheRecordWhereTheRunEnds) {
+  Start();
+  Press("AcceptPrivacyButton");
+  Press("LeaderboardButton");  // signed in: records are posted too
+  Run(1);
+  const std::string board = GPGSManager::instance->leaderBoardId();
+  struct Moment {
+    const char* what;
+    int points;
+    std::function<void()> end;
+    int record;
+  };
+  const Moment moments[] = {
+      {"a loss", 42, [this] { game->GameOver(); }, 42},
+      {"the pause", 57, [this] { parts.ui->ShowPopup(PopupBase::PopupType::PAUSE); }, 57},
+      {"a lower loss", 12, [this] { game->GameOver(); }, 57},
+      {"the end of the game", 80, [this] { parts.helper->ShowEndGamePopUp(); }, 80},
+  };
+  for (const Moment& m : moments) {
+    stats->CurPoints = m.points;
+    m.end();
+    Run(1);
+    EXPECT_EQ(Pref("cur_record"), m.record) << m.what;
+    EXPECT_EQ(StandInSocialService::BestScore(board).value_or(-1), m.record) << m.what;
+    parts.helper->hidePopUp();
+    Run(0.5);
+  }
+}
+
+TEST_F(ServicePanels, TheRatePromptShowsAtTheStartThreeDaysAfterTheFirst) {
+  struct Case {
+    double later;
+    bool shown;
+  };
+  for (const Case c : {Case{259200, true}, Case{259200 - 3600, false}, Case{0, false}}) {
+    engine::Platform::prefs().SetString("plPref_FStart", std::to_string(WallClock::NowTicks()));
+    WallClock::SetOffsetSeconds(c.later);
+    engine::Scene next{5};
+    {
+      engine::Scene::BuildScope scope(next);
+      BuildInterface(next, InterfaceLinks{});
+    }
+    next.Frame(0.01);
+    auto prompt = next.Find("RatePrompt", true);
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(prompt->activeInHierarchy(), c.shown) << c.later << " s after the first start";
+    WallClock::SetOffsetSeconds(0);
+  }
+}
+
+TEST_F(ServicePanels, TheRatePromptsButtonsRateOrPutItOff) {
+  engine::Platform::prefs().SetString("plPref_FStart", std::to_string(WallClock::NowTicks()));
+  WallClock::SetOffsetSeconds(259200);
+  Start();
+  Press("AcceptPrivacyButton");
+  ASSERT_TRUE(Shown("RatePrompt"));
+  EXPECT_FALSE(Shown("RateButton")) << "the buttons come a moment later";
+  Run(0.6);
+  Press("RateLaterButton");
+  Run(0.5);
+  EXPECT_FALSE(Shown("RatePrompt"));
+  const int64_t restarted = std::stoll(engine::Platform::prefs().GetString("plPref_FStart"));
+  EXPECT_GE(restarted, WallClock::NowTicks() - WallClock::kTicksPerSecond);
+
+  scene.Find("RatePrompt", true)->SetActive(true);
+  Run(0.6);
+  Press("RateButton");
+  Run(0.5);
+  EXPECT_EQ(Pref("plPref_BannerEnable"), 1);
+  EXPECT_FALSE(Shown("RatePrompt"));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_NE(opened[0].find("details?id="), std::string::npos) << opened[0];
+}
+
+TEST_F(ServicePanels, TheLogPanelShowsTheLatestLinesAndCloses) {
+  Start();
+  Press("AcceptPrivacyButton");
+  engine::Log::Info("The quiver is full");  // before the panel opens
+  Press("SettingsButton");
+  Run(0.5);
+  Press("ShowLogButton");
+  Run(0.5);
+  EXPECT_NE(TextOf("LogText").find("[Log] : The quiver is full"), std::string::npos)
+      << TextOf("LogText");
+  engine::Log::Error("A bolt went astray");
+  Run(0.4);
+  EXPECT_NE(TextOf("LogText").find("[Error] : A bolt went astray"), std::string::npos);
+  Press("LogCloseButton");
+  Run(0.5);
+  EXPECT_FALSE(Shown("LogPanel"));
+}
+
+}  // namespace
+}  // namespace interface_test
