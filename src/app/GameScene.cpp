@@ -112,8 +112,9 @@ bool GameScene::AutoplayTapsNow(engine::Scene& scene) {
     lastPress_ = now;
     return true;
   };
-  // A full-screen advertisement covers everything: close it when it lets us.
-  if (press({"AdCloseButton"})) return false;
+  // Full-screen advertisements, the privacy consent and the rate prompt
+  // cover everything: answer them as a player in a hurry would.
+  if (press({"AdCloseButton", "AcceptPrivacyButton", "RateLaterButton"})) return false;
   const auto open = OpenPopups();
   if (!open.empty()) {
     auto ui = UIController::instance;

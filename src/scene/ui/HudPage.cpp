@@ -1,11 +1,14 @@
-// The heads-up display over the play field. Everything sits above y = 180 so
-// that the field below takes every tap as a shot, and the bottom 100 pixels
-// stay free for a banner advertisement.
+// The heads-up display over the play field. Everything that takes a press
+// sits above y = 180 so that the field below takes every tap as a shot (the
+// first level's tap hint is a text, which takes none), and the bottom 100
+// pixels stay free for a banner advertisement.
 #include "engine/core/Object.h"
 #include "game/GameController.h"
 #include "scene/ui/CurrentBossName.h"
 #include "scene/ui/InterfacePages.h"
+#include "scene/ui/TapHint.h"
 #include "scene/ui/UiKit.h"
+#include "ui/AnimText.h"
 #include "ui/UIControllerHelper.h"
 #include "ui/dotController.h"
 
@@ -118,6 +121,27 @@ void BuildCoinCounter(PageContext& context, const Ref<engine::Object>& hud) {
 
 }  // namespace
 
+namespace {
+
+// Above the crossbow, out of the way of arrows and presses (texts take none).
+void BuildTapHint(const Ref<engine::Object>& hud) {
+  auto& hint = hud->AddComponent<TapHint>();
+  TextLook look;
+  look.size = 40;
+  look.outline = true;
+  look.shadow = true;
+  engine::UIText& text = Label(hud, "TapHintText", look);
+  engine::RectOf(text.object())->Anchor({0.5f, 1}, {560, 56}, {0, -330});
+  text.object().SetActive(false);  // the hint shows itself when a first shot is due
+  auto& cycle = text.object().AddComponent<AnimText>();
+  cycle.text = text.ref<engine::UIText>();
+  cycle.Delay = 0.45f;
+  hint.label = text.object().ref();
+  hint.cycle = cycle.ref<AnimText>();
+}
+
+}  // namespace
+
 ScreenBase& BuildHud(PageContext& context, const Ref<engine::Object>& canvas) {
   ScreenBase& screen = MakeScreen(canvas, "GamePlayScreen", ScreenBase::ScreenType::GAME_PLAY);
   const Ref<engine::Object> hud = screen.object().ref();
@@ -134,5 +158,6 @@ ScreenBase& BuildHud(PageContext& context, const Ref<engine::Object>& canvas) {
   BuildStageMarker(context, hud);
   BuildBossMarker(context, hud);
   BuildCoinCounter(context, hud);
+  BuildTapHint(hud);
   return screen;
 }
