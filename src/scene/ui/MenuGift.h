@@ -8,9 +8,6 @@ namespace engine {
 class UIText;
 }
 
-// The wait between gifts, in milliseconds.
-inline constexpr float kGiftWaitMs = 4 * 60 * 60 * 1000.0f;
-
 // `slot` is the gift's place in the menu's button row; `readyLabel` the
 // translated ready label in it, which shows the countdown while waiting.
 void BuildGiftButton(PageContext& context, const engine::Ref<engine::Object>& slot,
