@@ -113,6 +113,19 @@ inline engine::Template LevelTemplate(LevelType type) {
   };
 }
 
+// Two ordinary levels of 2 arrows each (5 before the 3 taken off), then a boss of 2.
+inline LevelPreference TwoLevelStage() {
+  LevelPreference p;
+  p.SimpleLevelCount = 2;
+  p.ArrowInBossleLevel = 2;
+  p.TargetAnim = {4, 4};
+  p.ArrowInSimpleLevel = {5, 5};
+  p.CoinInSimpleLevel = {3, 3};
+  p.ObstaclessInSimpleLevel = {0, 0};
+  p.TargetTypes = {0, 0};
+  return p;
+}
+
 class GameWorld : public ::testing::Test {
  protected:
   GameWorld() {
@@ -144,19 +157,6 @@ class GameWorld : public ::testing::Test {
     game->Levels.assign(10, LevelTemplate(LevelType::Simple));
     game->BossLevels = {LevelTemplate(LevelType::Boss)};
     game->levelPreferences.assign(6, TwoLevelStage());
-  }
-
-  // Two ordinary levels of 2 arrows each (5 before the 3 taken off), then a boss of 2.
-  static LevelPreference TwoLevelStage() {
-    LevelPreference p;
-    p.SimpleLevelCount = 2;
-    p.ArrowInBossleLevel = 2;
-    p.TargetAnim = {4, 4};
-    p.ArrowInSimpleLevel = {5, 5};
-    p.CoinInSimpleLevel = {3, 3};
-    p.ObstaclessInSimpleLevel = {0, 0};
-    p.TargetTypes = {0, 0};
-    return p;
   }
 
   void Run(double seconds) {

@@ -54,15 +54,7 @@ class InterfaceWorld : public ::testing::Test {
     game = gameObject->AddComponent<GameController>().ref<GameController>();
     game->Levels.assign(10, testing_world::LevelTemplate(LevelType::Simple));
     game->BossLevels = {testing_world::LevelTemplate(LevelType::Boss)};
-    LevelPreference stage;
-    stage.SimpleLevelCount = 2;
-    stage.ArrowInBossleLevel = 2;
-    stage.TargetAnim = {4, 4};
-    stage.ArrowInSimpleLevel = {5, 5};
-    stage.CoinInSimpleLevel = {3, 3};
-    stage.ObstaclessInSimpleLevel = {0, 0};
-    stage.TargetTypes = {0, 0};
-    game->levelPreferences.assign(6, stage);
+    game->levelPreferences.assign(6, testing_world::TwoLevelStage());
     InterfaceLinks links{game, stats, sound, lang, kLevelsPerStage, {}};
     parts = BuildInterface(scene, links);
   }
