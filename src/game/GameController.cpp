@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "game/LevelController.h"
 #include "progress/PlayerStats.h"
+#include "progress/PopUpShopRandom.h"
 #include "progress/ShopController.h"
 #include "services/AdController.h"
 #include "services/ServerDataLoader.h"
@@ -233,7 +234,7 @@ void GameController::ShowAddCrossbow() {
   }
   engine::Log::Info("ShowAddCrossbow()");
   if (auto popup = PopUpRand) {
-    popup->SendMessage("ShowPopUp");
+    popup->ShowPopUp();
   } else {
     engine::Log::Warning("ShowAddCrossbow(): the scene has no random crossbow offer");
   }

@@ -13,6 +13,7 @@
 
 class LevelController;
 class UIControllerHelper;
+class PopUpShopRandom;
 
 class GameController : public engine::Component, public IGameConroller {
  public:
@@ -24,7 +25,7 @@ class GameController : public engine::Component, public IGameConroller {
   std::vector<engine::Template> Levels;
   std::vector<engine::Template> BossLevels;
   engine::Ref<UIControllerHelper> uiHelper;
-  engine::Ref<engine::Object> PopUpRand;  // the random crossbow offer's popup
+  engine::Ref<PopUpShopRandom> PopUpRand;
   SceneEvent<> OnGameStart;
   SceneEvent<int> OnGameOver;
   SceneEvent<int> OnGameStageDone;

@@ -44,7 +44,7 @@ class OfferWorld : public GameWorld {
     offer->detPanel = panel->ref<DetailPanelController>();
     if (panelOnChild) panelObject->SetActive(false);
     root->SetActive(false);
-    game->PopUpRand = root;
+    game->PopUpRand = offer->ref<PopUpShopRandom>();
   }
 
   // The game flow's offer during play.

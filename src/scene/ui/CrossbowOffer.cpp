@@ -84,5 +84,5 @@ void BuildCrossbowOffer(PageContext& context, const market::MarketParts& market)
   close.onClick.AddListener(context.links.game, &GameController::ClosePopupCrossbow);
 
   root.object().SetActive(false);
-  if (auto game = context.links.game) game->PopUpRand = popup;
+  if (auto game = context.links.game) game->PopUpRand = offerRef;
 }

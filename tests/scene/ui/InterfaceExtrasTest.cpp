@@ -51,20 +51,20 @@ TEST_F(InterfaceExtras, TheGiftPaysTwentyToThirtyNineCoinsThenCountsDown) {
 
 TEST_F(InterfaceExtras, TheOfferHoldsPlayAndClosingResumesIt) {
   ASSERT_TRUE(game->PopUpRand);
-  EXPECT_FALSE(game->PopUpRand->activeSelf());
+  EXPECT_FALSE(game->PopUpRand->object().activeSelf());
   Press("PlayButton");
   Run(1.5);
   game->Playing(true);
   game->ShowAddCrossbow();
   Run(0.5);
-  EXPECT_TRUE(game->PopUpRand->activeSelf());
+  EXPECT_TRUE(game->PopUpRand->object().activeSelf());
   EXPECT_FALSE(game->IsPlaing);
-  const int offered = game->PopUpRand->GetComponent<PopUpShopRandom>()->randCrossbow;
+  const int offered = game->PopUpRand->randCrossbow;
   EXPECT_GT(offered, 0);
   EXPECT_NE(TextOf("OfferCrossbowName"), "");
   Press("OfferCloseButton");
   Run(0.5);
-  EXPECT_FALSE(game->PopUpRand->activeSelf());
+  EXPECT_FALSE(game->PopUpRand->object().activeSelf());
   EXPECT_TRUE(game->IsPlaing);
   EXPECT_FALSE(SingletonObj<ShopController>::Instance()->inGame);
 }
@@ -75,11 +75,11 @@ TEST_F(InterfaceExtras, TakingTheOfferGrantsTheCrossbowAndPutsItInUse) {
   game->Playing(true);
   game->ShowAddCrossbow();
   Run(0.5);
-  const int offered = game->PopUpRand->GetComponent<PopUpShopRandom>()->randCrossbow;
+  const int offered = game->PopUpRand->randCrossbow;
   Press("OfferTakeButton");
   Run(0.5);
   EXPECT_EQ(stats->GetCurCross(), offered);
-  EXPECT_FALSE(game->PopUpRand->activeSelf());
+  EXPECT_FALSE(game->PopUpRand->object().activeSelf());
   EXPECT_TRUE(game->IsPlaing);
 }
 
