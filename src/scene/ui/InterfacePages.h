@@ -26,6 +26,9 @@ inline constexpr float kHudBossNameSize = 34;
 // A page root covering the canvas, carrying its ScreenBase.
 ScreenBase& MakeScreen(const engine::Ref<engine::Object>& canvas, const std::string& name,
                        ScreenBase::ScreenType type);
+// A page's big translated title, its top `top` pixels below the page's top.
+void PageTitle(PageContext& context, const engine::Ref<engine::Object>& page,
+               const std::string& key, float top);
 
 ScreenBase& BuildMainMenu(PageContext& context, const engine::Ref<engine::Object>& canvas);
 ScreenBase& BuildHud(PageContext& context, const engine::Ref<engine::Object>& canvas);

@@ -24,6 +24,15 @@ ScreenBase& MakeScreen(const Ref<engine::Object>& canvas, const std::string& nam
   return screen;
 }
 
+void PageTitle(PageContext& context, const Ref<engine::Object>& page, const std::string& key,
+               float top) {
+  TextLook title;
+  title.size = 76;
+  title.outline = true;
+  title.shadow = true;
+  Place(Translated(context.texts, key, page, key, title).object(), {620, 100}, top);
+}
+
 namespace {
 
 // The balance at the top right: a dark pill with a coin and the number.
@@ -205,12 +214,7 @@ ScreenBase& BuildMarket(PageContext& context, const Ref<engine::Object>& canvas)
   ScreenBase& screen = MakeScreen(canvas, "MarketScreen", ScreenBase::ScreenType::MARKET);
   const Ref<engine::Object> page = screen.object().ref();
   Background(page, "MarketBackground");
-  TextLook title;
-  title.size = 76;
-  title.outline = true;
-  title.shadow = true;
-  Place(Translated(context.texts, "MarketTitle", page, "MarketTitle", title).object(), {620, 100},
-        110);
+  PageTitle(context, page, "MarketTitle", 110);
   engine::Button& back = PillButton(context.texts, "MarketBack", page, "MarketBackButton",
                                     {360, 110}, art::ButtonColor::Grey);
   Place(back.object(), {360, 110}, 1020);

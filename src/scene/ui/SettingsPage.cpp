@@ -147,12 +147,7 @@ ScreenBase& BuildSettings(PageContext& context, const Ref<engine::Object>& canva
   ScreenBase& screen = MakeScreen(canvas, "SettingsScreen", ScreenBase::ScreenType::SETTINGS);
   const Ref<engine::Object> page = screen.object().ref();
   Background(page, "SettingsBackground");
-  TextLook title;
-  title.size = 76;
-  title.outline = true;
-  title.shadow = true;
-  Place(Translated(context.texts, "SettingsTitle", page, "SettingsTitle", title).object(),
-        {620, 100}, 120);
+  PageTitle(context, page, "SettingsTitle", 120);
   engine::UIImage& card = Card(page, "SettingsCard", kCard);
   Place(card.object(), kCard, 290);
   BuildSoundRow(context, card.object().ref());
