@@ -1,10 +1,8 @@
-#include "engine/platform/Http.h"
+#include "engine/desktop/CurlHttpClient.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
-#include <cstdio>
 #include <vector>
 
 #include "engine/platform/Log.h"
@@ -13,23 +11,9 @@ namespace engine {
 
 namespace {
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) ==
-                  std::tolower(static_cast<unsigned char>(b));
-         });
-}
-
 bool CurlReady() {
   static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   return ready;
-}
-
-std::string SecondsText(double seconds) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", seconds);
-  return text;
 }
 
 // One transfer under way; removes its handle from the client when it ends.
@@ -76,43 +60,22 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
 }
 
 std::string ErrorText(const Transfer& transfer, CURLcode code, long status) {
-  if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
-    return "response larger than " + std::to_string(transfer.options.maxBodyBytes) + " bytes";
-  }
-  if (code == CURLE_OPERATION_TIMEDOUT) {
-    return "timed out after " + SecondsText(transfer.options.timeoutSeconds) + " s";
-  }
+  if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) return TooLargeError(transfer.options);
+  if (code == CURLE_OPERATION_TIMEDOUT) return TimedOutError(transfer.options);
   if (code != CURLE_OK) {
     std::string text = curl_easy_strerror(code);
     if (transfer.errorBuffer[0]) text += std::string(": ") + transfer.errorBuffer;
     return text;
   }
-  if (status < 200 || status > 299) {
-    return transfer.statusLine.empty() ? "HTTP error " + std::to_string(status)
-                                       : transfer.statusLine;
-  }
+  if (status < 200 || status > 299) return StatusError(int(status), transfer.statusLine);
   return {};
 }
 
 }  // namespace
 
-bool IsWebAddress(std::string_view url) {
-  return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
-}
-
-void HttpRequest::Finish(int status, std::string body, std::string error) {
-  if (done_) return;
-  status_ = status;
-  body_ = std::move(body);
-  error_ = std::move(error);
-  done_ = true;
-  if (!error_.empty()) Log::Warning("HTTP GET " + url_ + " failed: " + error_);
-}
-
-struct HttpClient::Impl {
+struct CurlHttpClient::Impl {
   CURLM* multi = nullptr;
   std::vector<std::unique_ptr<Transfer>> transfers;
-  bool offline = false;
 
   Impl() {
     if (CurlReady()) multi = curl_multi_init();
@@ -187,34 +150,23 @@ struct HttpClient::Impl {
   }
 };
 
-HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {}
-HttpClient::~HttpClient() = default;
+CurlHttpClient::CurlHttpClient() : impl_(std::make_unique<Impl>()) {}
+CurlHttpClient::~CurlHttpClient() = default;
 
-std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, HttpOptions options) {
-  auto request = std::make_shared<HttpRequest>(url);
-  if (!IsWebAddress(url)) {
-    request->Finish(0, {}, "only http and https addresses can be fetched");
-  } else if (impl_->offline) {
-    request->Finish(0, {}, "no internet connection");
-  } else if (!impl_->Start(request, options)) {
-    request->Finish(0, {}, "cannot start the request");
-  }
-  return request;
+bool CurlHttpClient::Start(const std::shared_ptr<HttpRequest>& request,
+                           const HttpOptions& options) {
+  return impl_->Start(request, options);
 }
 
-void HttpClient::Poll() {
+void CurlHttpClient::Poll() {
   impl_->Poll();
 }
 
-void HttpClient::SetOffline(bool offline) {
-  impl_->offline = offline;
-  if (offline) impl_->FailAll("no internet connection");
+void CurlHttpClient::FailAll(const std::string& error) {
+  impl_->FailAll(error);
 }
 
-bool HttpClient::offline() const {
-  return impl_->offline;
-}
-std::size_t HttpClient::pendingCount() const {
+std::size_t CurlHttpClient::pendingCount() const {
   return impl_->transfers.size();
 }
 

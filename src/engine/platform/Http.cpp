@@ -1,0 +1,71 @@
+#include "engine/platform/Http.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) ==
+                  std::tolower(static_cast<unsigned char>(b));
+         });
+}
+
+}  // namespace
+
+bool IsWebAddress(std::string_view url) {
+  return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
+}
+
+std::string TimedOutError(const HttpOptions& options) {
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%g", options.timeoutSeconds);
+  return std::string("timed out after ") + seconds + " s";
+}
+
+std::string TooLargeError(const HttpOptions& options) {
+  return "response larger than " + std::to_string(options.maxBodyBytes) + " bytes";
+}
+
+std::string StatusError(int status, std::string_view statusLine) {
+  return statusLine.empty() ? "HTTP error " + std::to_string(status) : std::string(statusLine);
+}
+
+void HttpRequest::Finish(int status, std::string body, std::string error) {
+  if (done_) return;
+  status_ = status;
+  body_ = std::move(body);
+  error_ = std::move(error);
+  done_ = true;
+  if (!error_.empty()) Log::Warning("HTTP GET " + url_ + " failed: " + error_);
+}
+
+std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, HttpOptions options) {
+  auto request = std::make_shared<HttpRequest>(url);
+  if (!IsWebAddress(url)) {
+    request->Finish(0, {}, "only http and https addresses can be fetched");
+  } else if (offline_) {
+    request->Finish(0, {}, "no internet connection");
+  } else if (!Start(request, options)) {
+    request->Finish(0, {}, "cannot start the request");
+  }
+  return request;
+}
+
+bool HttpClient::Start(const std::shared_ptr<HttpRequest>&, const HttpOptions&) {
+  return false;
+}
+
+void HttpClient::SetOffline(bool offline) {
+  offline_ = offline;
+  if (offline) FailAll("no internet connection");
+}
+
+}  // namespace engine
