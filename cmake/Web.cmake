@@ -41,3 +41,17 @@ add_custom_command(TARGET spinbolt POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DSITE=${SITE} -DBUILD=${CMAKE_BINARY_DIR}
           -DPAGE=${CMAKE_SOURCE_DIR}/src/app/web -P ${CMAKE_SOURCE_DIR}/cmake/WebSite.cmake
   VERBATIM)
+
+# The icons, drawn at build time by the game's art code run under node.
+file(GLOB_RECURSE ART_SOURCES CONFIGURE_DEPENDS src/scene/art/*.cpp)
+add_executable(web_icons tools/web_icons/WebIcons.cpp ${ART_SOURCES})
+target_link_libraries(web_icons PRIVATE spinbolt_engine)
+target_link_options(web_icons PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1)
+set(ICONS ${CMAKE_BINARY_DIR}/icons/icon-192.png ${CMAKE_BINARY_DIR}/icons/icon-512.png)
+add_custom_command(OUTPUT ${ICONS}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons
+  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
+          node --no-experimental-fetch $<TARGET_FILE:web_icons> ${CMAKE_BINARY_DIR}/icons
+  DEPENDS web_icons VERBATIM)
+add_custom_target(web_icon_files DEPENDS ${ICONS})
+add_dependencies(spinbolt web_icon_files)
