@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "InterfaceFixture.h"
+#include "engine/desktop/SdlBackend.h"
 #include "engine/render/FrameRenderer.h"
 #include "progress/SaveProgressController.h"
 #include "scene/ui/UiArt.h"
@@ -38,7 +39,7 @@ class InterfaceShots : public InterfaceWorld, public ::testing::WithParamInterfa
   void Shot(const std::string& name) {
     static const char* kCodes[] = {"en", "de", "es", "ru"};
     const auto file = folder / (name + "-" + kCodes[GetParam()] + ".png");
-    engine::Image image = engine::FrameRenderer::RenderToImage(scene);
+    engine::Image image = engine::SdlBackend::RenderToImage(scene);
     ASSERT_FALSE(image.empty());
     ASSERT_TRUE(image.SavePng(file.string())) << file;
   }
