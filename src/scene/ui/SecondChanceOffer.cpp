@@ -95,10 +95,14 @@ void BuildSecondChanceOffer(const PopupFrame& frame, SecondChanceTimer& timer) {
 void WireSecondChance(const PageContext& context, SecondChanceTimer& timer) {
   const auto self = timer.ref<SecondChanceTimer>();
   timer.PriceContinBTN->onClick.AddListener(self, &SecondChanceTimer::CoinContinueBtn);
-  timer.CointinueForAds->onClick.AddListener(self, [](SecondChanceTimer& t) {
-    t.PauseTimer();
-    if (auto ads = AdController::Instance) ads->ShowRewardedAd();
-  });
+  // The advertisement started here pays a continue, whatever an earlier one was for.
+  timer.CointinueForAds->onClick.AddListener(self,
+                                             [game = context.links.game](SecondChanceTimer& t) {
+                                               if (auto g = game) g->SetIsCoinAd(false);
+                                               t.PauseTimer();
+                                               if (auto ads = AdController::Instance)
+                                                 ads->ShowRewardedAd();
+                                             });
   timer.EndTimerEvent.AddListener(self, &SecondChanceTimer::ShowRestart);
 
   // A continue paid for, with coins or with an advertisement, resumes the level.
