@@ -42,6 +42,8 @@ class AdController : public engine::Component {
 
   // A banner has loaded (or opened) and is on screen.
   bool IsBannerOpened() const { return bannerOpened; }
+  // A rewarded advertisement has loaded and waits to be shown.
+  bool IsRewardedAdReady() const { return rewardedAd && rewardedAd->IsLoaded(); }
 
   // The four events that only the scene listens to: buttons that follow
   // whether an advertisement is ready.
