@@ -72,6 +72,7 @@ class Coordinator : public ::testing::Test {
  protected:
   Coordinator() {
     engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
+    engine::Platform::prefs().SetInt("plPref_AcceptPrivacy", 1);  // advertising may begin
     engine::Platform::SetDevice(
         std::make_unique<engine::DesktopDevice>([](const std::string&) { return true; }));
   }
@@ -213,6 +214,7 @@ TEST_F(Coordinator, TheMainMenuRequestsOrRemovesTheBannerBySetting) {
 
 TEST_F(Coordinator, TheSecondChanceTakesTheBannerAwayWhenPlayHasOne) {
   Build();
+  Frames(1);  // the advertising controller starts
   stats->AddPoint(37);
   for (const int gameBanner : {1, 0}) {
     StoreAdSettings(1, gameBanner);
