@@ -33,6 +33,10 @@ bool GameController::BossWasCurrent() const {
 
 void GameController::Update() {
   scene().time().timeScale = time;
+  if (nextLevelWaits_ && !StagePopupsUp()) {
+    nextLevelWaits_ = false;
+    StartGame();
+  }
   auto& input = scene().input();
   if (IsPlaing && input.TapThisFrame()) {
     if (auto current = level) current->Fire();
@@ -71,7 +75,19 @@ void GameController::ApplyPlayBanner() {
   }
 }
 
+// The boss-defeated popup and the save offer after it hold the next level back.
+bool GameController::StagePopupsUp() const {
+  if (auto current = level; current && current->IsInvoking("PopUpDefeat")) return true;
+  auto ui = UIController::instance;
+  return ui && (ui->IsPopupOpen(PopupBase::PopupType::BOSSDEFEATED) ||
+                ui->IsPopupOpen(PopupBase::PopupType::SAVELEVEL));
+}
+
 void GameController::StartGame() {
+  if (StagePopupsUp()) {
+    nextLevelWaits_ = true;
+    return;
+  }
   ApplyPlayBanner();
   auto helper = uiHelper;
   if (curStageIndex > 5) {
@@ -166,6 +182,12 @@ void GameController::StartNewLevel() {
   Invoke("StartGame", timeToStartNewLwl);
 }
 
+void GameController::StartNewLevelNow() {
+  if (!IsInvoking("StartNewLevel")) return;
+  CancelInvoke("StartNewLevel");
+  StartNewLevel();
+}
+
 void GameController::GameLevelOver(float invokeTime) {
   countLevel += 1;
   Invoke("StartNewLevel", invokeTime);
@@ -225,6 +247,7 @@ void GameController::RestartLevel() {
   if (PlayerStats* stats = SingletonObj<PlayerStats>::Instance()) stats->CurPoints = 0;
   if (auto old = level) scene().Destroy(old->object().ref());
   countLevel = 0;
+  nextLevelWaits_ = false;
 }
 
 void GameController::ShowAddCrossbow() {

@@ -75,6 +75,13 @@ bool UIController::IsCurrentScreen(ScreenBase::ScreenType type) const {
   return curScreen && curScreen->screenType == type;
 }
 
+bool UIController::IsPopupOpen(PopupBase::PopupType type) const {
+  for (const auto& popup : allPopups) {
+    if (popup && popup->popupType == type && popup->object().activeInHierarchy()) return true;
+  }
+  return false;
+}
+
 const engine::OperationTable& UIController::Operations() const {
   static const engine::OperationTable table = engine::OperationTable::Of<UIController>(
       {{"ReloadCurPageAndPopup", engine::Op(&UIController::ReloadCurPageAndPopup)},

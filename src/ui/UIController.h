@@ -31,6 +31,8 @@ class UIController : public engine::Component {
 
   // Whether the screen shown last has this type.
   bool IsCurrentScreen(ScreenBase::ScreenType type) const;
+  // Whether a popup of this type is showing (also while it eases out).
+  bool IsPopupOpen(PopupBase::PopupType type) const;
 
   const engine::OperationTable& Operations() const override;
 

@@ -254,9 +254,12 @@ void UIControllerHelper::ShowSavePopUp() {
 }
 
 // From stage index 4 on there is no stage left worth saving: play goes on.
+// The run first moves on to the next stage if it has not yet, so that the
+// offer is that of the stage just beaten however soon the popup is closed.
 void UIControllerHelper::CloseBossDefeeatedPopUp() {
   GameController* game = Game();
   if (!game) return;
+  game->StartNewLevelNow();
   if (game->curStageIndex > 3) {
     game->Playing(true);
   } else {

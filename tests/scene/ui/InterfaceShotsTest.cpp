@@ -7,6 +7,7 @@
 
 #include "InterfaceFixture.h"
 #include "common/SingletonObj.h"
+#include "engine/desktop/SdlBackend.h"
 #include "engine/render/FrameRenderer.h"
 #include "progress/PopUpShopRandom.h"
 #include "progress/SaveProgressController.h"
@@ -41,7 +42,7 @@ class InterfaceShots : public InterfaceWorld, public ::testing::WithParamInterfa
   void Shot(const std::string& name) {
     static const char* kCodes[] = {"en", "de", "es", "ru"};
     const auto file = folder / (name + "-" + kCodes[GetParam()] + ".png");
-    engine::Image image = engine::FrameRenderer::RenderToImage(scene);
+    engine::Image image = engine::SdlBackend::RenderToImage(scene);
     ASSERT_FALSE(image.empty());
     ASSERT_TRUE(image.SavePng(file.string())) << file;
   }
