@@ -9,6 +9,7 @@
 #include "scene/GameData.h"
 #include "scene/LevelTemplates.h"
 #include "scene/SoundBank.h"
+#include "scene/SoundToggle.h"
 #include "scene/StageBackdrop.h"
 #include "scene/art/Targets.h"
 #include "scene/ui/Interface.h"
@@ -53,6 +54,7 @@ void BuildMainScene(Scene& s) {
   for (int stage = 0; stage < art::kBossLookCount; ++stage)
     links.bossNames.push_back(art::BossName(stage));
   const InterfaceParts parts = BuildInterface(s, links);
+  BuildSoundToggle(s, parts);
 
   auto bankRef = bank.ref<SoundBank>();
   stats.BuySavesEvent.AddListener(parts.helper, &UIControllerHelper::SetUpButtonPlay);
