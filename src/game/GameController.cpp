@@ -161,7 +161,15 @@ void GameController::StartGame() {
     engine::Log::Error("StartGame: the level template has no LevelController");
   }
   OnGameStart.Invoke();
-  Invoke("ShowGamePlay", 0.2f);
+  // Should the player choose another screen first, this level holds still.
+  if (auto ui = UIController::instance) {
+    ui->ShowScreenLater(*this, "ShowGamePlay", 0.2f, [self = ref<GameController>()] {
+      if (auto game = self) {
+        game->CancelInvoke("Play");
+        game->Playing(false);
+      }
+    });
+  }
 
   if (CountLose >= LoseToShowAdd && !invokeStarted) {
     invokeStarted = true;

@@ -8,6 +8,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/BulletController.h"
+#include "game/CrossbowController.h"
 #include "game/GameController.h"
 #include "progress/PlayerStats.h"
 #include "progress/ShopController.h"
@@ -144,6 +145,26 @@ void LevelController::MakeWaitingArrow() {
       if (auto l = self) l->MisTarget();
     };
   }
+}
+
+void LevelController::UseCrossbowInUse() {
+  PlayerStats* stats = Stats();
+  tempCurCrossbow = stats ? stats->CurCross : 0;
+  crossbowSpeed = SpeedOf(tempCurCrossbow);
+  if (auto arrow = CurBullet) arrow->buletSpeed = crossbowSpeed;
+  if (auto view = crosControll) view->UpdateCrossbow();
+}
+
+// With no arrow waiting, the next one is made with the new arrow anyway.
+void LevelController::UseArrowInUse() {
+  auto waiting = CurBullet;
+  if (!waiting) return;
+  engine::Object* old = &waiting->object();
+  std::erase_if(instantBulets,
+                [old](const engine::Ref<engine::Object>& o) { return o.get() == old; });
+  scene().Destroy(old->ref());
+  CurBullet.reset();
+  InitBullet();
 }
 
 void LevelController::PlayCrossbow(const char* state) {

@@ -192,6 +192,10 @@ void UIControllerHelper::BackFromMarket() {
   fromGamePlay = false;
 }
 
+void UIControllerHelper::ShowSetting() {
+  if (auto ui = UIController::instance) ui->ShowScreenLater(*this, "Setting", 0.5f);
+}
+
 void UIControllerHelper::Setting() {
   ShowScreen(ScreenBase::ScreenType::SETTINGS);
 }

@@ -57,7 +57,7 @@ class UIControllerHelper : public engine::Component {
   void ShowMainMenu();
   void transitionMarket(bool fromGame);
   void BackFromMarket();
-  void ShowSetting() { Invoke("Setting", 0.5f); }
+  void ShowSetting();
   void ShowMarket();
 
   void showEnd();
