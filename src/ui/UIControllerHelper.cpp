@@ -127,8 +127,21 @@ void UIControllerHelper::ShowBanner() {
   RequestBanner();
 }
 
+// The coin mark lasts as long as the advertisement it was set for: one closed
+// without its reward leaves the next reward to the offer that starts it.
 void UIControllerHelper::RewardCoin() {
-  if (GameController* game = Game()) game->SetIsCoinAd(true);
+  GameController* game = Game();
+  if (!game) return;
+  game->SetIsCoinAd(true);
+  coinAdClosed.Remove();
+  if (auto ads = AdController::Instance) {
+    coinAdClosed = ads->OnRewardedAdClosed.AddListener(ref<UIControllerHelper>(),
+                                                       [](UIControllerHelper& helper) {
+                                                         helper.coinAdClosed.Remove();
+                                                         if (GameController* g = Game())
+                                                           g->SetIsCoinAd(false);
+                                                       });
+  }
 }
 
 void UIControllerHelper::GetCoins() {

@@ -84,6 +84,7 @@ class UIControllerHelper : public engine::Component {
   void Setting();
   void ShowBanner();
   int curCoinsForAds = 0;
+  SceneEventConnection coinAdClosed;
   int delayedLevelNumber = 0;
   bool menuBeforeThisFrame = false;
 };
