@@ -3,7 +3,7 @@
 // R, G, B, A, tightly packed.
 //
 // Alpha is STRAIGHT (not premultiplied): this is what SDL's blend mode, the
-// PNG writer and SDL_ttf's blended text all expect. Painter composites in
+// PNG writer and our text runs all expect. Painter composites in
 // straight alpha too. Before an image becomes a texture that is scaled with
 // linear filtering, BleedEdges() gives fully transparent pixels the colour of
 // their visible neighbours so that edges do not pick up dark fringes.

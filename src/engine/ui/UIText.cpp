@@ -18,11 +18,34 @@ class SharedRendererMeasure : public TextMeasure {
 
 }  // namespace
 
-TextLayout UIText::Layout(const TextMeasure& measure) const {
-  const Rect r = WorldRect();
+TextLayout UIText::LayoutIn(Vec2 box, const TextMeasure& measure) const {
   const TextLayoutRequest request{text,    font,    fontSize, wrap,
                                   bestFit, minSize, maxSize,  lineSpacing};
-  return LayoutText(request, {r.w, r.h}, measure);
+  return LayoutText(request, box, measure);
+}
+
+TextLayout UIText::Layout(const TextMeasure& measure) const {
+  const Rect r = WorldRect();
+  return LayoutIn({r.w, r.h}, measure);
+}
+
+bool UIText::Keeps(const LayoutInputs& kept, Vec2 box, uint64_t fontsVersion) const {
+  return kept.text == text && kept.font == font && kept.fontSize == fontSize &&
+         kept.minSize == minSize && kept.maxSize == maxSize && kept.lineSpacing == lineSpacing &&
+         kept.wrap == wrap && kept.bestFit == bestFit && kept.box == box &&
+         kept.fontsVersion == fontsVersion;
+}
+
+const TextLayout& UIText::Layout() const {
+  const Rect r = WorldRect();
+  const Vec2 box{r.w, r.h};
+  const uint64_t version = TextRenderer::Shared().fontsVersion();
+  if (!laidOutFor_ || !Keeps(*laidOutFor_, box, version)) {
+    layout_ = LayoutIn(box, SharedRendererMeasure());
+    laidOutFor_ = LayoutInputs{text,        font, fontSize, minSize, maxSize,
+                               lineSpacing, wrap, bestFit,  box,     version};
+  }
+  return layout_;
 }
 
 std::vector<Vec2> UIText::LinePositions(const TextLayout& layout) const {
@@ -38,18 +61,19 @@ std::vector<Vec2> UIText::LinePositions(const TextLayout& layout) const {
   return positions;
 }
 
-}  // namespace engine
-
-namespace engine {
+bool UIText::Visible() const {
+  return !text.empty() && drawColor().a > 0 && CanvasOf(object());
+}
 
 void UIText::Draw(DrawList& list) const {
-  DrawWith(list, SharedRendererMeasure());
+  if (Visible()) Emit(list, Layout());
 }
 
 void UIText::DrawWith(DrawList& list, const TextMeasure& measure) const {
-  const Color c = drawColor();
-  if (text.empty() || c.a <= 0 || !CanvasOf(object())) return;
-  const TextLayout layout = Layout(measure);
+  if (Visible()) Emit(list, Layout(measure));
+}
+
+void UIText::Emit(DrawList& list, const TextLayout& layout) const {
   const std::vector<Vec2> at = LinePositions(layout);
   const Rect r = WorldRect();
   TextStyle style;
@@ -64,6 +88,7 @@ void UIText::DrawWith(DrawList& list, const TextMeasure& measure) const {
     style.shadowOffset = shadowOffset;
     style.shadowColor = shadowColor;
   }
+  const Color c = drawColor();
   for (size_t i = 0; i < layout.lines.size(); ++i) {
     if (layout.lines[i].text.empty()) continue;
     list.Text(layout.lines[i].text, {r.x, at[i].y, r.w, layout.lineHeight}, style, c);
