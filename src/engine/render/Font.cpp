@@ -14,8 +14,15 @@ namespace {
 
 constexpr int kUnknown = -1;
 
-// Pixels between two points of a flattened curve, at most.
+// Pixels between two points of a flattened curve, at most: for outlines,
+// and for coverage (stb_truetype's own default).
 constexpr float kFlatStep = 1.5f;
+constexpr float kFlatness = 0.35f;
+
+// Letters whose flat tops and bottoms mark the zones light hinting keeps on
+// whole pixels: x-height, cap height, ascender, descender.
+constexpr char32_t kZoneTops[] = {U'x', U'H', U'l'};
+constexpr char32_t kZoneBottoms[] = {U'p'};
 
 class ContourFlattener {
  public:
@@ -75,6 +82,20 @@ class ContourFlattener {
   std::vector<ContourSegment> segments_;
 };
 
+void HintHeights(const VerticalHints& hints, stbtt_vertex* vertices, int count, float scale) {
+  const std::vector<VerticalHints::Knot> knots = hints.KnotsAt(scale);
+  // Back in font units, so that stb_truetype scales heights as it scales widths.
+  auto hinted = [&knots, scale](stbtt_vertex_type y) {
+    return stbtt_vertex_type(std::lround(VerticalHints::Pixels(knots, float(y), scale) / scale));
+  };
+  for (int i = 0; i < count; ++i) {
+    stbtt_vertex& v = vertices[i];
+    v.y = hinted(v.y);
+    if (v.type == STBTT_vcurve || v.type == STBTT_vcubic) v.cy = hinted(v.cy);
+    if (v.type == STBTT_vcubic) v.cy1 = hinted(v.cy1);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes) {
@@ -85,8 +106,21 @@ std::unique_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes) {
     return nullptr;
   }
   stbtt_GetFontVMetrics(font->info_.get(), &font->ascent_, &font->descent_, &font->lineGap_);
+  font->hints_ = font->ReadZones();
   font->advances_.assign(size_t(std::max(font->info_->numGlyphs, 0)), kUnknown);
   return font;
+}
+
+VerticalHints Font::ReadZones() const {
+  std::vector<int> zones;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  for (const char32_t letter : kZoneTops) {
+    if (stbtt_GetGlyphBox(info_.get(), Glyph(letter), &x0, &y0, &x1, &y1)) zones.push_back(y1);
+  }
+  for (const char32_t letter : kZoneBottoms) {
+    if (stbtt_GetGlyphBox(info_.get(), Glyph(letter), &x0, &y0, &x1, &y1)) zones.push_back(y0);
+  }
+  return VerticalHints(std::move(zones));
 }
 
 Font::Font(std::vector<uint8_t> bytes)
@@ -148,30 +182,47 @@ int Font::Place(std::string_view text, std::vector<PlacedGlyph>& out) const {
 }
 
 GlyphBitmap Font::Rasterize(int glyph, float scale, float shiftX, int outline) const {
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  stbtt_GetGlyphBitmapBoxSubpixel(info_.get(), glyph, scale, scale, shiftX, 0, &x0, &y0, &x1, &y1);
   GlyphBitmap bitmap;
-  if (x1 <= x0 || y1 <= y0) return bitmap;
-  // An outline needs its radius and a pixel of fade around the glyph.
-  const int grow = outline > 0 ? outline + 1 : 0;
-  bitmap.left = x0 - grow;
-  bitmap.top = y0 - grow;
-  bitmap.width = x1 - x0 + 2 * grow;
-  bitmap.height = y1 - y0 + 2 * grow;
-  bitmap.coverage.assign(size_t(bitmap.width) * size_t(bitmap.height), 0);
-  stbtt_MakeGlyphBitmapSubpixel(
-      info_.get(), bitmap.coverage.data() + size_t(grow) * size_t(bitmap.width) + size_t(grow),
-      x1 - x0, y1 - y0, bitmap.width, scale, scale, shiftX, 0, glyph);
-  if (grow == 0) return bitmap;
-
   stbtt_vertex* vertices = nullptr;
   const int count = stbtt_GetGlyphShape(info_.get(), glyph, &vertices);
-  const std::vector<ContourSegment> contour =
-      ContourFlattener(scale, {shiftX - float(bitmap.left), -float(bitmap.top)})
-          .Flatten(vertices, count);
+  if (count <= 0 || !vertices) return bitmap;
+  HintHeights(hints_, vertices, count, scale);
+
+  float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+  auto extend = [&](float x, float y) {
+    minX = std::min(minX, x), maxX = std::max(maxX, x);
+    minY = std::min(minY, y), maxY = std::max(maxY, y);
+  };
+  for (int i = 0; i < count; ++i) {
+    const stbtt_vertex& v = vertices[i];
+    extend(v.x, v.y);
+    if (v.type == STBTT_vcurve || v.type == STBTT_vcubic) extend(v.cx, v.cy);
+    if (v.type == STBTT_vcubic) extend(v.cx1, v.cy1);
+  }
+  const int x0 = int(std::floor(minX * scale + shiftX)), x1 = int(std::ceil(maxX * scale + shiftX));
+  const int y0 = int(std::floor(-maxY * scale)), y1 = int(std::ceil(-minY * scale));
+  if (x1 > x0 && y1 > y0) {
+    // An outline needs its radius and a pixel of fade around the glyph.
+    const int grow = outline > 0 ? outline + 1 : 0;
+    bitmap.left = x0 - grow;
+    bitmap.top = y0 - grow;
+    bitmap.width = x1 - x0 + 2 * grow;
+    bitmap.height = y1 - y0 + 2 * grow;
+    bitmap.coverage.assign(size_t(bitmap.width) * size_t(bitmap.height), 0);
+    stbtt__bitmap target{
+        x1 - x0, y1 - y0, bitmap.width,
+        bitmap.coverage.data() + size_t(grow) * size_t(bitmap.width) + size_t(grow)};
+    stbtt_Rasterize(&target, kFlatness, vertices, count, scale, scale, shiftX, 0, x0, y0, 1,
+                    nullptr);
+    if (grow > 0) {
+      const std::vector<ContourSegment> contour =
+          ContourFlattener(scale, {shiftX - float(bitmap.left), -float(bitmap.top)})
+              .Flatten(vertices, count);
+      bitmap.coverage =
+          StrokeGlyph(bitmap.coverage, bitmap.width, bitmap.height, contour, float(outline));
+    }
+  }
   stbtt_FreeShape(info_.get(), vertices);
-  bitmap.coverage =
-      StrokeGlyph(bitmap.coverage, bitmap.width, bitmap.height, contour, float(outline));
   return bitmap;
 }
 

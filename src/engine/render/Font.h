@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/VerticalHints.h"
+
 struct stbtt_fontinfo;
 
 namespace engine {
@@ -50,8 +52,9 @@ class Font {
   int Place(std::string_view text, std::vector<PlacedGlyph>& out) const;
 
   // The glyph at `scale` pixels a font unit, its pen `shiftX` pixels (0..1)
-  // right of a pixel edge. With `outline` pixels, the glyph grown by that
-  // much on every side (a stroke around it, its inside filled).
+  // right of a pixel edge, its heights hinted (VerticalHints). With
+  // `outline` pixels, the glyph grown by that much on every side (a stroke
+  // around it, its inside filled).
   GlyphBitmap Rasterize(int glyph, float scale, float shiftX, int outline) const;
 
  private:
@@ -61,10 +64,12 @@ class Font {
   int Kerning(int left, int right) const;
   template <typename Visit>
   int Walk(std::string_view text, Visit&& visit) const;
+  VerticalHints ReadZones() const;
 
   std::vector<uint8_t> bytes_;  // stb_truetype reads the font from here
   std::unique_ptr<stbtt_fontinfo> info_;
   int ascent_ = 0, descent_ = 0, lineGap_ = 0;
+  VerticalHints hints_;
   mutable std::unordered_map<char32_t, int> glyphs_;
   mutable std::vector<int> advances_;  // by glyph; kUnknown until read
   mutable std::unordered_map<uint64_t, int> kerning_;
