@@ -37,7 +37,10 @@ bool UIText::Keeps(const LayoutInputs& kept, Vec2 box, uint64_t fontsVersion) co
 }
 
 const TextLayout& UIText::Layout() const {
-  const Rect r = WorldRect();
+  return KeptLayout(WorldRect());
+}
+
+const TextLayout& UIText::KeptLayout(Rect r) const {
   const Vec2 box{r.w, r.h};
   const uint64_t version = TextRenderer::Shared().fontsVersion();
   if (!laidOutFor_ || !Keeps(*laidOutFor_, box, version)) {
@@ -48,10 +51,15 @@ const TextLayout& UIText::Layout() const {
   return layout_;
 }
 
+float UIText::FirstLineTop(const TextLayout& layout, Rect r) const {
+  const int row = static_cast<int>(alignment) / 3;
+  return r.y + (r.h - layout.height()) * static_cast<float>(row) / 2;
+}
+
 std::vector<Vec2> UIText::LinePositions(const TextLayout& layout) const {
   const Rect r = WorldRect();
-  const int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
-  const float top = r.y + (r.h - layout.height()) * static_cast<float>(row) / 2;
+  const int column = static_cast<int>(alignment) % 3;
+  const float top = FirstLineTop(layout, r);
   std::vector<Vec2> positions;
   positions.reserve(layout.lines.size());
   for (size_t i = 0; i < layout.lines.size(); ++i) {
@@ -66,16 +74,20 @@ bool UIText::Visible() const {
 }
 
 void UIText::Draw(DrawList& list) const {
-  if (Visible()) Emit(list, Layout());
+  if (!Visible()) return;
+  const Rect r = WorldRect();
+  Emit(list, KeptLayout(r), r);
 }
 
 void UIText::DrawWith(DrawList& list, const TextMeasure& measure) const {
-  if (Visible()) Emit(list, Layout(measure));
+  if (!Visible()) return;
+  const Rect r = WorldRect();
+  Emit(list, LayoutIn({r.w, r.h}, measure), r);
 }
 
-void UIText::Emit(DrawList& list, const TextLayout& layout) const {
-  const std::vector<Vec2> at = LinePositions(layout);
-  const Rect r = WorldRect();
+// One command a line, each line's box the text's width so that the renderer
+// aligns the run it draws.
+void UIText::Emit(DrawList& list, const TextLayout& layout, Rect r) const {
   TextStyle style;
   style.font = font;
   style.size = layout.fontSize;
@@ -89,9 +101,11 @@ void UIText::Emit(DrawList& list, const TextLayout& layout) const {
     style.shadowColor = shadowColor;
   }
   const Color c = drawColor();
+  const float top = FirstLineTop(layout, r);
   for (size_t i = 0; i < layout.lines.size(); ++i) {
     if (layout.lines[i].text.empty()) continue;
-    list.Text(layout.lines[i].text, {r.x, at[i].y, r.w, layout.lineHeight}, style, c);
+    const float y = top + layout.lineHeight * static_cast<float>(i);
+    list.Text(layout.lines[i].text, {r.x, y, r.w, layout.lineHeight}, style, c);
   }
 }
 

@@ -75,8 +75,10 @@ class UIText : public Graphic {
   };
   bool Keeps(const LayoutInputs& kept, Vec2 box, uint64_t fontsVersion) const;
   TextLayout LayoutIn(Vec2 box, const TextMeasure& measure) const;
+  const TextLayout& KeptLayout(Rect r) const;
+  float FirstLineTop(const TextLayout& layout, Rect r) const;
   bool Visible() const;
-  void Emit(DrawList& list, const TextLayout& layout) const;
+  void Emit(DrawList& list, const TextLayout& layout, Rect r) const;
 
   mutable std::optional<LayoutInputs> laidOutFor_;
   mutable TextLayout layout_;
