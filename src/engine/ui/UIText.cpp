@@ -18,6 +18,11 @@ class SharedRendererMeasure : public TextMeasure {
 
 }  // namespace
 
+const TextMeasure& SharedTextMeasure() {
+  static const SharedRendererMeasure measure;
+  return measure;
+}
+
 TextLayout UIText::LayoutIn(Vec2 box, const TextMeasure& measure) const {
   const TextLayoutRequest request{text,    font,    fontSize, wrap,
                                   bestFit, minSize, maxSize,  lineSpacing};
@@ -44,7 +49,7 @@ const TextLayout& UIText::KeptLayout(Rect r) const {
   const Vec2 box{r.w, r.h};
   const uint64_t version = TextRenderer::Shared().fontsVersion();
   if (!laidOutFor_ || !Keeps(*laidOutFor_, box, version)) {
-    layout_ = LayoutIn(box, SharedRendererMeasure());
+    layout_ = LayoutIn(box, SharedTextMeasure());
     laidOutFor_ = LayoutInputs{text,        font, fontSize, minSize, maxSize,
                                lineSpacing, wrap, bestFit,  box,     version};
   }

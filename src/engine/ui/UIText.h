@@ -29,6 +29,9 @@ enum class TextAlign {
   LowerRight,
 };
 
+// The shared TextRenderer's measures, as the interface lays its texts out.
+const TextMeasure& SharedTextMeasure();
+
 class UIText : public Graphic {
  public:
   UIText() { raycastTarget = false; }

@@ -75,17 +75,6 @@ TEST(TextLayoutTest, BestFitTakesTheLargestSizeThatFitsTheBox) {
   EXPECT_EQ(LayoutText(r, {2000, 2000}, m).fontSize, 60);
 }
 
-// The shared text renderer, as the interface measures with it.
-class SharedMeasure : public TextMeasure {
- public:
-  float Width(std::string_view text, FontId font, float size) const override {
-    return TextRenderer::Shared().Measure(text, font, size).x;
-  }
-  float LineHeight(FontId font, float size) const override {
-    return TextRenderer::Shared().LineHeight(font, size);
-  }
-};
-
 uint64_t LinesMeasured() {
   return TextRenderer::Shared().stats().linesMeasured;
 }
@@ -131,7 +120,7 @@ TEST_F(UITextTest, TheDrawnLayoutIsKeptUntilWhatShapesItChanges) {
     change.apply(label);
     const TextLayout& kept = label.Layout();
     EXPECT_EQ(LinesMeasured() > before, change.relayout);
-    const TextLayout fresh = label.Layout(SharedMeasure());
+    const TextLayout fresh = label.Layout(SharedTextMeasure());
     EXPECT_EQ(kept.fontSize, fresh.fontSize);
     ASSERT_EQ(kept.lines.size(), fresh.lines.size());
     for (size_t i = 0; i < kept.lines.size(); ++i)
