@@ -1,4 +1,3 @@
-// The one place stb_truetype's code is compiled; everything else includes
-// only its declarations.
+// The text code's font reader and rasteriser, from Debian's libstb-dev headers.
 #define STB_TRUETYPE_IMPLEMENTATION
-#include <stb_truetype.h>
+#include <stb/stb_truetype.h>

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/desktop/SdlBackend.h"
 #include "engine/platform/Log.h"
 #include "engine/render/FontFiles.h"
 #include "engine/render/FrameRenderer.h"
@@ -193,7 +194,7 @@ TEST_F(TextRendererTest, TextDrawsIntoASoftwareFrame) {
     }
   };
   scene.CreateObject("Label")->AddComponent<Label>();
-  const Image frame = FrameRenderer::RenderToImage(scene);
+  const Image frame = SdlBackend::RenderToImage(scene);
   int lit = 0, outside = 0;
   for (int y = 0; y < 1280; ++y) {
     for (int x = 0; x < 720; ++x) {
