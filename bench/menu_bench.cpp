@@ -54,8 +54,8 @@ BENCHMARK(BM_MenuFrameUpdate)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
-void BM_MenuFrameUpdateAndDrawList(benchmark::State& state) {
-  MenuFixture menu(state.range(0) == 0 ? "en" : "ru");
+void BM_MenuFrameUpdateAndDrawList(benchmark::State& state, const char* language) {
+  MenuFixture menu(language);
   engine::FrameRenderer renderer(std::make_unique<engine::RecordingBackend>(1.5f));
   renderer.Render(menu.session().scene());
   for (auto _ : state) {
@@ -63,10 +63,11 @@ void BM_MenuFrameUpdateAndDrawList(benchmark::State& state) {
     renderer.Render(menu.session().scene());
   }
 }
-BENCHMARK(BM_MenuFrameUpdateAndDrawList)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("ru")
+BENCHMARK_CAPTURE(BM_MenuFrameUpdateAndDrawList, en, "en")
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MenuFrameUpdateAndDrawList, ru, "ru")
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
