@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/Show.h"
 #include "common/SingletonObj.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
@@ -22,10 +23,6 @@
 namespace {
 GameController* Game() {
   return SingletonObj<GameController>::Instance();
-}
-
-void Show(const engine::Ref<engine::Object>& object, bool shown) {
-  if (auto o = object) o->SetActive(shown);
 }
 
 void ShowPopup(PopupBase::PopupType type) {
