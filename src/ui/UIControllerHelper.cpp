@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/RunStages.h"
+#include "common/Show.h"
 #include "common/SingletonObj.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
@@ -23,10 +24,6 @@
 namespace {
 GameController* Game() {
   return SingletonObj<GameController>::Instance();
-}
-
-void Show(const engine::Ref<engine::Object>& object, bool shown) {
-  if (auto o = object) o->SetActive(shown);
 }
 
 void ShowPopup(PopupBase::PopupType type) {

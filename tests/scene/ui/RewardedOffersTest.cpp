@@ -5,7 +5,7 @@
 
 #include "InterfaceFixture.h"
 #include "progress/SecondChanceTimer.h"
-#include "services/ServiceScene.h"
+#include "scene/ServiceScene.h"
 #include "services/StandInAdNetwork.h"
 
 namespace interface_test {
