@@ -3,6 +3,8 @@
 #include <chrono>
 #include <filesystem>
 
+#include "engine/desktop/DataDir.h"
+#include "engine/desktop/SqliteStorage.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/WallClock.h"
@@ -16,7 +18,8 @@ void SetUpPlatform(const AppOptions& options) {
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) engine::Log::Error("data directory " + dir.string() + ": " + ec.message());
-  engine::Platform::SetPrefs(engine::Preferences::Open(dir / engine::kPreferencesFileName));
+  engine::Platform::SetPrefs(std::make_unique<engine::Preferences>(
+      engine::SqliteStorage::Open(dir / engine::kPreferencesFileName)));
 
   engine::Settings settings = engine::Settings::LoadResource();
   if (!options.configUrl.empty()) settings.Override("config_url", options.configUrl);
@@ -46,10 +49,15 @@ GameSession::GameSession(const AppOptions& options, std::unique_ptr<SceneHooks> 
   hooks_->Build(*scene_);
 }
 
-GameSession::~GameSession() = default;
+GameSession::~GameSession() {
+  // What the scene writes while it goes is saved too, or said to be lost.
+  scene_.reset();
+  engine::Platform::prefs().Flush();
+}
 
 void GameSession::Step(double seconds) {
   engine::Platform::http().Poll();
+  engine::Platform::prefs().Poll();
   auto& input = scene_->input();
   if (autoplay_ && hooks_->AutoplayTapsNow(*scene_) && !input.pointerHeld) {
     input.pointerPosition = hooks_->DefaultTapPoint();

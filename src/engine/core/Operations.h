@@ -41,9 +41,10 @@ class OperationTable {
          entries,
      const OperationTable* base) {
     std::unordered_map<std::string, Call> calls;
-    for (const auto& [name, call] : entries) {
-      calls.emplace(name,
-                    [call](Component& c, const MessageArg& a) { call(static_cast<T&>(c), a); });
+    for (const auto& entry : entries) {
+      calls.emplace(entry.first, [call = entry.second](Component& c, const MessageArg& a) {
+        call(static_cast<T&>(c), a);
+      });
     }
     return OperationTable(std::move(calls), base);
   }
