@@ -43,6 +43,20 @@ std::string Preferences::GetString(std::string_view key, std::string_view def) c
   return text ? *text : std::string(def);
 }
 
+int Preferences::GetIntWithin(std::string_view key, int lowest, int highest, int mended) {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return mended;
+  const int* number = std::get_if<int>(&found->second);
+  if (number && *number >= lowest && *number <= highest) return *number;
+  const std::string held = number ? std::to_string(*number)
+                                  : "the text " + Log::Quoted(std::get<std::string>(found->second));
+  Log::Warning("Preferences: \"" + std::string(key) + "\" holds " + held + ", not a number from " +
+               std::to_string(lowest) + " to " + std::to_string(highest) + "; it becomes " +
+               std::to_string(mended));
+  SetInt(key, mended);
+  return mended;
+}
+
 void Preferences::SetInt(std::string_view key, int value) {
   Change(key, Value(value));
 }

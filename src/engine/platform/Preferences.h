@@ -37,6 +37,11 @@ class Preferences {
   int GetInt(std::string_view key, int def = 0) const;
   std::string GetString(std::string_view key, std::string_view def = {}) const;
 
+  // The stored integer of `key` when it lies in lowest..highest. Anything
+  // else the key holds (a number outside, or text) is logged, replaced by
+  // `mended` and written back. A missing key reads as `mended` and stays missing.
+  int GetIntWithin(std::string_view key, int lowest, int highest, int mended);
+
   void SetInt(std::string_view key, int value);
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);

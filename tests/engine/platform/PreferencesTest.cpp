@@ -168,6 +168,40 @@ TEST_F(PreferencesTest, AStorageThatCannotBeReadIsNeverWritten) {
   EXPECT_TRUE(storage.attempts.empty());
 }
 
+TEST_F(PreferencesTest, AValueOutsideItsRangeIsMendedAndWrittenBack) {
+  struct Case {
+    std::optional<Value> stored;
+    int read;
+    bool writtenBack;
+  };
+  const Case cases[] = {
+      {Value(0), 0, false},     {Value(11), 11, false},       {Value(12), 6, true},
+      {Value(-1), 6, true},     {Value(2147483647), 6, true}, {Value(std::string("3")), 6, true},
+      {std::nullopt, 6, false},
+  };
+  for (const Case& c : cases) {
+    storage.load = std::vector<std::pair<std::string, Value>>{};
+    if (c.stored) storage.load->push_back({"CurrentArrow", *c.stored});
+    storage.attempts.clear();
+    auto prefs = Make();
+    EXPECT_EQ(prefs->GetIntWithin("CurrentArrow", 0, 11, 6), c.read);
+    EXPECT_EQ(storage.attempts.size(), c.writtenBack ? 1u : 0u);
+    EXPECT_EQ(prefs->HasKey("CurrentArrow"), c.stored.has_value());
+    if (c.writtenBack) {
+      EXPECT_EQ(storage.stored.at("CurrentArrow"), Value(6));
+    }
+  }
+  EXPECT_TRUE(log.Contains(LogKind::Warning,
+                           "\"CurrentArrow\" holds 12, not a number from 0 to 11; it becomes 6"));
+  EXPECT_TRUE(log.Contains(LogKind::Warning, "holds the text \"3\""));
+}
+
+TEST(LogQuotedTest, ShowsAShortPrintableExcerpt) {
+  EXPECT_EQ(Log::Quoted("soon"), "\"soon\"");
+  EXPECT_EQ(Log::Quoted("Zo\xc3\xab\n"), "\"Zo???\"");
+  EXPECT_EQ(Log::Quoted(std::string(100, 'x')), "\"" + std::string(40, 'x') + "\"... (100 bytes)");
+}
+
 TEST_F(PreferencesTest, MissingKeyOrOtherTypeReadsAsTheDefault) {
   auto prefs = Preferences::OpenInMemory();
   prefs->SetString("text", "12");
