@@ -5,6 +5,7 @@
 #include "app/GameScene.h"
 #include "app/GameSession.h"
 #include "app/Hosts.h"
+#include "scene/GameData.h"
 
 int main(int argc, char** argv) {
   app::AppOptions options;
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
   if (options.demo) {
     hooks = std::make_unique<app::DemoScene>();
   } else {
+    // A damaged data file would play a broken run: the game does not start.
+    if (!scene::GameDataIsSound()) return 1;
     hooks = std::make_unique<app::GameScene>();
   }
   return options.headless ? app::RunHeadless(options, std::move(hooks))
