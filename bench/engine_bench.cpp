@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/anim/Animator.h"
+#include "engine/desktop/SdlBackend.h"
 #include "engine/desktop/SqliteStorage.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -17,7 +18,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Painter.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIBuild.h"
 

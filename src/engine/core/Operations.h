@@ -41,6 +41,7 @@ class OperationTable {
          entries,
      const OperationTable* base) {
     std::unordered_map<std::string, Call> calls;
+    // No structured binding: clang 14 (the browser build) cannot capture one.
     for (const auto& entry : entries) {
       calls.emplace(entry.first, [call = entry.second](Component& c, const MessageArg& a) {
         call(static_cast<T&>(c), a);
