@@ -1,5 +1,6 @@
 #include "game/LevelController.h"
 
+#include "common/RunStages.h"
 #include "common/SingletonObj.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider2D.h"
@@ -8,6 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/BulletController.h"
+#include "game/CrossbowController.h"
 #include "game/GameController.h"
 #include "progress/PlayerStats.h"
 #include "progress/ShopController.h"
@@ -146,6 +148,26 @@ void LevelController::MakeWaitingArrow() {
   }
 }
 
+void LevelController::UseCrossbowInUse() {
+  PlayerStats* stats = Stats();
+  tempCurCrossbow = stats ? stats->CurCross : 0;
+  crossbowSpeed = SpeedOf(tempCurCrossbow);
+  if (auto arrow = CurBullet) arrow->buletSpeed = crossbowSpeed;
+  if (auto view = crosControll) view->UpdateCrossbow();
+}
+
+// With no arrow waiting, the next one is made with the new arrow anyway.
+void LevelController::UseArrowInUse() {
+  auto waiting = CurBullet;
+  if (!waiting) return;
+  engine::Object* old = &waiting->object();
+  std::erase_if(instantBulets,
+                [old](const engine::Ref<engine::Object>& o) { return o.get() == old; });
+  scene().Destroy(old->ref());
+  CurBullet.reset();
+  InitBullet();
+}
+
 void LevelController::PlayCrossbow(const char* state) {
   if (auto anim = CrossbowAnim; anim && anim->object().activeSelf()) anim->Play(state);
 }
@@ -273,7 +295,7 @@ void LevelController::EndLevel() {
 
 void LevelController::PopUpDefeat() {
   GameController* game = Game();
-  if (game && game->curStageIndex <= 4) {
+  if (game && game->curStageIndex < kLastStage) {
     if (auto ui = UIController::instance) ui->ShowPopup(PopupBase::PopupType::BOSSDEFEATED);
   }
 }

@@ -66,6 +66,11 @@ class LevelController : public engine::Component {
   void AddObstaclesOnTarget(int CountObst);
   void AddCoinOnTarget(int countCoin);
 
+  // The crossbow or the arrow in use changed during the level (in the market,
+  // say): the crossbow's look, the waiting arrow and its speed follow at once.
+  void UseCrossbowInUse();
+  void UseArrowInUse();
+
   // Fired arrows that have neither stuck nor failed yet.
   int ArrowsInFlight() const;
 

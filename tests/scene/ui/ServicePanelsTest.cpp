@@ -11,8 +11,10 @@
 #include "InterfaceFixture.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/WallClock.h"
+#include "scene/ServiceScene.h"
+#include "services/AdController.h"
 #include "services/GPGSManager.h"
-#include "services/ServiceScene.h"
+#include "services/StandInAdNetwork.h"
 #include "services/StandInSocialService.h"
 
 namespace interface_test {
@@ -68,6 +70,25 @@ TEST_F(ServicePanels, TheConsentGreetsAFirstStartAndGoesOnceAccepted) {
   Press("AcceptPrivacyButton");
   EXPECT_EQ(Pref("plPref_AcceptPrivacy"), 1);
   EXPECT_FALSE(Shown("PrivacyPanel"));
+}
+
+// Nothing is asked of the advertising network until the player has accepted;
+// then the menu gets the banner it asked for and the offers their advertisement.
+TEST_F(ServicePanels, NoAdvertisementIsRequestedBeforeTheConsent) {
+  Start();
+  Run(2);
+  auto network = scene.FindObjectOfType<StandInAdNetwork>();
+  auto ads = AdController::Instance;
+  ASSERT_TRUE(network && ads);
+  EXPECT_FALSE(network->initialized());
+  EXPECT_FALSE(Shown("AdBanner"));
+  EXPECT_FALSE(ads->IsRewardedAdReady());
+
+  Press("AcceptPrivacyButton");
+  Run(1);
+  EXPECT_TRUE(network->initialized());
+  EXPECT_TRUE(Shown("AdBanner"));
+  EXPECT_TRUE(ads->IsRewardedAdReady());
 }
 
 TEST_F(ServicePanels, ALaterStartShowsTheConsentOnlyUntilItWasAccepted) {
