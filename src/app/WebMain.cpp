@@ -23,6 +23,7 @@
 #include "engine/render/FrameRenderer.h"
 #include "engine/web/AnimationFrames.h"
 #include "engine/web/FetchHttpClient.h"
+#include "engine/web/LocalStorage.h"
 #include "engine/web/WebAudio.h"
 #include "engine/web/WebDevice.h"
 #include "engine/web/WebGLBackend.h"
@@ -43,7 +44,7 @@ constexpr const char* kCanvas = "#canvas";
 // The browser's own services, then those every target shares.
 void SetUpWebPlatform(const app::AppOptions& options) {
   engine::SetAssetsDir("/assets");
-  engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
+  engine::Platform::SetPrefs(std::make_unique<engine::Preferences>(engine::LocalStorage::Open()));
   auto device = std::make_unique<engine::WebDevice>();
   device->SetLanguageOverride(options.systemLanguage);
   engine::Platform::SetDevice(std::move(device));
@@ -64,12 +65,9 @@ class WebGame {
         driven_(!options.script.empty()) {}
 
   void Frame(double seconds) {
-    engine::Scene& scene = session_.scene();
-    if (input_.Apply(scene.input(), session_.hooks().DefaultTapPoint()).hidden) {
-      session_.hooks().OnFocusLost(scene);
-    }
+    TakeInput();
     if (!driven_) session_.Step(seconds);
-    renderer_.Render(scene);
+    renderer_.Render(session_.scene());
     if (!started_) {
       started_ = true;
       const double now = emscripten_get_now();
@@ -80,7 +78,9 @@ class WebGame {
   }
 
   // One driver command: {"lines": [output...]}, with "error" when it failed.
+  // The page's taps since the last frame reach the command's first frame.
   std::string Run(const std::string& line) {
+    TakeInput();
     out_.str("");
     std::string error;
     const bool ok = driver_.RunLine(line, error);
@@ -95,6 +95,13 @@ class WebGame {
   }
 
  private:
+  void TakeInput() {
+    engine::Scene& scene = session_.scene();
+    if (input_.Apply(scene.input(), session_.hooks().DefaultTapPoint()).hidden) {
+      session_.hooks().OnFocusLost(scene);
+    }
+  }
+
   engine::WebGLBackend& Backend() {
     return static_cast<engine::WebGLBackend&>(*renderer_.backend());
   }

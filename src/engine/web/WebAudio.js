@@ -1,7 +1,8 @@
 // WebAudio for WebAudio.cpp: one audio context, resumed by the player's
 // first tap or key; buffers by number, voices by the number the game gave.
 mergeInto(LibraryManager.library, {
-  $SpinboltAudio: {context: null, buffers: [null], voices: new Map()},
+  // Filled in by spinbolt_audio_open: a library's objects are written out as plain literals.
+  $SpinboltAudio: {context: null, buffers: [null], voices: null},
 
   spinbolt_audio_open__deps: ['$SpinboltAudio'],
   spinbolt_audio_open: function() {
@@ -9,6 +10,7 @@ mergeInto(LibraryManager.library, {
     if (!Context) return 0;
     const audio = SpinboltAudio;
     audio.context = new Context();
+    audio.voices = new Map();
     audio.unlock = () => {
       if (audio.context && audio.context.state !== 'running') audio.context.resume();
     };

@@ -16,6 +16,7 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  spinbolt_device_language__deps: ['malloc'],
   spinbolt_device_language: function() {
     const language = (navigator.languages && navigator.languages[0]) || navigator.language || '';
     const size = lengthBytesUTF8(language) + 1;
