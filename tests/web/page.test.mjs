@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
-import {GamePage, configServer, launchBrowser, serveSite, urlOf} from './support.mjs';
+import {configServer, GamePage, launchBrowser, serveSite, urlOf} from './support.mjs';
 
 describe('the page', () => {
   let site, config;
@@ -17,7 +17,8 @@ describe('the page', () => {
   });
 
   function address(extra = '') {
-    return `${urlOf(site)}?seed=3&config-url=${encodeURIComponent(urlOf(config, '/config'))}${extra}`;
+    return `${urlOf(site)}?seed=3&config-url=${encodeURIComponent(urlOf(config, '/config'))}${
+        extra}`;
   }
 
   test('the page loads with no console error and draws its first frame', async () => {
@@ -57,8 +58,9 @@ describe('the page', () => {
       await game.page.evaluate(async () => {
         await navigator.serviceWorker.ready;
         if (!navigator.serviceWorker.controller) {
-          await new Promise((resolve) =>
-            navigator.serviceWorker.addEventListener('controllerchange', resolve, {once: true}));
+          await new Promise(
+              (resolve) => navigator.serviceWorker.addEventListener(
+                  'controllerchange', resolve, {once: true}));
         }
       });
       // Nothing serves the page any more.
@@ -68,8 +70,8 @@ describe('the page', () => {
       await game.reload();
       await game.run('press AcceptPrivacyButton');
       await game.run('press PlayButton');
-      const state = await game.playUntil((s) => s.playing && s.screen === 'GAME_PLAY',
-                                         {step: 'wait 0.5', limit: 20});
+      const state = await game.playUntil(
+          (s) => s.playing && s.screen === 'GAME_PLAY', {step: 'wait 0.5', limit: 20});
       assert.equal(state.screen, 'GAME_PLAY');
     } finally {
       await browser.close();

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
-import {GamePage, configServer, launchBrowser, serveSite, urlOf} from './support.mjs';
+import {configServer, GamePage, launchBrowser, serveSite, urlOf} from './support.mjs';
 
 describe('playing in the page', () => {
   let site, config, browser;
@@ -21,7 +21,7 @@ describe('playing in the page', () => {
 
   function address(seed) {
     return `${urlOf(site)}?driver&seed=${seed}&ads=nofill` +
-           `&config-url=${encodeURIComponent(urlOf(config, '/config'))}`;
+        `&config-url=${encodeURIComponent(urlOf(config, '/config'))}`;
   }
 
   // A fresh start: no stored progress in this browser's profile.
@@ -35,7 +35,8 @@ describe('playing in the page', () => {
   async function startPlaying(game) {
     await game.run('press AcceptPrivacyButton');
     await game.run('press PlayButton');
-    return game.playUntil((s) => s.playing && s.screen === 'GAME_PLAY', {step: 'wait 0.5', limit: 20});
+    return game.playUntil(
+        (s) => s.playing && s.screen === 'GAME_PLAY', {step: 'wait 0.5', limit: 20});
   }
 
   test('the consent is accepted and Play pressed through the page\'s driver', async () => {

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
-import {GamePage, configServer, deadUrl, launchBrowser, serveSite, urlOf} from './support.mjs';
+import {configServer, deadUrl, GamePage, launchBrowser, serveSite, urlOf} from './support.mjs';
 
 describe('what the page keeps', () => {
   let site, browser;
@@ -29,7 +29,8 @@ describe('what the page keeps', () => {
     await game.run('press PlayButton');
     await game.run('autoplay on');
     // The built-in player saves after the boss: the next stage is saved.
-    const played = await game.playUntil((s) => s.stage >= 1 && s.playing, {step: 'wait 5', limit: 60});
+    const played =
+        await game.playUntil((s) => s.stage >= 1 && s.playing, {step: 'wait 5', limit: 60});
     const kept = await game.prefs();
     assert.equal(kept.SaveLev, 1);
     assert.ok(played.coins > 0, `no coins won: ${JSON.stringify(played)}`);
@@ -68,19 +69,21 @@ describe('what the page keeps', () => {
       assert.equal((await game.state()).banner, false);
 
       // The next start finds the server gone: the document fetched before still holds.
-      await game.load(`${urlOf(site)}?driver&seed=5&config-url=${encodeURIComponent(await deadUrl())}`);
+      await game.load(
+          `${urlOf(site)}?driver&seed=5&config-url=${encodeURIComponent(await deadUrl())}`);
       await answered(game, () => game.errors.length > 0);
       await game.run('wait 1');
       assert.deepEqual(await game.prefs(), fetched);
       assert.equal((await game.state()).banner, false);
       await game.run('press AcceptPrivacyButton');
       await game.run('press PlayButton');
-      const state = await game.playUntil((s) => s.playing && s.screen === 'GAME_PLAY',
-                                         {step: 'wait 0.5', limit: 20});
+      const state = await game.playUntil(
+          (s) => s.playing && s.screen === 'GAME_PLAY', {step: 'wait 0.5', limit: 20});
       assert.equal(state.banner, true);
       // The browser's own line for the refused connection is the only error.
-      assert.ok(game.errors.every((line) => /Failed to load resource|ERR_CONNECTION_REFUSED/.test(line)),
-                game.errors.join('\n'));
+      assert.ok(
+          game.errors.every((line) => /Failed to load resource|ERR_CONNECTION_REFUSED/.test(line)),
+          game.errors.join('\n'));
     } finally {
       config.close();
     }
@@ -95,37 +98,48 @@ describe('what the page keeps', () => {
     return lines;
   }
 
-  test('with the browser\'s storage disabled or full the game goes on and says so once', async () => {
-    const cases = [
-      ['disabled', () => Object.defineProperty(window, 'localStorage', {
-        get() { throw new DOMException('The page may not store anything.', 'SecurityError'); },
-      }), /keeps no local storage/],
-      ['full', () => {
-        Storage.prototype.setItem = () => {
-          throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
-        };
-      }, /storage for the page is full/],
-    ];
-    for (const [name, breakStorage, line] of cases) {
-      const context = await launchBrowser();
-      try {
-        await context.addInitScript(breakStorage);
-        const page = context.pages()[0] || await context.newPage();
-        const said = linesAbout(page, line);
-        const game = new GamePage(page);
-        await game.load(`${urlOf(site)}?driver&seed=6&offline&ads=nofill`);
-        await game.run('press AcceptPrivacyButton');
-        await game.run('press PlayButton');
-        const state = await game.playUntil((s) => s.playing && s.screen === 'GAME_PLAY',
-                                           {step: 'wait 0.5', limit: 20});
-        for (let i = 0; i < 3; ++i) await game.run('tap');
-        await game.run('wait 3');
-        assert.equal((await game.prefs()).plPref_AcceptPrivacy, 1, name);
-        assert.equal(state.stage, 0, name);
-        assert.equal(said.length, 1, `${name}: ${said.join('\n')}`);
-      } finally {
-        await context.close();
-      }
-    }
-  });
+  test(
+      'with the browser\'s storage disabled or full the game goes on and says so once',
+      async () => {
+        const cases = [
+          [
+            'disabled', () => Object.defineProperty(window, 'localStorage', {
+              get() {
+                throw new DOMException('The page may not store anything.', 'SecurityError');
+              },
+            }),
+            /keeps no local storage/
+          ],
+          [
+            'full',
+            () => {
+              Storage.prototype.setItem = () => {
+                throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+              };
+            },
+            /storage for the page is full/
+          ],
+        ];
+        for (const [name, breakStorage, line] of cases) {
+          const context = await launchBrowser();
+          try {
+            await context.addInitScript(breakStorage);
+            const page = context.pages()[0] || await context.newPage();
+            const said = linesAbout(page, line);
+            const game = new GamePage(page);
+            await game.load(`${urlOf(site)}?driver&seed=6&offline&ads=nofill`);
+            await game.run('press AcceptPrivacyButton');
+            await game.run('press PlayButton');
+            const state = await game.playUntil(
+                (s) => s.playing && s.screen === 'GAME_PLAY', {step: 'wait 0.5', limit: 20});
+            for (let i = 0; i < 3; ++i) await game.run('tap');
+            await game.run('wait 3');
+            assert.equal((await game.prefs()).plPref_AcceptPrivacy, 1, name);
+            assert.equal(state.stage, 0, name);
+            assert.equal(said.length, 1, `${name}: ${said.join('\n')}`);
+          } finally {
+            await context.close();
+          }
+        }
+      });
 });
