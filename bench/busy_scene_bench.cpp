@@ -68,10 +68,10 @@ void Run(benchmark::State& state, bool drawn, Draw&& draw) {
   for (auto _ : state) {
     const auto begin = Clock::now();
     engine::Scene scene(1);
-    busy::Build(scene, drawn);
+    const busy::Tally& tally = busy::Build(scene, drawn);
     double total = 0;
     for (int frame = 0; frame < busy::kFrames; ++frame) {
-      const long steps = busy::Count(scene).steps;
+      const long steps = tally.steps;
       const auto start = Clock::now();
       scene.Frame(busy::kFrameSeconds);
       draw(scene);
@@ -79,11 +79,11 @@ void Run(benchmark::State& state, bool drawn, Draw&& draw) {
       total += spent;
       if (frame == 0) times.starts.push_back(Micros(Clock::now() - begin));
       times.allFrames.push_back(spent);
-      if (busy::Count(scene).steps != steps) times.stepFrames.push_back(spent);
+      if (tally.steps != steps) times.stepFrames.push_back(spent);
     }
     state.SetIterationTime(total / 1e6);
-    if (const busy::Tally t = busy::Count(scene); !(t == busy::kExpected)) {
-      state.SkipWithError(("the scene went wrong: " + Describe(t)).c_str());
+    if (!(tally == busy::kExpected)) {
+      state.SkipWithError(("the scene went wrong: " + Describe(tally)).c_str());
       return;
     }
   }

@@ -59,7 +59,7 @@ Ref<Object> MakeArrow(Scene& scene, const SpritePtr& sprite) {
 
 }  // namespace
 
-void Build(Scene& scene, bool drawn) {
+const Tally& Build(Scene& scene, bool drawn) {
   scene.time().fixedDeltaTime = kStepSeconds;
   const Looks looks = drawn ? MakeLooks() : Looks{};
   Scene::BuildScope scope(scene);
@@ -90,11 +90,7 @@ void Build(Scene& scene, bool drawn) {
   volleys.target = target;
   volleys.arrowSprite = looks.arrow;
   for (int i = 0; i < Volleys::kStuckAtStart; ++i) volleys.Stick(*MakeArrow(scene, looks.arrow));
-}
-
-Tally Count(const Scene& scene) {
-  auto volleys = scene.FindObjectOfType<Volleys>();
-  return volleys ? volleys->tally() : Tally{};
+  return volleys.tally();
 }
 
 }  // namespace busy

@@ -39,9 +39,8 @@ inline constexpr float kStepSeconds = 0.02f;
 // What kFrames frames must give.
 inline constexpr Tally kExpected{110, 5, 61, 42, 2, 60, 1100};
 
-// Builds the scene in `scene`, with sprites on every body when `drawn`.
-void Build(engine::Scene& scene, bool drawn);
-// The counts so far (needs Build first).
-Tally Count(const engine::Scene& scene);
+// Builds the scene in `scene`, with sprites on every body when `drawn`;
+// returns its tally, which lives as long as the scene.
+const Tally& Build(engine::Scene& scene, bool drawn);
 
 }  // namespace busy
