@@ -35,6 +35,8 @@ class Object : public std::enable_shared_from_this<Object> {
   void SetActive(bool active);
   // True from Destroy() until the end of the frame, when the object goes away.
   bool destroyed() const { return destroyed_; }
+  // Rises with every object the scene makes: sorts objects by creation.
+  uint64_t creationOrder() const { return creationOrder_; }
   bool survivesSceneLoad = false;
 
   template <class T, class... Args>
@@ -118,6 +120,7 @@ class Object : public std::enable_shared_from_this<Object> {
   bool activeInHierarchy_ = false;
   bool destroyed_ = false;
   bool pendingLifecycle_ = true;  // made inside a build scope, not yet live
+  uint64_t creationOrder_ = 0;
 };
 
 }  // namespace engine

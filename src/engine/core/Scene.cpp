@@ -46,6 +46,7 @@ void Scene::MakeCurrent() {
 }
 
 void Scene::Register(std::shared_ptr<Object> object) {
+  object->creationOrder_ = nextCreationOrder_++;
   objects_.push_back(object);
   if (buildDepth_ > 0) {
     pendingBuild_.push_back(object);

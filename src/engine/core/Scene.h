@@ -88,6 +88,10 @@ class Scene {
     return nullptr;
   }
 
+  // Counts changes of parents and children anywhere in the scene, so that
+  // systems can keep what they derive from the hierarchy until it changes.
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+
   // Live objects in creation order (destroyed ones are gone after their frame).
   const std::vector<std::shared_ptr<Object>>& objects() const { return objects_; }
   Ref<Object> Find(std::string_view name, bool includeInactive = false) const;
@@ -110,6 +114,7 @@ class Scene {
  private:
   friend class Object;
   friend class Component;
+  friend class Transform;
   struct TimedCall {
     std::weak_ptr<Component> target;
     std::string name;
@@ -153,6 +158,8 @@ class Scene {
   double fixedAccumulator_ = 0;
   double scaledDelta_ = 0;
   uint64_t callOrder_ = 0;
+  uint64_t hierarchyVersion_ = 0;
+  uint64_t nextCreationOrder_ = 0;
   RoutineId nextRoutineId_ = 1;
   int buildDepth_ = 0;
   bool shuttingDown_ = false;
