@@ -42,6 +42,7 @@ class Object : public std::enable_shared_from_this<Object> {
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
+    component->hooks_ = Component::HooksOf<T>();
     T& result = *component;
     Attach(component);
     return result;

@@ -160,6 +160,10 @@ void Scene::FlushDestroyed() {
       }
     }
     std::erase_if(objects_, [](const std::shared_ptr<Object>& o) { return o->destroyed_; });
+    const auto gone = [](const std::shared_ptr<Component>& c) { return c->owner_->destroyed_; };
+    std::erase_if(joining_, gone);
+    std::erase_if(updaters_, gone);
+    std::erase_if(fixedUpdaters_, gone);
     // Components must not outlive a scene that is going away: break the links now.
     for (const auto& o : batch) o->components_.clear();
   }
@@ -237,12 +241,9 @@ void Scene::RunFixedSteps() {
     for (size_t i = 0; i < systems_.size(); ++i)
       systems_[i]->FixedStep(*this, time_.fixedDeltaTime);
     RunStarts();
-    const size_t count = objects_.size();
-    for (size_t i = 0; i < count && i < objects_.size(); ++i) {
-      auto o = objects_[i];
-      o->ForEachLiveComponent([](Component& c) {
-        if (c.started_) c.FixedUpdate();
-      });
+    MergeJoining();
+    for (const auto& c : fixedUpdaters_) {
+      if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
     }
     time_.inFixedStep = false;
     time_.deltaTime = frameDelta;
@@ -250,14 +251,30 @@ void Scene::RunFixedSteps() {
   if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;  // never spiral behind
 }
 
+void Scene::MergeJoining() {
+  if (joining_.empty()) return;
+  const auto before = [](const std::shared_ptr<Component>& a, const std::shared_ptr<Component>& b) {
+    const uint64_t oa = a->owner_->creationOrder_, ob = b->owner_->creationOrder_;
+    return oa != ob ? oa < ob : a->slot_ < b->slot_;
+  };
+  auto join = [&](std::vector<std::shared_ptr<Component>>& list, uint8_t hook) {
+    const auto middle = static_cast<std::ptrdiff_t>(list.size());
+    for (const auto& c : joining_) {
+      if (c->hooks_ & hook) list.push_back(c);
+    }
+    std::sort(list.begin() + middle, list.end(), before);
+    std::inplace_merge(list.begin(), list.begin() + middle, list.end(), before);
+  };
+  join(updaters_, Component::kUpdateHook);
+  join(fixedUpdaters_, Component::kFixedUpdateHook);
+  joining_.clear();
+}
+
 void Scene::RunUpdates() {
   RunStarts();
-  const size_t count = objects_.size();
-  for (size_t i = 0; i < count && i < objects_.size(); ++i) {
-    auto o = objects_[i];
-    o->ForEachLiveComponent([](Component& c) {
-      if (c.started_) c.Update();
-    });
+  MergeJoining();
+  for (const auto& c : updaters_) {
+    if (c->started_ && c->isActiveAndEnabled()) c->Update();
   }
 }
 

@@ -138,6 +138,8 @@ class Scene {
   void ActivateBuilt(Object& root);
   void MarkDestroyed(Object& object);
   void RunStarts();
+  // Components made since the last call join the lists of those with hooks.
+  void MergeJoining();
   void RunFixedSteps();
   void RunUpdates();
   void RunTimedCalls();
@@ -150,6 +152,12 @@ class Scene {
   std::vector<std::shared_ptr<Object>> objects_;
   std::vector<std::weak_ptr<Object>> pendingBuild_;
   std::vector<std::weak_ptr<Component>> pendingStart_;
+  // Components whose class overrides Update or FixedUpdate, in the order the
+  // frame calls them (object creation, then place on the object); new ones
+  // wait in joining_ so that a list never grows while it is walked.
+  std::vector<std::shared_ptr<Component>> joining_;
+  std::vector<std::shared_ptr<Component>> updaters_;
+  std::vector<std::shared_ptr<Component>> fixedUpdaters_;
   std::vector<std::shared_ptr<Object>> destroyQueue_;
   std::vector<TimedCall> calls_;
   std::vector<TimedDestroy> timedDestroys_;
