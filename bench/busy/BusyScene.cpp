@@ -60,7 +60,7 @@ Ref<Object> MakeArrow(Scene& scene, const SpritePtr& sprite) {
 }  // namespace
 
 const Tally& Build(Scene& scene, bool drawn) {
-  scene.time().fixedDeltaTime = kStepSeconds;
+  scene.time().fixedDeltaTime = scene.time().physicsDeltaTime = kStepSeconds;
   const Looks looks = drawn ? MakeLooks() : Looks{};
   Scene::BuildScope scope(scene);
   scene.CreateObject("Camera")->AddComponent<Camera>();

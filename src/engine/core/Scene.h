@@ -1,6 +1,7 @@
 #pragma once
 // The scene owns every object and runs the frame:
-//   input -> fixed steps (physics, contacts, FixedUpdate) -> Start/Update ->
+//   input -> physics steps (physics, contacts; FixedUpdate after those that
+//   end a fixed step) -> Start/Update ->
 //   timed calls and routines that are due -> destroy queue.
 // Drawing is the app's business, after Frame() returns.
 #include <functional>
@@ -67,8 +68,10 @@ class Scene {
 
   Time& time() { return time_; }
   const Time& time() const { return time_; }
-  // Scaled seconds gathered towards the next fixed step (0 to just under the step).
-  double fixedStepBacklog() const { return fixedAccumulator_; }
+  // Scaled seconds gathered towards the next fixed step (FixedUpdate) and
+  // towards the next physics step (0 to just under the step).
+  double fixedStepBacklog() const;
+  double physicsStepBacklog() const { return physicsAccumulator_; }
   Random& random() { return random_; }
   Input& input() { return input_; }
 
@@ -163,7 +166,8 @@ class Scene {
   std::vector<TimedDestroy> timedDestroys_;
   std::vector<RunningRoutine> routines_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;
-  double fixedAccumulator_ = 0;
+  double physicsAccumulator_ = 0;
+  int physicsStepsInFixedStep_ = 0;  // physics steps since the last FixedUpdate
   double scaledDelta_ = 0;
   uint64_t callOrder_ = 0;
   uint64_t hierarchyVersion_ = 0;
