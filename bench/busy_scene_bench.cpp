@@ -16,7 +16,7 @@
 #include "busy/BusyScene.h"
 #include "engine/platform/Log.h"
 #include "engine/render/FrameRenderer.h"
-#include "engine/render/SdlBackend.h"
+#include "engine/desktop/SdlBackend.h"
 
 namespace {
 

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <sstream>
 
-#include "app/UiDriver.h"
+#include "app/WidgetCommands.h"
+#include "engine/core/NumberText.h"
+#include "engine/platform/JsonMapping.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 
@@ -19,12 +21,6 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
-bool ParseNumber(const std::string& text, double& value) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc() && ptr == end && std::isfinite(value);
-}
-
 bool ParseCount(const std::string& text, long& value) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
@@ -33,8 +29,8 @@ bool ParseCount(const std::string& text, long& value) {
 
 nlohmann::json PrefsJson() {
   nlohmann::json all = nlohmann::json::object();
-  for (const auto& [key, value] : engine::Platform::prefs().All()) {
-    std::visit([&](const auto& v) { all[key] = v; }, value);
+  for (const auto& entry : engine::Platform::prefs().All()) {
+    std::visit([&](const auto& v) { all[entry.first] = v; }, entry.second);
   }
   return all;
 }
@@ -45,8 +41,10 @@ bool Fail(std::string& error, std::string message) {
 }
 
 constexpr double kFrameSeconds = 0.01;
-// Longest a single `wait` may run, in game time: a typo must not hang a run.
+// Longest a single `wait` or `frames` may run, in game time: a typo must not
+// hang a run.
 constexpr double kMaxWaitSeconds = 24 * 3600;
+constexpr long kMaxFrames = static_cast<long>(kMaxWaitSeconds / kFrameSeconds);
 
 }  // namespace
 
@@ -62,6 +60,12 @@ int ScriptDriver::Run(std::istream& script) {
   }
   out_.flush();
   return 0;
+}
+
+void ScriptDriver::Print(const nlohmann::json& line) {
+  // Texts and stored values may hold bytes that are not UTF-8: they are
+  // written replaced. Each line is flushed so that a reader sees it at once.
+  out_ << engine::DumpJson(line) << std::endl;
 }
 
 void ScriptDriver::Frames(long count) {
@@ -80,7 +84,7 @@ bool ScriptDriver::Tap(const std::vector<std::string>& args, std::string& error)
   engine::Vec2 at = host_.DefaultTapPoint();
   if (args.size() == 3) {
     double x = 0, y = 0;
-    if (!ParseNumber(args[1], x) || !ParseNumber(args[2], y)) {
+    if (!engine::ParseFiniteNumber(args[1], x) || !engine::ParseFiniteNumber(args[2], y)) {
       return Fail(error, "tap needs two numbers: tap X Y");
     }
     at = {static_cast<float>(x), static_cast<float>(y)};
@@ -104,12 +108,15 @@ bool ScriptDriver::RunLine(const std::string& line, std::string& error) {
 
   if (cmd == "wait") {
     if (!needs(2, "wait SECONDS")) return false;
-    if (!ParseNumber(args[1], number)) return Fail(error, "wait needs a number of seconds");
+    if (!engine::ParseFiniteNumber(args[1], number))
+      return Fail(error, "wait needs a number of seconds");
     return Advance(number, error);
   }
   if (cmd == "frames") {
     if (!needs(2, "frames N")) return false;
-    if (!ParseCount(args[1], count)) return Fail(error, "frames needs a whole number");
+    if (!ParseCount(args[1], count) || count > kMaxFrames) {
+      return Fail(error, "frames needs a whole number between 0 and " + std::to_string(kMaxFrames));
+    }
     Frames(count);
     return true;
   }
@@ -120,14 +127,15 @@ bool ScriptDriver::RunLine(const std::string& line, std::string& error) {
   }
   if (cmd == "hold") {
     if (!needs(3, "hold NAME SECONDS")) return false;
-    if (!ParseNumber(args[2], number) || number < 0 || number > kMaxWaitSeconds) {
+    if (!engine::ParseFiniteNumber(args[2], number) || number < 0 || number > kMaxWaitSeconds) {
       return Fail(error, "hold needs a number of seconds");
     }
     return HoldWidget(host_, args[1], number, error);
   }
   if (cmd == "drag") {
     if (!needs(3, "drag NAME DX")) return false;
-    if (!ParseNumber(args[2], number)) return Fail(error, "drag needs a distance in pixels");
+    if (!engine::ParseFiniteNumber(args[2], number))
+      return Fail(error, "drag needs a distance in pixels");
     return DragScrollView(host_, args[1], static_cast<float>(number), error);
   }
   if (cmd == "select") {
@@ -150,22 +158,22 @@ bool ScriptDriver::RunLine(const std::string& line, std::string& error) {
   }
   if (cmd == "state") {
     if (!needs(1, "state")) return false;
-    out_ << host_.State().dump() << '\n';
+    Print(host_.State());
     return true;
   }
   if (cmd == "buttons") {
     if (!needs(1, "buttons")) return false;
-    out_ << ButtonNames(host_).dump() << '\n';
+    Print(ButtonNames(host_));
     return true;
   }
   if (cmd == "texts") {
     if (!needs(1, "texts")) return false;
-    out_ << TextContents(host_).dump() << '\n';
+    Print(TextContents(host_));
     return true;
   }
   if (cmd == "prefs") {
     if (!needs(1, "prefs")) return false;
-    out_ << PrefsJson().dump() << '\n';
+    Print(PrefsJson());
     return true;
   }
   if (cmd == "shot") {
@@ -174,10 +182,12 @@ bool ScriptDriver::RunLine(const std::string& line, std::string& error) {
   }
   if (cmd == "clock") {
     if (!needs(2, "clock +SECONDS") || args[1].size() < 2 || args[1][0] != '+' ||
-        !ParseNumber(args[1].substr(1), number)) {
+        !engine::ParseFiniteNumber(args[1].substr(1), number)) {
       return Fail(error, "usage: clock +SECONDS");
     }
-    host_.MoveWallClock(number);
+    if (!host_.MoveWallClock(number)) {
+      return Fail(error, "clock: the wall clock moves at most a hundred years from now");
+    }
     return true;
   }
   if (cmd == "quit") {

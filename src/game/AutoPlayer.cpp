@@ -86,24 +86,13 @@ std::optional<Flight> PlanFlight(const LevelController& level, BulletController&
   return f;
 }
 
-bool InFlight(const LevelController& level) {
-  for (const auto& made : level.instantBulets) {
-    auto object = made;
-    if (!object) continue;
-    auto* arrow = object->GetComponent<BulletController>();
-    auto* body = object->GetComponent<engine::RigidBody2D>();
-    if (arrow && body && !arrow->IsFixed && arrow->needCheck && body->simulated()) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool AutoPlayer::ShotIsSafe(const GameController& game) {
   auto level = game.level;
   if (!game.IsPlaing || !level || level->PushedBullets >= level->BulletAmount) return false;
   auto arrow = level->CurBullet;
-  if (!arrow || InFlight(*level)) return false;
+  if (!arrow || level->ArrowsInFlight() > 0) return false;
   auto center = level->Center;
   auto* animator = center ? center->GetComponent<engine::Animator>() : nullptr;
   const auto flight = PlanFlight(*level, *arrow);

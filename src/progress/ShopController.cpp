@@ -1,10 +1,11 @@
 #include "progress/ShopController.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "common/Show.h"
 #include "common/SingletonObj.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
@@ -44,23 +45,8 @@ PlayerStats* Stats() {
   return SingletonObj<PlayerStats>::Instance();
 }
 
-void Show(const Ref<engine::Object>& object, bool shown) {
-  if (auto o = object) o->SetActive(shown);
-}
-
-void Show(const Ref<engine::UIText>& text, bool shown) {
-  if (auto t = text) t->object().SetActive(shown);
-}
-
 void Write(const Ref<engine::UIText>& text, std::string value) {
   if (auto t = text) t->text = std::move(value);
-}
-
-// A price as its shortest plain form: 200 reads "200", 99.5 reads "99.5".
-std::string PriceText(float price) {
-  char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, price);
-  return error == std::errc() ? std::string(buffer, end) : std::string("?");
 }
 
 // The price in whole coins, cut toward zero as the charge is.
@@ -205,7 +191,7 @@ void ShopController::ArrowButtons(bool granted) {
   const bool inUse = stats && stats->GetCurArrow() == selectedArrow;
   Show(ShowDetailArrowBTN, granted);
   Show(PriceArrow, locked);
-  if (locked) Write(PriceArrow, PriceText(arrow->CoinPrica));
+  if (locked) Write(PriceArrow, engine::ShortestText(arrow->CoinPrica));
   Show(PriceArrIcon, locked && !granted);
   Show(PriceArrIcon2, granted);
   Show(GetForCoinsArrowBTN, locked);
@@ -227,7 +213,7 @@ void ShopController::CrossbowButtons() {
   const bool locked = crossbow->StatePurchase == 0;
   const bool inUse = stats && stats->GetCurCross() == selectedCrossbow;
   Show(PriceCrossbow, locked);
-  if (locked) Write(PriceCrossbow, PriceText(crossbow->CoinPrica));
+  if (locked) Write(PriceCrossbow, engine::ShortestText(crossbow->CoinPrica));
   Show(BuyCrossbowBTN, locked);
   Show(SelectCrossbowBTN, !locked && !inUse);
   Show(SelectedCrossbowBTN, !locked && inUse);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/desktop/CurlHttpClient.h"
 #include "engine/platform/Platform.h"
 #include "services/ServicesTestSupport.h"
 
@@ -22,7 +23,7 @@ class ServerDataLoaderTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(server.running());
     engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
-    engine::Platform::SetHttp(std::make_unique<engine::HttpClient>());
+    engine::Platform::SetHttp(std::make_unique<engine::CurlHttpClient>());
     UseSettings(server.Url("/config"));
     ServerDataLoader::IsReady = false;
   }
@@ -187,6 +188,22 @@ TEST_F(ServerDataLoaderTest, TheAddressIsTheSettingOrTheHostAndPathWithAFreshQue
     const int r = std::stoi(q.substr(q.find("?r=") + 3));
     EXPECT_GE(r, 22222);
     EXPECT_LT(r, 99999);
+  }
+}
+
+// The query goes before a fragment, or the client never sends it.
+TEST_F(ServerDataLoaderTest, AnAddressWithAQueryOrAFragmentKeepsOurQuery) {
+  const char* addresses[] = {"/config?v=2", "/config#top", "/config?v=2#top?x"};
+  for (const char* address : addresses) {
+    UseSettings(server.Url(address));
+    RunOnce();
+  }
+  const auto queries = server.queries();
+  ASSERT_EQ(queries.size(), std::size(addresses));
+  for (size_t i = 0; i < queries.size(); ++i) {
+    // The server's record is "path?r=N", N empty when no r arrived.
+    EXPECT_EQ(queries[i].size(), std::string("/config?r=12345").size())
+        << addresses[i] << ": " << queries[i];
   }
 }
 

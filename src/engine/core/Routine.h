@@ -12,10 +12,11 @@
 // GCC 12 may destroy a temporary awaited in place twice when it owns
 // resources: give a WaitUntil whose condition captures anything but plain
 // values a name first (`WaitUntil done{...}; co_await done;`).
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "engine/core/Coroutine.h"
 
 namespace engine {
 
@@ -35,7 +36,6 @@ class Routine {
     double wakeAt = 0;  // scaled game time
     bool waitFrame = false;
     std::function<bool()> until;
-    double (*clock)() = nullptr;
 
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

@@ -6,7 +6,10 @@
 #include <filesystem>
 
 #include "InterfaceFixture.h"
+#include "common/SingletonObj.h"
+#include "engine/desktop/SdlBackend.h"
 #include "engine/render/FrameRenderer.h"
+#include "progress/PopUpShopRandom.h"
 #include "progress/SaveProgressController.h"
 #include "scene/ui/UiArt.h"
 #include "scene/ui/UiKit.h"
@@ -27,6 +30,7 @@ class InterfaceShots : public InterfaceWorld, public ::testing::WithParamInterfa
       image.raycastTarget = false;
       image.rectTransform()->Stretch();
     }
+    withCatalogue = true;
     Build();
     const char* dir = std::getenv("SPINBOLT_UI_SHOTS");
     folder = dir ? dir : "/tmp/spinbolt-ui";
@@ -38,7 +42,7 @@ class InterfaceShots : public InterfaceWorld, public ::testing::WithParamInterfa
   void Shot(const std::string& name) {
     static const char* kCodes[] = {"en", "de", "es", "ru"};
     const auto file = folder / (name + "-" + kCodes[GetParam()] + ".png");
-    engine::Image image = engine::FrameRenderer::RenderToImage(scene);
+    engine::Image image = engine::SdlBackend::RenderToImage(scene);
     ASSERT_FALSE(image.empty());
     ASSERT_TRUE(image.SavePng(file.string())) << file;
   }
@@ -88,6 +92,18 @@ TEST_P(InterfaceShots, DISABLED_EveryPageAndPopup) {
   stats->AddPoint(377);
   ShowPopup(PopupBase::PopupType::ENDGAME);
   Shot("popup-end-game");
+  parts.helper->hidePopUp();
+  game->PopUpRand->ShowPopUp();
+  Run(0.5);
+  Shot("popup-crossbow-offer");
+  game->PopUpRand->ClosePopUp();
+  Run(0.5);
+  for (auto& crossbow : SingletonObj<ShopController>::Instance()->CrossBows) {
+    crossbow.StatePurchase = 1;
+  }
+  game->PopUpRand->ShowPopUp();
+  Run(0.5);
+  Shot("popup-crossbow-offer-empty");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InterfaceShots, ::testing::Values(0, 1, 3));

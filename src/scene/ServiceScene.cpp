@@ -1,4 +1,4 @@
-#include "services/ServiceScene.h"
+#include "scene/ServiceScene.h"
 
 #include <memory>
 
@@ -8,9 +8,11 @@
 #include "game/GameController.h"
 #include "game/LevelController.h"
 #include "scene/ui/AdViews.h"
+#include "scene/ui/LeaderboardViews.h"
 #include "services/AdController.h"
 #include "services/GPGSManager.h"
 #include "services/LeaderboardController.h"
+#include "services/PrivacyControll.h"
 #include "services/ServerDataLoader.h"
 #include "services/ShakeObject.h"
 #include "services/StandInAdNetwork.h"
@@ -45,6 +47,7 @@ void HoldPlayDuringAds(StandInAdNetwork& network, const engine::Ref<GameControll
 void BuildSocial(engine::Scene& scene) {
   auto holder = scene.CreateObject("Social");
   auto& service = holder->AddComponent<StandInSocialService>();
+  service.leaderboardView = BuildLeaderboardScreen;
   holder->AddComponent<GPGSManager>().social = service.ref<StandInSocialService>();
   holder->AddComponent<LeaderboardController>();
 }
@@ -89,6 +92,9 @@ void BuildServices(engine::Scene& scene, const engine::Ref<GameController>& game
   StandInAdNetwork& network = BuildStandInNetwork(*holder);
   auto& ads = holder->AddComponent<AdController>();
   ads.network = network.ref<StandInAdNetwork>();
+  if (auto privacy = scene.FindObjectOfType<PrivacyControll>(true)) {
+    privacy->OnAccepted.AddListener(ads.ref<AdController>(), &AdController::ConsentGiven);
+  }
   if (game) {
     ads.OnContinueRewardEvent.AddListener(game, &GameController::ContinueAfterAd);
     HoldPlayDuringAds(network, game);
