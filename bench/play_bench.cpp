@@ -1,7 +1,7 @@
-// Costs of the game's own frames: the main menu and autoplayed play, each
-// frame's update and the building of its draw list (replayed onto a backend
-// that only records, so no rasterizer is measured). Counters give the median
-// and 95th percentile of single frames.
+// What a frame of play costs: the built-in player plays the first levels,
+// each frame's update and the building of its draw list (replayed onto a
+// backend that only records, so no rasterizer is measured). Counters give the
+// median and 95th percentile of single frames (the menu's frame: menu_bench).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -75,12 +75,6 @@ void TimeFrames(benchmark::State& state, Game& game) {
   state.counters["frame_median_us"] = Percentile(frames, 0.5);
   state.counters["frame_p95_us"] = Percentile(frames, 0.95);
 }
-
-void BM_MenuFrame(benchmark::State& state) {
-  Game game;
-  TimeFrames(state, game);
-}
-BENCHMARK(BM_MenuFrame)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_AutoplayedFrame(benchmark::State& state) {
   Game game;
