@@ -70,3 +70,14 @@ add_custom_target(web_site ALL
           -DPAGE=${CMAKE_SOURCE_DIR}/src/app/web -P ${CMAKE_SOURCE_DIR}/cmake/WebSite.cmake
   VERBATIM)
 add_dependencies(web_site spinbolt web_icon_files)
+
+# The busy scene's benchmark for the browser, in ${CMAKE_BINARY_DIR}/bench
+# (run by tests/web/bench.mjs, with the page's own figures).
+if(SPINBOLT_BENCH)
+  add_executable(busy_scene_web bench/web/BusySceneWeb.cpp)
+  target_link_libraries(busy_scene_web PRIVATE busy_scene spinbolt_web)
+  target_link_options(busy_scene_web PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
+                      -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1)
+  set_target_properties(busy_scene_web PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  configure_file(bench/web/busy.html ${CMAKE_BINARY_DIR}/bench/busy.html COPYONLY)
+endif()
