@@ -4,7 +4,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "app/UiDriver.h"
+#include "app/WidgetCommands.h"
 #include "engine/core/NumberText.h"
 #include "engine/platform/JsonMapping.h"
 #include "engine/platform/Log.h"

@@ -25,6 +25,8 @@ GameSounds GameSounds::Make() {
   s.click = Finish(ClickSound(), "click");
   s.boss = Finish(BossSound(), "boss");
   s.win = Finish(WinSound(), "win");
+  constexpr float kD = 1.1225f, kF = 1.3348f;  // a whole tone and a fourth up
+  s.wins = {s.win, Finish(WinSound(kD), "win-d"), Finish(WinSound(kF), "win-f")};
   s.lose = Finish(LoseSound(), "lose");
   return s;
 }

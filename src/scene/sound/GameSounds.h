@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 
@@ -17,6 +18,9 @@ inline constexpr float kSoundPeak = 0.8f;
 
 struct GameSounds {
   ClipPtr shot, thunk, clink, coin, breakApart, click, boss, win, lose;
+  // The level-won jingle in C ("win"), D ("win-d") and F ("win-f"): a won
+  // level sounds one of them at random.
+  std::vector<ClipPtr> wins;
 
   // Synthesizes every clip (a few milliseconds).
   static GameSounds Make();
