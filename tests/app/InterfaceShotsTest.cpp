@@ -1,0 +1,219 @@
+// Every page and popup of the game in each language, as a player meets them,
+// drawn and checked (ScreenCheck.h): no text cut or shrunk, no tap target
+// too small or overlapping another, no sprite cut by its frame. The PNGs it
+// looked at and a contact sheet per language go to $SPINBOLT_UI_SHOTS
+// (default: interface-shots/ in the working directory); the test prints
+// where. Run alone with
+//   game_tests --gtest_filter='*InterfaceShots*'
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <set>
+
+#include "app/ContactSheet.h"
+#include "app/GameScene.h"
+#include "app/GameSession.h"
+#include "app/ScreenCheck.h"
+#include "common/SingletonObj.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIDriver.h"
+#include "game/GameController.h"
+#include "progress/PlayerStats.h"
+#include "progress/SaveProgressController.h"
+#include "ui/UIController.h"
+#include "ui/UIControllerHelper.h"
+
+namespace app {
+namespace {
+
+const char* const kCodes[] = {"en", "de", "es", "ru"};
+
+class InterfaceShots : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    const char* dir = std::getenv("SPINBOLT_UI_SHOTS");
+    folder = std::filesystem::absolute(dir ? dir : "interface-shots") / code();
+    std::filesystem::create_directories(folder);
+    AppOptions options;
+    options.seed = 7;
+    options.offline = true;
+    options.systemLanguage = code();
+    options.dataDir = (folder / "data").string();
+    std::filesystem::remove_all(options.dataDir);
+    SetUpPlatform(options);
+    engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
+    session = std::make_unique<GameSession>(options, std::make_unique<GameScene>());
+    renderer = std::make_unique<engine::FrameRenderer>(engine::SdlBackend::Offscreen());
+  }
+  void TearDown() override {
+    renderer.reset();
+    session.reset();
+    WriteSheets();
+  }
+
+  std::string code() const { return kCodes[GetParam()]; }
+  engine::Scene& scene() { return session->scene(); }
+  void Run(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) session->Step(0.01);
+  }
+  engine::FrameRunner Runner() {
+    return [this] { session->Step(0.01); };
+  }
+  void Press(const std::string& name, double settle = 0.8) {
+    ASSERT_EQ(engine::PressButton(scene(), name, Runner()), "") << name;
+    Run(settle);
+  }
+  // A finger on the middle of `name` (widgets that are not buttons).
+  void Tap(const std::string& name, double settle = 0.6) {
+    auto object = scene().Find(name);
+    ASSERT_TRUE(object) << name;
+    const engine::Vec2 at = engine::RectOf(*object)->WorldRect().Center();
+    auto& input = scene().input();
+    input.pointerPosition = at;
+    input.pointerPressed = input.pointerHeld = true;
+    session->Step(0.01);
+    input.pointerHeld = false;
+    input.pointerReleased = true;
+    Run(settle);
+  }
+  void Back(double settle = 0.6) {
+    scene().input().backPressed = true;
+    Run(settle);
+  }
+
+  // Draws the screen as it stands, keeps the picture and checks it.
+  void Look(const std::string& name) {
+    SCOPED_TRACE(name);
+    const engine::Image image = renderer->Capture(scene());
+    ASSERT_FALSE(image.empty());
+    ASSERT_TRUE(image.SavePng((folder / (name + ".png")).string()));
+    shots.push_back({name, contact_sheet::Half(image)});
+    for (auto* check : {&screen_check::TextProblems, &screen_check::TapProblems}) {
+      for (const auto& problem : check(scene())) ADD_FAILURE() << name << ": " << problem;
+    }
+    for (const auto& problem : screen_check::SpriteProblems(scene(), sprites)) {
+      ADD_FAILURE() << name << ": " << problem;
+    }
+  }
+
+  void WriteSheets() {
+    for (size_t first = 0, sheet = 1; first < shots.size();
+         first += contact_sheet::kPerSheet, ++sheet) {
+      const size_t last = std::min(shots.size(), first + contact_sheet::kPerSheet);
+      const std::vector<contact_sheet::Shot> part(shots.begin() + first, shots.begin() + last);
+      const auto file = folder / ("sheet-" + code() + "-" + std::to_string(sheet) + ".png");
+      EXPECT_TRUE(contact_sheet::Sheet("Spinbolt, " + code(), part).SavePng(file.string()));
+    }
+    std::cout << "Interface shots and contact sheets: " << folder.string() << "\n";
+  }
+
+  GameController& game() { return *SingletonObj<GameController>::Instance(); }
+  UIControllerHelper& helper() { return *game().uiHelper; }
+
+  std::filesystem::path folder;
+  std::unique_ptr<GameSession> session;
+  std::unique_ptr<engine::FrameRenderer> renderer;
+  std::vector<contact_sheet::Shot> shots;
+  std::set<uint64_t> sprites;
+};
+
+TEST_P(InterfaceShots, EveryPageAndPopup) {
+  Run(1.5);
+  Look("consent");
+  Press("PrivacyPolicyButton");
+  Look("parental-gate");
+  Press("GateCloseButton", 0.5);
+  Press("AcceptPrivacyButton", 1.5);
+  Look("main-menu");
+  Press("GiftButton", 0.6);
+  Look("main-menu-gift-taken");
+  Press("CoinsForAdButton", 1.5);
+  Look("ad-rewarded");
+  Press("AdCloseButton", 1);
+  Press("LeaderboardButton", 1.5);
+  Look("leaderboard");
+  Press("LeaderboardCloseButton", 0.6);
+
+  Press("SettingsButton", 1.2);
+  Look("settings");
+  Tap("LanguageDropdown");
+  Look("settings-language-list");
+  Back();  // closes the list, and only the list
+  ASSERT_EQ(engine::SelectOption(scene(), "LanguageDropdown", GetParam(), Runner()), "");
+  Press("SoundSwitch", 0.5);
+  Look("settings-sound-off");
+  Press("SoundSwitch", 0.5);
+  Press("ShowLogButton", 0.8);
+  Look("log");
+  Press("LogCloseButton", 0.6);
+  Press("SettingsBackButton", 1.2);
+
+  Press("ShopButton", 1.2);
+  Look("market-crossbows");
+  Press("CrossbowsRightButton", 0.6);
+  Press("CrossbowItem1", 0.6);
+  Press("ShowDetailCrossbowButton");
+  Look("market-crossbow-detail");
+  Press("DetailCloseButton", 0.6);
+  Press("ArrowsTabButton", 0.8);
+  Look("market-arrows");
+  Press("GetForCoinsArrowButton", 0.6);
+  Look("market-not-enough-coins");
+  Press("BannerCloseButton", 0.6);
+  for (int i = 0; i < 7; ++i) Press("ArrowsRightButton", 0.4);
+  Press("ArrowItem7", 0.6);
+  Look("market-granted-arrow");
+  Press("ShowDetailArrowButton");
+  Look("market-arrow-detail");
+  Press("DetailCloseButton", 0.6);
+  Press("MarketBackButton", 1.2);
+
+  Press("PlayButton", 2);
+  Look("hud");
+  Press("PauseButton", 0.8);
+  Look("pause");
+  Press("ResumeButton", 1);
+  game().GameOver();
+  Run(2);
+  Look("second-chance");
+  Run(16);
+  Look("second-chance-over");
+
+  game().curLevelIndex = game().levelPreferences[0].SimpleLevelCount;
+  helper().hidePopUp();
+  game().StartGame();
+  Run(0.8);
+  Look("boss-intro");
+  Run(2.5);
+  Look("hud-boss");
+  game().GameOver();
+  Run(3.5);
+  Look("second-chance-boss");
+  helper().hidePopUp();
+  UIController::instance->ShowPopup(PopupBase::PopupType::BOSSDEFEATED);
+  Run(0.8);
+  Look("boss-defeated");
+  helper().ShowSavePopUp();
+  Run(0.8);
+  Look("save-level");
+  helper().hidePopUp();
+  game().ShowAddCrossbow();
+  Run(0.8);
+  Look("crossbow-offer");
+  helper().hidePopUp();
+  SingletonObj<PlayerStats>::Instance()->AddPoint(377);
+  helper().ShowEndGamePopUp();
+  Run(1);
+  Look("end-game");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InterfaceShots, ::testing::Values(0, 1, 2, 3),
+                         [](const auto& info) { return std::string(kCodes[info.param]); });
+
+}  // namespace
+}  // namespace app
