@@ -24,7 +24,8 @@
 #include "engine/ui/UIDriver.h"
 #include "game/GameController.h"
 #include "progress/PlayerStats.h"
-#include "progress/SaveProgressController.h"
+#include "services/AdController.h"
+#include "services/LikeKontroller.h"
 #include "ui/UIController.h"
 #include "ui/UIControllerHelper.h"
 
@@ -198,18 +199,34 @@ TEST_P(InterfaceShots, EveryPageAndPopup) {
   UIController::instance->ShowPopup(PopupBase::PopupType::BOSSDEFEATED);
   Run(0.8);
   Look("boss-defeated");
+  game().curStageIndex = 2;  // the second stage beaten
   helper().ShowSavePopUp();
   Run(0.8);
   Look("save-level");
   helper().hidePopUp();
+  game().Play();
   game().ShowAddCrossbow();
   Run(0.8);
   Look("crossbow-offer");
-  helper().hidePopUp();
+  Press("OfferCloseButton", 0.8);
   SingletonObj<PlayerStats>::Instance()->AddPoint(377);
   helper().ShowEndGamePopUp();
-  Run(1);
+  Run(1.5);
   Look("end-game");
+
+  Press("EndMenuButton", 1.2);
+  // Shown when one is loaded and the last one was long enough ago.
+  for (int tries = 0; tries < 40 && !scene().Find("AdInterstitialCanvas"); ++tries) {
+    if (auto ads = AdController::Instance) ads->ShowInterstitial();
+    Run(1);
+  }
+  Run(1);
+  Look("ad-interstitial");
+  Press("AdCloseButton", 1);
+  scene().FindObjectOfType<LikeKontroller>(true)->ShowBanner();
+  Run(0.8);
+  Look("rate-prompt");
+  Press("RateLaterButton", 0.8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InterfaceShots, ::testing::Values(0, 1, 2, 3),

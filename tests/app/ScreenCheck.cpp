@@ -162,9 +162,9 @@ std::vector<std::string> TapProblems(engine::Scene& scene) {
   return problems;
 }
 
-std::vector<std::string> EdgesTouched(const engine::Image& picture) {
-  std::vector<std::string> touched;
-  if (picture.empty()) return touched;
+std::vector<std::string> CutEdges(const engine::Image& picture) {
+  std::vector<std::string> cut;
+  if (picture.empty()) return cut;
   const int w = picture.width(), h = picture.height();
   auto opaque = [&](int x, int y) { return picture.PixelAt(x, y)[3] >= 160 ? 1 : 0; };
   int counts[4] = {0, 0, 0, 0};  // left, top, right, bottom
@@ -180,23 +180,20 @@ std::vector<std::string> EdgesTouched(const engine::Image& picture) {
   const int lengths[4] = {h, w, h, w};
   for (int side = 0; side < 4; ++side) {
     // Art that merely grazes its frame leaves a pixel or two on the edge.
-    if (counts[side] >= std::min(lengths[side], 6)) touched.push_back(names[side]);
+    const bool touches = counts[side] >= std::min(lengths[side], 6);
+    if (touches && counts[(side + 2) % 4] * 2 < counts[side]) cut.push_back(names[side]);
   }
-  return touched;
-}
-
-bool LooksCut(const std::vector<std::string>& touched) {
-  return !touched.empty() && touched.size() < 4;
+  return cut;
 }
 
 std::vector<std::string> SpriteProblems(engine::Scene& scene, std::set<uint64_t>& checked) {
   std::vector<std::string> problems;
   auto look = [&](const engine::SpritePtr& sprite, const engine::Object& object) {
     if (!sprite || !checked.insert(sprite->id()).second) return;
-    const auto touched = EdgesTouched(sprite->CopyPixels());
-    if (!LooksCut(touched)) return;
+    const auto cut = CutEdges(sprite->CopyPixels());
+    if (cut.empty()) return;
     std::string sides;
-    for (const auto& side : touched) sides += (sides.empty() ? "" : ", ") + side;
+    for (const auto& side : cut) sides += (sides.empty() ? "" : ", ") + side;
     problems.push_back("sprite of " + Named(object) + " (" + std::to_string(sprite->width()) + "x" +
                        std::to_string(sprite->height()) + ") is cut at its " + sides + " edge");
   };

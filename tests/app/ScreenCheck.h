@@ -26,11 +26,10 @@ std::vector<std::string> TapProblems(engine::Scene& scene);
 // so that a sprite on many screens costs one look.
 std::vector<std::string> SpriteProblems(engine::Scene& scene, std::set<uint64_t>& checked);
 
-// The sides ("left", "top", "right", "bottom") along which the picture's
-// opaque pixels run into the image's edge.
-std::vector<std::string> EdgesTouched(const engine::Image& picture);
-// Touching some edges and not all four: a picture cut by its frame. A picture
-// that fills its frame (a panel, a gradient) touches all four.
-bool LooksCut(const std::vector<std::string>& touched);
+// The edges ("left", "top", "right", "bottom") where the picture is cut: its
+// opaque pixels run into that edge of the image and far less into the
+// opposite one. A shape that fills its frame (a panel, a gradient, a pill)
+// meets opposite edges alike.
+std::vector<std::string> CutEdges(const engine::Image& picture);
 
 }  // namespace screen_check

@@ -29,6 +29,17 @@ engine::UIText& PopupTitle(TextBook& book, const std::string& key, const PopupFr
   return title;
 }
 
+engine::UIText& PopupTallTitle(TextBook& book, const std::string& key, const PopupFrame& frame,
+                               float top) {
+  TextLook look;
+  look.size = 56;
+  look.color = colors::kInk;
+  look.wrap = true;
+  engine::UIText& title = Translated(book, key, frame.panel, key, look);
+  Place(title.object(), {frame.panelSize.x - 40, kTallTitleHeight}, top);
+  return title;
+}
+
 engine::UIText& PopupText(TextBook& book, const std::string& key, const PopupFrame& frame,
                           float top, float height) {
   TextLook look;

@@ -1,6 +1,7 @@
 // The settings: the sound switch and the language.
 #include "engine/core/Object.h"
 #include "scene/ui/InterfacePages.h"
+#include "scene/ui/SpeakerIcon.h"
 #include "scene/ui/SwitchLabelLanguage.h"
 #include "scene/ui/UiKit.h"
 #include "ui/SoundController.h"
@@ -15,9 +16,11 @@ using namespace ui_kit;
 namespace {
 
 constexpr Vec2 kCard{620, 420};
-constexpr Vec2 kSwitch{150, 76};
-constexpr float kKnobInset = 6;
-constexpr Vec2 kSwitchLabel{300, 76};
+constexpr Vec2 kSwitch{160, 84};
+constexpr float kKnobInset = 7;
+constexpr Vec2 kSwitchLabel{300, 84};
+constexpr float kSoundRowTop = 44;
+constexpr float kSpeaker = 60;
 
 TextLook CardText(float size) {
   TextLook look;
@@ -33,7 +36,7 @@ engine::Slider& BuildSwitch(PageContext& context, const Ref<engine::Object>& car
   engine::Slider& slider = engine::CreateSlider(card, "SoundSwitch", engine::Color::Rgb(0xc9c1da),
                                                 colors::kSwitchOn, engine::Color::Rgb(0xffffff));
   slider.wholeNumbers = true;
-  engine::RectOf(slider.object())->Anchor({1, 0}, kSwitch, {-40, 48});
+  engine::RectOf(slider.object())->Anchor({1, 0}, kSwitch, {-40, kSoundRowTop});
   auto* track = slider.object().GetComponent<engine::UIImage>();
   track->sprite = ui_art::Flat(kSwitch, kSwitch.y / 2);
   const Ref<engine::Object> slideArea = slider.object().transform().children()[1];
@@ -70,12 +73,20 @@ Ref<engine::UIText> SwitchCaption(PageContext& context, const Ref<engine::Object
 
 void BuildSoundRow(PageContext& context, const Ref<engine::Object>& card) {
   engine::UIImage& speaker =
-      IconImage(card, "SoundIcon", art::IconKind::SpeakerOn, 60, colors::kInk);
-  engine::RectOf(speaker.object())->Anchor({0, 0}, {60, 60}, {40, 56});
+      IconImage(card, "SoundIcon", art::IconKind::SpeakerOn, kSpeaker, colors::kInk);
+  engine::RectOf(speaker.object())
+      ->Anchor({0, 0}, {kSpeaker, kSpeaker}, {40, kSoundRowTop + (kSwitch.y - kSpeaker) / 2});
   engine::Slider& slider = BuildSwitch(context, card);
+  auto& icon = speaker.object().AddComponent<SpeakerIcon>();
+  icon.slider = slider.ref<engine::Slider>();
+  icon.image = speaker.ref<engine::UIImage>();
+  icon.on = speaker.sprite;
+  icon.off = art::Icon(art::IconKind::SpeakerOff, kSpeaker, colors::kInk);
+  slider.object().GetComponent<engine::Button>()->onClick.AddListener(icon.ref<SpeakerIcon>(),
+                                                                      &SpeakerIcon::Refresh);
   SwitchControll& control = *context.parts.soundLabel.get();
   engine::UIText& shown = Label(card, "SoundSwitchLabel", CardText(38));
-  engine::RectOf(shown.object())->Anchor({0, 0}, kSwitchLabel, {116, 48});
+  engine::RectOf(shown.object())->Anchor({0, 0}, kSwitchLabel, {116, kSoundRowTop});
   control.Label = shown.ref<engine::UIText>();
 
   // Both captions come from the language table; the switch label copies one.

@@ -72,9 +72,11 @@ engine::Button& PillButton(TextBook& book, const std::string& key,
   look.size = size.y * 0.42f;
   look.outline = true;
   engine::UIText& label = Translated(book, key, background.object().ref(), name + "Label", look);
-  // Above the pill's lip, clear of its rounded ends.
+  // Above the pill's lip; the letters may reach into the rounded ends as far
+  // as the curve leaves room at their height.
   const float lip = std::max(3.0f, size.y * 0.08f) + 3;
-  label.rectTransform()->Stretch(size.y * 0.4f, 4, size.y * 0.4f, lip + 4);
+  const float ends = size.y * 0.3f;
+  label.rectTransform()->Stretch(ends, 4, ends, lip + 4);
   engine::Button& button = background.object().AddComponent<engine::Button>();
   button.targetGraphic = background.ref<engine::Graphic>();
   return button;
