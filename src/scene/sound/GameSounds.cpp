@@ -8,8 +8,8 @@
 namespace sound {
 namespace {
 
-ClipPtr Finish(engine::Synth::Signal signal, std::string name) {
-  signal.Normalize(kSoundPeak);
+ClipPtr Finish(engine::Synth::Signal signal, std::string name, float peak) {
+  signal.Normalize(peak);
   return std::make_shared<const engine::AudioClip>(signal.ToClip(std::move(name)));
 }
 
@@ -17,15 +17,15 @@ ClipPtr Finish(engine::Synth::Signal signal, std::string name) {
 
 GameSounds GameSounds::Make() {
   GameSounds s;
-  s.shot = Finish(ShotSound(), "shot");
-  s.thunk = Finish(ThunkSound(), "thunk");
-  s.clink = Finish(ClinkSound(), "clink");
-  s.coin = Finish(CoinSound(), "coin");
-  s.breakApart = Finish(BreakSound(), "break");
-  s.click = Finish(ClickSound(), "click");
-  s.boss = Finish(BossSound(), "boss");
-  s.win = Finish(WinSound(), "win");
-  s.lose = Finish(LoseSound(), "lose");
+  s.shot = Finish(ShotSound(), "shot", 0.28f);
+  s.thunk = Finish(ThunkSound(), "thunk", 0.3f);
+  s.clink = Finish(ClinkSound(), "clink", 0.28f);
+  s.coin = Finish(CoinSound(), "coin", 0.22f);
+  s.breakApart = Finish(BreakSound(), "break", 0.3f);
+  s.click = Finish(ClickSound(), "click", 0.25f);
+  s.boss = Finish(BossSound(), "boss", 0.5f);
+  s.win = Finish(WinSound(), "win", 0.32f);
+  s.lose = Finish(LoseSound(), "lose", 0.32f);
   return s;
 }
 

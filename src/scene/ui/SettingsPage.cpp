@@ -132,11 +132,25 @@ void BuildLanguageRow(PageContext& context, const Ref<engine::Object>& card) {
   chevron.sprite = ui_art::Chevron(44);
   chevron.raycastTarget = false;
   engine::RectOf(chevron.object())->Anchor({1, 0.5f}, {44, 44}, {-24, 0});
-  drop.itemHeight = 84;
-  drop.listColor = colors::kInk;
-  drop.itemColor = engine::Color::Rgb(0x3b3160);
-  drop.selectedItemColor = engine::Color::Rgb(0x2f80ed);
-  drop.itemTextColor = engine::Color::Rgb(0xffffff);
+  // The open list is a card of its own with rounded options in the caption's
+  // bold letters, the chosen one marked.
+  drop.itemHeight = 88;
+  drop.itemGap = 8;
+  drop.listPadding = 10;
+  drop.listFont = engine::kFontBold;
+  drop.itemAlignment = engine::TextAlign::MiddleLeft;
+  drop.itemTextInset = 28;
+  const float listHeight =
+      drop.itemHeight * static_cast<float>(drop.options.size()) + 2 * drop.listPadding;
+  drop.listSprite =
+      art::Panel(kBox.x, listHeight, 28, colors::kPanel, colors::kPanelShade, colors::kPanelRim);
+  drop.listColor = engine::Color::Rgb(0xffffff);
+  drop.itemSprite = ui_art::Flat(
+      {kBox.x - 2 * drop.listPadding - drop.itemGap, drop.itemHeight - drop.itemGap}, 20);
+  drop.itemColor = engine::Color::Rgb(0xece5f7);
+  drop.selectedItemColor = engine::Color::Rgb(0xcdbdf2);
+  drop.itemTextColor = colors::kInk;
+  drop.checkSprite = art::Icon(art::IconKind::Check, 40);  // white, tinted by the text colour
 
   const Ref<engine::Dropdown> dropRef = drop.ref<engine::Dropdown>();
   if (auto lang = context.links.lang) {
