@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/anim/Animator.h"
+#include "engine/desktop/SdlBackend.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/RigidBody2D.h"
@@ -15,7 +16,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Painter.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIBuild.h"
 

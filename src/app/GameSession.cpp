@@ -1,35 +1,20 @@
 #include "app/GameSession.h"
 
 #include <chrono>
-#include <filesystem>
 
-#include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/WallClock.h"
 
 namespace app {
 
 void SetUpPlatform(const AppOptions& options) {
-  namespace fs = std::filesystem;
-  const fs::path dir =
-      options.dataDir.empty() ? engine::DefaultDataDir() : fs::path(options.dataDir);
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) engine::Log::Error("data directory " + dir.string() + ": " + ec.message());
-  engine::Platform::SetPrefs(engine::Preferences::Open(dir / engine::kPreferencesFileName));
-
   engine::Settings settings = engine::Settings::LoadResource();
   if (!options.configUrl.empty()) settings.Override("config_url", options.configUrl);
   // How the stand-in advertising network and sign-in answer.
   settings.Override("ads_mode", options.ads);
   settings.Override("signin_mode", options.signin);
   engine::Platform::SetSettings(std::move(settings));
-
-  auto device = std::make_unique<engine::DesktopDevice>();
-  device->SetLanguageOverride(options.systemLanguage);
-  device->SetOffline(options.offline);
-  engine::Platform::SetDevice(std::move(device));
-  engine::Platform::http().SetOffline(options.offline);
+  if (options.offline) engine::Platform::http().SetOffline(true);
   engine::WallClock::SetOffsetSeconds(options.clockOffsetSeconds);
 }
 

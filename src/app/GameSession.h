@@ -31,8 +31,9 @@ class GameSession {
   bool autoplay_ = false;
 };
 
-// Sets up the process-wide services (preferences, settings, device, HTTP,
-// wall clock) from the command line.
+// Sets up the process-wide services every target shares (settings, wall
+// clock, an offline HTTP client) from the options, once the target has
+// installed its own preferences store, device and HTTP client.
 void SetUpPlatform(const AppOptions& options);
 
 }  // namespace app

@@ -4,9 +4,20 @@
 #include "app/Hosts.h"
 #include "app/ScriptDriver.h"
 #include "app/SessionHost.h"
+#include "engine/desktop/SdlBackend.h"
 #include "engine/platform/Log.h"
+#include "engine/render/FrameRenderer.h"
 
 namespace app {
+
+std::function<engine::Image()> OffscreenCapture(GameSession& session) {
+  // Drawn by SDL's software renderer, made at the first shot: no display needed.
+  auto shots = std::make_shared<std::unique_ptr<engine::FrameRenderer>>();
+  return [&session, shots] {
+    if (!*shots) *shots = std::make_unique<engine::FrameRenderer>(engine::SdlBackend::Offscreen());
+    return (*shots)->Capture(session.scene());
+  };
+}
 
 int RunHeadless(const AppOptions& options, std::unique_ptr<SceneHooks> hooks) {
   std::ifstream file;
@@ -20,7 +31,7 @@ int RunHeadless(const AppOptions& options, std::unique_ptr<SceneHooks> hooks) {
     script = &file;
   }
   GameSession session(options, std::move(hooks));
-  SessionHost host(session, {});
+  SessionHost host(session, {}, OffscreenCapture(session));
   ScriptDriver driver(host, std::cout);
   return driver.Run(*script);
 }

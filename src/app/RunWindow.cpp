@@ -10,9 +10,11 @@
 #include "app/ScriptDriver.h"
 #include "app/SessionHost.h"
 #include "engine/audio/Audio.h"
+#include "engine/desktop/SdlBackend.h"
+#include "engine/desktop/SdlMixerAudio.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/SdlBackend.h"
+#include "engine/render/FrameRenderer.h"
 
 namespace app {
 
@@ -133,7 +135,7 @@ int RunWindow(const AppOptions& options, std::unique_ptr<SceneHooks> hooks) {
     std::cerr << "spinbolt: cannot open a window (" << SDL_GetError() << ")\n";
     return 1;
   }
-  engine::Audio::SetBackend(engine::Audio::OpenDevice());
+  engine::Audio::SetBackend(engine::OpenSdlMixerAudio());
   int status = 0;
   {
     engine::FrameRenderer renderer(engine::SdlBackend::ForWindow(window));

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/UiDriver.h"
+#include "engine/core/NumberText.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 
@@ -19,12 +20,6 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
-bool ParseNumber(const std::string& text, double& value) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc() && ptr == end && std::isfinite(value);
-}
-
 bool ParseCount(const std::string& text, long& value) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
@@ -33,8 +28,8 @@ bool ParseCount(const std::string& text, long& value) {
 
 nlohmann::json PrefsJson() {
   nlohmann::json all = nlohmann::json::object();
-  for (const auto& [key, value] : engine::Platform::prefs().All()) {
-    std::visit([&](const auto& v) { all[key] = v; }, value);
+  for (const auto& entry : engine::Platform::prefs().All()) {
+    std::visit([&](const auto& v) { all[entry.first] = v; }, entry.second);
   }
   return all;
 }
@@ -80,7 +75,7 @@ bool ScriptDriver::Tap(const std::vector<std::string>& args, std::string& error)
   engine::Vec2 at = host_.DefaultTapPoint();
   if (args.size() == 3) {
     double x = 0, y = 0;
-    if (!ParseNumber(args[1], x) || !ParseNumber(args[2], y)) {
+    if (!engine::ParseFiniteNumber(args[1], x) || !engine::ParseFiniteNumber(args[2], y)) {
       return Fail(error, "tap needs two numbers: tap X Y");
     }
     at = {static_cast<float>(x), static_cast<float>(y)};
@@ -104,7 +99,8 @@ bool ScriptDriver::RunLine(const std::string& line, std::string& error) {
 
   if (cmd == "wait") {
     if (!needs(2, "wait SECONDS")) return false;
-    if (!ParseNumber(args[1], number)) return Fail(error, "wait needs a number of seconds");
+    if (!engine::ParseFiniteNumber(args[1], number))
+      return Fail(error, "wait needs a number of seconds");
     return Advance(number, error);
   }
   if (cmd == "frames") {
@@ -120,14 +116,15 @@ bool ScriptDriver::RunLine(const std::string& line, std::string& error) {
   }
   if (cmd == "hold") {
     if (!needs(3, "hold NAME SECONDS")) return false;
-    if (!ParseNumber(args[2], number) || number < 0 || number > kMaxWaitSeconds) {
+    if (!engine::ParseFiniteNumber(args[2], number) || number < 0 || number > kMaxWaitSeconds) {
       return Fail(error, "hold needs a number of seconds");
     }
     return HoldWidget(host_, args[1], number, error);
   }
   if (cmd == "drag") {
     if (!needs(3, "drag NAME DX")) return false;
-    if (!ParseNumber(args[2], number)) return Fail(error, "drag needs a distance in pixels");
+    if (!engine::ParseFiniteNumber(args[2], number))
+      return Fail(error, "drag needs a distance in pixels");
     return DragScrollView(host_, args[1], static_cast<float>(number), error);
   }
   if (cmd == "select") {
@@ -174,7 +171,7 @@ bool ScriptDriver::RunLine(const std::string& line, std::string& error) {
   }
   if (cmd == "clock") {
     if (!needs(2, "clock +SECONDS") || args[1].size() < 2 || args[1][0] != '+' ||
-        !ParseNumber(args[1].substr(1), number)) {
+        !engine::ParseFiniteNumber(args[1].substr(1), number)) {
       return Fail(error, "usage: clock +SECONDS");
     }
     host_.MoveWallClock(number);

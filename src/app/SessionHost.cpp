@@ -1,7 +1,6 @@
 #include "app/SessionHost.h"
 
 #include "engine/platform/WallClock.h"
-#include "engine/render/SdlBackend.h"
 
 namespace app {
 
@@ -11,13 +10,7 @@ void SessionHost::RunFrame() {
 }
 
 bool SessionHost::WriteShot(const std::string& file, std::string& error) {
-  engine::Image image;
-  if (capture_) {
-    image = capture_();
-  } else {
-    if (!shots_) shots_ = std::make_unique<engine::FrameRenderer>(engine::SdlBackend::Offscreen());
-    image = shots_->Capture(session_.scene());
-  }
+  const engine::Image image = capture_ ? capture_() : engine::Image();
   if (image.empty()) {
     error = "shot: nothing could be drawn";
     return false;

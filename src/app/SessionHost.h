@@ -6,15 +6,14 @@
 
 #include "app/DriverHost.h"
 #include "app/GameSession.h"
-#include "engine/render/FrameRenderer.h"
+#include "engine/render/Image.h"
 
 namespace app {
 
 class SessionHost : public DriverHost {
  public:
-  // `present` runs after each frame (the window draws it); `capture` reads
-  // back the window's own picture for `shot`. Either may be empty: headless
-  // shots are drawn offscreen.
+  // `present` runs after each frame (the window draws it); `capture` draws
+  // the picture for `shot`. Either may be empty; without `capture` a shot fails.
   SessionHost(GameSession& session, std::function<void()> present,
               std::function<engine::Image()> capture = {})
       : session_(session), present_(std::move(present)), capture_(std::move(capture)) {}
@@ -31,7 +30,6 @@ class SessionHost : public DriverHost {
   GameSession& session_;
   std::function<void()> present_;
   std::function<engine::Image()> capture_;
-  std::unique_ptr<engine::FrameRenderer> shots_;
 };
 
 }  // namespace app

@@ -1,14 +1,43 @@
 // Spinbolt: fire arrows into a turning target without hitting the ones
-// already stuck in it.
+// already stuck in it. The desktop's entry: a window, or headless under a script.
+#include <filesystem>
+
 #include "app/AppOptions.h"
 #include "app/DemoScene.h"
 #include "app/GameScene.h"
 #include "app/GameSession.h"
 #include "app/Hosts.h"
+#include "engine/desktop/CurlHttpClient.h"
+#include "engine/desktop/XdgOpen.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+
+namespace {
+
+// The desktop's own services: preferences in the data directory, the
+// desktop opener for addresses, HTTP on curl.
+void SetUpDesktopPlatform(const app::AppOptions& options) {
+  namespace fs = std::filesystem;
+  const fs::path dir =
+      options.dataDir.empty() ? engine::DefaultDataDir() : fs::path(options.dataDir);
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) engine::Log::Error("data directory " + dir.string() + ": " + ec.message());
+  engine::Platform::SetPrefs(engine::Preferences::Open(dir / engine::kPreferencesFileName));
+
+  auto device = std::make_unique<engine::DesktopDevice>(engine::LaunchWithXdgOpen);
+  device->SetLanguageOverride(options.systemLanguage);
+  device->SetOffline(options.offline);
+  engine::Platform::SetDevice(std::move(device));
+  engine::Platform::SetHttp(std::make_unique<engine::CurlHttpClient>());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   app::AppOptions options;
   if (auto exit = app::ParseOptions(argc, argv, options)) return *exit;
+  SetUpDesktopPlatform(options);
   app::SetUpPlatform(options);
   std::unique_ptr<app::SceneHooks> hooks;
   if (options.demo) {

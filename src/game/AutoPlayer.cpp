@@ -59,8 +59,7 @@ std::optional<Flight> PlanFlight(const LevelController& level, BulletController&
   if (distance <= 0 || perStep <= 0) return std::nullopt;
   const int contactStep = static_cast<int>(std::ceil(distance / perStep));
   // The first step during which the tip enters the ring of stuck shafts.
-  const int bandStep =
-      std::max(1, static_cast<int>(std::floor((distance - length) / perStep)) + 1);
+  const int bandStep = std::max(1, static_cast<int>(std::floor((distance - length) / perStep)) + 1);
 
   // The times of the moving steps, frame by frame as the scene runs them.
   std::vector<double> stepTimes;
@@ -87,24 +86,13 @@ std::optional<Flight> PlanFlight(const LevelController& level, BulletController&
   return f;
 }
 
-bool InFlight(const LevelController& level) {
-  for (const auto& made : level.instantBulets) {
-    auto object = made;
-    if (!object) continue;
-    auto* arrow = object->GetComponent<BulletController>();
-    auto* body = object->GetComponent<engine::RigidBody2D>();
-    if (arrow && body && !arrow->IsFixed && arrow->needCheck && body->simulated()) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool AutoPlayer::ShotIsSafe(const GameController& game) {
   auto level = game.level;
   if (!game.IsPlaing || !level || level->PushedBullets >= level->BulletAmount) return false;
   auto arrow = level->CurBullet;
-  if (!arrow || InFlight(*level)) return false;
+  if (!arrow || level->ArrowsInFlight() > 0) return false;
   auto center = level->Center;
   auto* animator = center ? center->GetComponent<engine::Animator>() : nullptr;
   const auto flight = PlanFlight(*level, *arrow);

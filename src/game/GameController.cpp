@@ -33,6 +33,10 @@ bool GameController::BossWasCurrent() const {
 
 void GameController::Update() {
   scene().time().timeScale = time;
+  if (nextLevelWaits_ && !StagePopupsUp()) {
+    nextLevelWaits_ = false;
+    StartGame();
+  }
   auto& input = scene().input();
   if (IsPlaing && input.TapThisFrame()) {
     if (auto current = level) current->Fire();
@@ -71,7 +75,19 @@ void GameController::ApplyPlayBanner() {
   }
 }
 
+// The boss-defeated popup and the save offer after it hold the next level back.
+bool GameController::StagePopupsUp() const {
+  if (auto current = level; current && current->IsInvoking("PopUpDefeat")) return true;
+  auto ui = UIController::instance;
+  return ui && (ui->IsPopupOpen(PopupBase::PopupType::BOSSDEFEATED) ||
+                ui->IsPopupOpen(PopupBase::PopupType::SAVELEVEL));
+}
+
 void GameController::StartGame() {
+  if (StagePopupsUp()) {
+    nextLevelWaits_ = true;
+    return;
+  }
   ApplyPlayBanner();
   auto helper = uiHelper;
   if (curStageIndex > 5) {
@@ -145,7 +161,15 @@ void GameController::StartGame() {
     engine::Log::Error("StartGame: the level template has no LevelController");
   }
   OnGameStart.Invoke();
-  Invoke("ShowGamePlay", 0.2f);
+  // Should the player choose another screen first, this level holds still.
+  if (auto ui = UIController::instance) {
+    ui->ShowScreenLater(*this, "ShowGamePlay", 0.2f, [self = ref<GameController>()] {
+      if (auto game = self) {
+        game->CancelInvoke("Play");
+        game->Playing(false);
+      }
+    });
+  }
 
   if (CountLose >= LoseToShowAdd && !invokeStarted) {
     invokeStarted = true;
@@ -164,6 +188,12 @@ void GameController::StartNewLevel() {
     curLevelIndex += 1;
   }
   Invoke("StartGame", timeToStartNewLwl);
+}
+
+void GameController::StartNewLevelNow() {
+  if (!IsInvoking("StartNewLevel")) return;
+  CancelInvoke("StartNewLevel");
+  StartNewLevel();
 }
 
 void GameController::GameLevelOver(float invokeTime) {
@@ -225,6 +255,7 @@ void GameController::RestartLevel() {
   if (PlayerStats* stats = SingletonObj<PlayerStats>::Instance()) stats->CurPoints = 0;
   if (auto old = level) scene().Destroy(old->object().ref());
   countLevel = 0;
+  nextLevelWaits_ = false;
 }
 
 void GameController::ShowAddCrossbow() {

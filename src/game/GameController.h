@@ -68,6 +68,9 @@ class GameController : public engine::Component, public IGameConroller {
   void ShowArsenalUI(int) override {}
   void UpdateArsenalUI(int) override {}
   void StartNewLevel();
+  // Runs a pending StartNewLevel at once: the player closed the boss-defeated
+  // popup before the run moved on to the next stage.
+  void StartNewLevelNow();
   void DalayedOver();
   void Continue();
   void ContinueAfterAd();
@@ -90,6 +93,8 @@ class GameController : public engine::Component, public IGameConroller {
   const LevelPreference& CurrentPreference() const;
   bool BossWasCurrent() const;
   void ApplyPlayBanner();
+  bool StagePopupsUp() const;
 
   bool isCoinAd_ = false;
+  bool nextLevelWaits_ = false;  // StartGame came while a stage popup was up
 };

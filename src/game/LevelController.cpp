@@ -2,11 +2,13 @@
 
 #include "common/SingletonObj.h"
 #include "engine/anim/Animator.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/BulletController.h"
+#include "game/CrossbowController.h"
 #include "game/GameController.h"
 #include "progress/PlayerStats.h"
 #include "progress/ShopController.h"
@@ -23,6 +25,23 @@ PlayerStats* Stats() {
 
 // A copy of a template under `parent` at a world position, with the rotation
 // the template gives its root (as a world rotation).
+// The length of an arrow along its flight, from its collider.
+float ArrowLength(const BulletController& arrow) {
+  auto* collider = arrow.object().GetComponentInChildren<engine::Collider2D>();
+  if (!collider) return 0;
+  const engine::ColliderShape shape = collider->LocalShape();
+  float length = 2 * shape.radius;
+  if (!shape.circle && shape.count > 0) {
+    float low = shape.points[0].y, high = low;
+    for (int i = 1; i < shape.count; ++i) {
+      low = std::min(low, shape.points[static_cast<size_t>(i)].y);
+      high = std::max(high, shape.points[static_cast<size_t>(i)].y);
+    }
+    length = high - low;
+  }
+  return length * std::abs(collider->transform().lossyScale().y);
+}
+
 engine::Ref<engine::Object> PlaceCopy(engine::Scene& scene, const engine::Template& tpl,
                                       const engine::Ref<engine::Object>& parent,
                                       engine::Vec3 worldPosition) {
@@ -34,6 +53,14 @@ engine::Ref<engine::Object> PlaceCopy(engine::Scene& scene, const engine::Templa
   return made;
 }
 }  // namespace
+
+// A tap that came too soon fires as soon as the arrow before it is clear.
+void LevelController::Update() {
+  if (!shotQueued_ || !CrossbowClear()) return;
+  shotQueued_ = false;
+  GameController* game = Game();
+  if (game && game->IsPlaing) Fire();
+}
 
 void LevelController::OnDestroy() {
   // Arrows live outside the level's hierarchy.
@@ -84,7 +111,7 @@ float LevelController::SpeedOf(int crossbow) const {
 
 void LevelController::InitBullet() {
   if (PlayerStats* stats = Stats()) currArrow = stats->GetCurArrow();
-  if (PushedBullets >= BulletAmount) return;
+  if (PushedBullets + ArrowsInFlight() >= BulletAmount) return;
   MakeWaitingArrow();
   auto arrow = CurBullet;
   if (!arrow) return;
@@ -120,25 +147,78 @@ void LevelController::MakeWaitingArrow() {
   }
 }
 
+void LevelController::UseCrossbowInUse() {
+  PlayerStats* stats = Stats();
+  tempCurCrossbow = stats ? stats->CurCross : 0;
+  crossbowSpeed = SpeedOf(tempCurCrossbow);
+  if (auto arrow = CurBullet) arrow->buletSpeed = crossbowSpeed;
+  if (auto view = crosControll) view->UpdateCrossbow();
+}
+
+// With no arrow waiting, the next one is made with the new arrow anyway.
+void LevelController::UseArrowInUse() {
+  auto waiting = CurBullet;
+  if (!waiting) return;
+  engine::Object* old = &waiting->object();
+  std::erase_if(instantBulets,
+                [old](const engine::Ref<engine::Object>& o) { return o.get() == old; });
+  scene().Destroy(old->ref());
+  CurBullet.reset();
+  InitBullet();
+}
+
 void LevelController::PlayCrossbow(const char* state) {
   if (auto anim = CrossbowAnim; anim && anim->object().activeSelf()) anim->Play(state);
 }
 
+// Arrows in flight count against the quiver, so that no more arrows leave
+// than it holds; and an arrow leaves only once the one before it has cleared
+// the crossbow, so that the two never meet there.
 void LevelController::Fire() {
-  if (PushedBullets >= BulletAmount) {
+  if (PushedBullets + ArrowsInFlight() >= BulletAmount) {
+    shotQueued_ = false;
     PlayCrossbow("IdleAnim");
     return;
   }
+  if (!CrossbowClear()) {
+    shotQueued_ = true;
+    return;
+  }
+  shotQueued_ = false;
   crossbowSpeed = SpeedOf(tempCurCrossbow);
   PlayCrossbow("FireAnim");
   OnShotEvent.Invoke();
   if (!CurBullet) InitBullet();
-  if (auto arrow = CurBullet) arrow->Fire(crossbowSpeed);
+  if (auto arrow = CurBullet) {
+    arrow->Fire(crossbowSpeed);
+    lastShot_ = arrow;
+    CurBullet.reset();  // it waits no more
+  }
   InitBullet();
   if (auto column = LevelUIController) {
     column->SpentBullet();
     column->UpdateBullets(BulletAmount - PushedBullets);
   }
+}
+
+bool LevelController::CrossbowClear() const {
+  auto last = lastShot_;
+  if (!last || last->IsFixed || !last->needCheck) return true;
+  auto anchor = bulletPos;
+  const float from = anchor ? anchor->transform().position().y : 0;
+  return last->transform().position().y - from > ArrowLength(*last);
+}
+
+int LevelController::ArrowsInFlight() const {
+  int flying = 0;
+  for (const auto& made : instantBulets) {
+    auto object = made;
+    if (!object) continue;
+    auto* arrow = object->GetComponent<BulletController>();
+    auto* body = object->GetComponent<engine::RigidBody2D>();
+    if (arrow && body && !arrow->IsFixed && arrow->needCheck && body->simulated()) ++flying;
+  }
+  return flying;
 }
 
 void LevelController::FixBullet(BulletController& bullet) {
@@ -167,6 +247,9 @@ void LevelController::HitTarget() {
 }
 
 void LevelController::MisTarget() {
+  if (lost_) return;
+  lost_ = true;
+  shotQueued_ = false;
   GameOver();
   engine::Platform::device().Vibrate();
   OnMissEvent.Invoke();
@@ -177,6 +260,7 @@ void LevelController::GameOver() {
 }
 
 void LevelController::continuelevel() {
+  lost_ = false;
   if (auto column = LevelUIController) column->InitLevel(BulletAmount - PushedBullets);
   if (CurBullet) return;
   if (PlayerStats* stats = Stats()) currArrow = stats->GetCurArrow();

@@ -49,6 +49,7 @@ class LevelController : public engine::Component {
   int tempCurCrossbow = 0;
   float crossbowSpeed = 0;
 
+  void Update() override;
   void OnDestroy() override;
 
   void StartLevel(int bulAmount, int coinAmount, int maxObstacless, int anim);
@@ -65,6 +66,14 @@ class LevelController : public engine::Component {
   void AddObstaclesOnTarget(int CountObst);
   void AddCoinOnTarget(int countCoin);
 
+  // The crossbow or the arrow in use changed during the level (in the market,
+  // say): the crossbow's look, the waiting arrow and its speed follow at once.
+  void UseCrossbowInUse();
+  void UseArrowInUse();
+
+  // Fired arrows that have neither stuck nor failed yet.
+  int ArrowsInFlight() const;
+
   const engine::OperationTable& Operations() const override;
 
  private:
@@ -72,4 +81,9 @@ class LevelController : public engine::Component {
   void MakeWaitingArrow();
   float SpeedOf(int crossbow) const;
   void PlayCrossbow(const char* state);
+  bool CrossbowClear() const;
+
+  engine::Ref<BulletController> lastShot_;
+  bool shotQueued_ = false;  // a tap came before the last arrow cleared the crossbow
+  bool lost_ = false;        // until a continue, later failures are the same loss
 };

@@ -1,5 +1,6 @@
 #include "progress/PopUpShopRandom.h"
 
+#include "common/Show.h"
 #include "common/SingletonObj.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
@@ -25,7 +26,10 @@ void PopUpShopRandom::OnDisable() {
 void PopUpShopRandom::ShowPopUp() {
   object().SetActive(true);
   randCrossbow = GetRandomCroosbow();
-  if (randCrossbow == 0) return;
+  const bool offered = randCrossbow != 0;
+  for (const auto& part : withOffer) Show(part, offered);
+  for (const auto& part : withoutOffer) Show(part, !offered);
+  if (!offered) return;
   if (auto panel = detPanel) {
     panel->object().SetActive(true);
     panel->ShowDetail(randCrossbow, PurchaseType::Crossbow);

@@ -1,11 +1,11 @@
 #include "progress/ShopController.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "common/SingletonObj.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
@@ -55,13 +55,6 @@ void Show(const Ref<engine::UIText>& text, bool shown) {
 
 void Write(const Ref<engine::UIText>& text, std::string value) {
   if (auto t = text) t->text = std::move(value);
-}
-
-// A price as its shortest plain form: 200 reads "200", 99.5 reads "99.5".
-std::string PriceText(float price) {
-  char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, price);
-  return error == std::errc() ? std::string(buffer, end) : std::string("?");
 }
 
 // The coins still to earn before `price` is affordable: part of a coin counts
@@ -207,7 +200,7 @@ void ShopController::ArrowButtons(bool granted) {
   // A free arrow shows no price at all rather than a bare 0.
   const bool priced = locked && arrow->CoinPrica > 0;
   Show(PriceArrow, priced);
-  if (priced) Write(PriceArrow, PriceText(arrow->CoinPrica));
+  if (priced) Write(PriceArrow, engine::ShortestText(arrow->CoinPrica));
   Show(PriceArrIcon, locked && !granted);
   Show(PriceArrIcon2, granted);
   Show(GetForCoinsArrowBTN, locked);
@@ -229,7 +222,7 @@ void ShopController::CrossbowButtons() {
   const bool locked = crossbow->StatePurchase == 0;
   const bool inUse = stats && stats->GetCurCross() == selectedCrossbow;
   Show(PriceCrossbow, locked);
-  if (locked) Write(PriceCrossbow, PriceText(crossbow->CoinPrica));
+  if (locked) Write(PriceCrossbow, engine::ShortestText(crossbow->CoinPrica));
   Show(BuyCrossbowBTN, locked);
   Show(SelectCrossbowBTN, !locked && !inUse);
   Show(SelectedCrossbowBTN, !locked && inUse);

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "services/PrivacyControll.h"
 #include "services/ServerDataLoader.h"
 
 engine::Ref<AdController> AdController::Instance;
@@ -40,15 +41,31 @@ void AdController::Awake() {
 }
 
 void AdController::Start() {
+  if (PrivacyControll::Accepted()) {
+    StartServing();
+  } else {
+    Info("AdController: no advertisement until the privacy terms are accepted");
+  }
+}
+
+void AdController::ConsentGiven() {
+  StartServing();
+}
+
+void AdController::StartServing() {
+  if (consentGiven_) return;
+  consentGiven_ = true;
   AdNetwork* ads = Network();
   if (!ads) return;
   ads->SetAppPauseOnFullScreenAd(true);
   ads->Initialize(Setting(kAppIdKey));
   CreateAndLoadRewardedAd();
   RequestInterstitial();
+  if (bannerWanted_) RequestBanner();
 }
 
 AdNetwork* AdController::Network() {
+  if (!consentGiven_) return nullptr;
   AdNetwork* ads = network.get();
   if (!ads && !missingNetworkLogged_) {
     missingNetworkLogged_ = true;
@@ -69,6 +86,7 @@ AdRequest AdController::CreateAdRequest() {
 }
 
 void AdController::RequestBanner() {
+  bannerWanted_ = true;
   if (bannerOpened) return;
   if (bannerView) bannerView->Destroy();
   AdNetwork* ads = Network();
@@ -84,6 +102,7 @@ void AdController::RequestBanner() {
 }
 
 void AdController::DestroyBanner() {
+  bannerWanted_ = false;
   bannerOpened = false;
   if (bannerView) bannerView->Destroy();
 }

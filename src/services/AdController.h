@@ -4,6 +4,10 @@
 // that pays for a continue or for coins. One interstitial and one rewarded
 // advertisement are kept loading ahead of need and reloaded once shown.
 //
+// Nothing is asked of the network before the player has accepted the privacy
+// terms: the controller starts when the scene starts if they were accepted
+// earlier, otherwise at ConsentGiven(); a banner asked for meanwhile shows then.
+//
 // Other components reach it through AdController::Instance, which is empty
 // in a scene without advertising: check it before use.
 #include <memory>
@@ -31,6 +35,8 @@ class AdController : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  // The player has just accepted the privacy terms.
+  void ConsentGiven();
 
   void RequestBanner();
   void DestroyBanner();
@@ -42,6 +48,8 @@ class AdController : public engine::Component {
 
   // A banner has loaded (or opened) and is on screen.
   bool IsBannerOpened() const { return bannerOpened; }
+  // A rewarded advertisement has loaded and waits to be shown.
+  bool IsRewardedAdReady() const { return rewardedAd && rewardedAd->IsLoaded(); }
 
   // The four events that only the scene listens to: buttons that follow
   // whether an advertisement is ready.
@@ -73,7 +81,8 @@ class AdController : public engine::Component {
   const engine::OperationTable& Operations() const override;
 
  private:
-  // The network, or nothing (said once in the log).
+  void StartServing();
+  // The network once the player has consented, or nothing (a missing one is said once in the log).
   AdNetwork* Network();
 
   SceneEvent<> OnInterstitialLoaded;
@@ -85,5 +94,7 @@ class AdController : public engine::Component {
   std::shared_ptr<AdRewarded> rewardedAd;
   float lastShowInter = 0;
   bool bannerOpened = false;
+  bool consentGiven_ = false;
+  bool bannerWanted_ = false;  // the last of RequestBanner and DestroyBanner was a request
   bool missingNetworkLogged_ = false;
 };

@@ -8,6 +8,10 @@ void PrivacyControll::Awake() {
   if (PrivacyURL.empty()) PrivacyURL = engine::Platform::settings().Get(kPrivacyUrlSetting);
 }
 
+bool PrivacyControll::Accepted() {
+  return engine::Platform::prefs().GetInt(plPref_AcceptPrivacy) == 1;
+}
+
 void PrivacyControll::Start() {
   // Without a stored answer the panel keeps the state the scene gave it.
   auto& prefs = engine::Platform::prefs();
@@ -35,4 +39,5 @@ void PrivacyControll::OpenPolycy() {
 void PrivacyControll::AcceptPrivacy() {
   engine::Platform::prefs().SetInt(plPref_AcceptPrivacy, 1);
   object().SetActive(false);
+  OnAccepted.Invoke();
 }

@@ -6,6 +6,7 @@
 // to AcceptPrivacy, the gate's EndTimerEvent to OpenPolycy.
 #include <string>
 
+#include "common/SceneEvent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -20,6 +21,11 @@ class PrivacyControll : public engine::Component {
   engine::Ref<engine::Object> Gate;
   std::string PrivacyURL;
   bool NeedGate = true;
+  // Raised once the player has accepted (and the answer is stored).
+  SceneEvent<> OnAccepted;
+
+  // The player has accepted, at this start or an earlier one.
+  static bool Accepted();
 
   void Awake() override;
   void Start() override;

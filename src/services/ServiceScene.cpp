@@ -11,6 +11,7 @@
 #include "services/AdController.h"
 #include "services/GPGSManager.h"
 #include "services/LeaderboardController.h"
+#include "services/PrivacyControll.h"
 #include "services/ServerDataLoader.h"
 #include "services/ShakeObject.h"
 #include "services/StandInAdNetwork.h"
@@ -89,6 +90,9 @@ void BuildServices(engine::Scene& scene, const engine::Ref<GameController>& game
   StandInAdNetwork& network = BuildStandInNetwork(*holder);
   auto& ads = holder->AddComponent<AdController>();
   ads.network = network.ref<StandInAdNetwork>();
+  if (auto privacy = scene.FindObjectOfType<PrivacyControll>(true)) {
+    privacy->OnAccepted.AddListener(ads.ref<AdController>(), &AdController::ConsentGiven);
+  }
   if (game) {
     ads.OnContinueRewardEvent.AddListener(game, &GameController::ContinueAfterAd);
     HoldPlayDuringAds(network, game);

@@ -11,7 +11,28 @@ void UIController::Awake() {
   ShowScreen(ScreenBase::ScreenType::MAIN_MENU);
 }
 
+void UIController::ShowScreenLater(engine::Component& owner, std::string_view operation,
+                                   float seconds, std::function<void()> cancelled) {
+  CancelPendingScreens();
+  owner.Invoke(operation, seconds);
+  pendingScreens_.push_back(
+      {owner.ref<engine::Component>(), std::string(operation), std::move(cancelled)});
+}
+
+// A pending call that is no longer scheduled is the one showing its screen now.
+void UIController::CancelPendingScreens() {
+  auto pending = std::move(pendingScreens_);
+  pendingScreens_.clear();
+  for (auto& p : pending) {
+    auto owner = p.owner;
+    if (!owner || !owner->IsInvoking(p.operation)) continue;
+    owner->CancelInvoke(p.operation);
+    if (p.cancelled) p.cancelled();
+  }
+}
+
 engine::Ref<engine::Object> UIController::ShowScreen(ScreenBase::ScreenType type) {
+  CancelPendingScreens();
   engine::Ref<engine::Object> shown;
   for (const auto& screen : allScreens) {
     if (!screen) continue;
@@ -73,6 +94,13 @@ void UIController::OnRateUs() {
 
 bool UIController::IsCurrentScreen(ScreenBase::ScreenType type) const {
   return curScreen && curScreen->screenType == type;
+}
+
+bool UIController::IsPopupOpen(PopupBase::PopupType type) const {
+  for (const auto& popup : allPopups) {
+    if (popup && popup->popupType == type && popup->object().activeInHierarchy()) return true;
+  }
+  return false;
 }
 
 const engine::OperationTable& UIController::Operations() const {

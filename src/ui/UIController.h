@@ -2,6 +2,8 @@
 // Holds every screen and popup of the scene and switches them. Showing a
 // screen hides the others; popups are shown independently of screens and of
 // each other, and only the request for NONE hides them all.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -23,7 +25,14 @@ class UIController : public engine::Component {
 
   void Awake() override;
 
+  // Shows the screen at once; a screen still to come from ShowScreenLater is
+  // cancelled.
   engine::Ref<engine::Object> ShowScreen(ScreenBase::ScreenType type);
+  // A screen that comes `seconds` from now by the timed call of `operation`
+  // on `owner`. A later choice of screen, at once or later, cancels it and
+  // runs `cancelled`.
+  void ShowScreenLater(engine::Component& owner, std::string_view operation, float seconds,
+                       std::function<void()> cancelled = {});
   void ShowPopup(PopupBase::PopupType type);
   engine::Ref<engine::Object> ReturnPopUp(PopupBase::PopupType type) const;
   void ReloadCurPageAndPopup();
@@ -31,9 +40,21 @@ class UIController : public engine::Component {
 
   // Whether the screen shown last has this type.
   bool IsCurrentScreen(ScreenBase::ScreenType type) const;
+  // Whether a popup of this type is showing (also while it eases out).
+  bool IsPopupOpen(PopupBase::PopupType type) const;
 
   const engine::OperationTable& Operations() const override;
 
  protected:
   void ClosePopup(PopupBase::PopupType type);
+
+ private:
+  struct PendingScreen {
+    engine::Ref<engine::Component> owner;
+    std::string operation;
+    std::function<void()> cancelled;
+  };
+  void CancelPendingScreens();
+
+  std::vector<PendingScreen> pendingScreens_;
 };

@@ -126,8 +126,21 @@ void UIControllerHelper::ShowBanner() {
   RequestBanner();
 }
 
+// The coin mark lasts as long as the advertisement it was set for: one closed
+// without its reward leaves the next reward to the offer that starts it.
 void UIControllerHelper::RewardCoin() {
-  if (GameController* game = Game()) game->SetIsCoinAd(true);
+  GameController* game = Game();
+  if (!game) return;
+  game->SetIsCoinAd(true);
+  coinAdClosed.Remove();
+  if (auto ads = AdController::Instance) {
+    coinAdClosed = ads->OnRewardedAdClosed.AddListener(ref<UIControllerHelper>(),
+                                                       [](UIControllerHelper& helper) {
+                                                         helper.coinAdClosed.Remove();
+                                                         if (GameController* g = Game())
+                                                           g->SetIsCoinAd(false);
+                                                       });
+  }
 }
 
 void UIControllerHelper::GetCoins() {
@@ -177,6 +190,10 @@ void UIControllerHelper::BackFromMarket() {
     engine::Log::Warning("BackFromMarket: the second chance is not the open popup");
   }
   fromGamePlay = false;
+}
+
+void UIControllerHelper::ShowSetting() {
+  if (auto ui = UIController::instance) ui->ShowScreenLater(*this, "Setting", 0.5f);
 }
 
 void UIControllerHelper::Setting() {
@@ -241,9 +258,12 @@ void UIControllerHelper::ShowSavePopUp() {
 }
 
 // From stage index 4 on there is no stage left worth saving: play goes on.
+// The run first moves on to the next stage if it has not yet, so that the
+// offer is that of the stage just beaten however soon the popup is closed.
 void UIControllerHelper::CloseBossDefeeatedPopUp() {
   GameController* game = Game();
   if (!game) return;
+  game->StartNewLevelNow();
   if (game->curStageIndex > 3) {
     game->Playing(true);
   } else {

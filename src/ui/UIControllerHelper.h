@@ -57,7 +57,7 @@ class UIControllerHelper : public engine::Component {
   void ShowMainMenu();
   void transitionMarket(bool fromGame);
   void BackFromMarket();
-  void ShowSetting() { Invoke("Setting", 0.5f); }
+  void ShowSetting();
   void ShowMarket();
 
   void showEnd();
@@ -84,6 +84,7 @@ class UIControllerHelper : public engine::Component {
   void Setting();
   void ShowBanner();
   int curCoinsForAds = 0;
+  SceneEventConnection coinAdClosed;
   int delayedLevelNumber = 0;
   bool menuBeforeThisFrame = false;
 };

@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "engine/render/FrameRenderer.h"
+#include "engine/desktop/SdlBackend.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UIBuild.h"
 
@@ -61,7 +61,7 @@ engine::Image Sheet(const std::string& title, const std::vector<Shot>& shots, in
     }
   }
   scene.Frame(0.01);
-  return engine::FrameRenderer::RenderToImage(scene, outputWidth, outputWidth * 16 / 9);
+  return engine::SdlBackend::RenderToImage(scene, outputWidth, outputWidth * 16 / 9);
 }
 
 }  // namespace contact_sheet

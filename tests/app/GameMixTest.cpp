@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <set>
 
 #include "app/GameScene.h"
@@ -12,6 +11,7 @@
 #include "common/SingletonObj.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/MutedAudio.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/UIDriver.h"
 #include "game/GameController.h"
@@ -27,9 +27,13 @@ class GameMix : public ::testing::Test {
     options.seed = 11;
     options.offline = true;
     options.systemLanguage = "en";
-    options.dataDir = (std::filesystem::temp_directory_path() / "spinbolt-mix-test").string();
     SetUpPlatform(options);
     engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
+    // A device that speaks the language and opens no address.
+    auto device = std::make_unique<engine::DesktopDevice>([](const std::string&) { return true; });
+    device->SetLanguageOverride(options.systemLanguage);
+    device->SetOffline(options.offline);
+    engine::Platform::SetDevice(std::move(device));
     engine::Platform::prefs().SetInt("plPref_AcceptPrivacy", 1);
     auto muted = std::make_unique<engine::MutedAudio>();
     audio = muted.get();
@@ -40,6 +44,7 @@ class GameMix : public ::testing::Test {
   void TearDown() override {
     session.reset();
     engine::Audio::SetBackend(nullptr);
+    engine::Platform::SetDevice(nullptr);
   }
 
   engine::Scene& scene() { return session->scene(); }

@@ -17,17 +17,20 @@
 #include "app/GameSession.h"
 #include "app/ScreenCheck.h"
 #include "common/SingletonObj.h"
+#include "engine/desktop/SdlBackend.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/FrameRenderer.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIDriver.h"
 #include "game/GameController.h"
 #include "progress/PlayerStats.h"
+#include "progress/ShopController.h"
 #include "services/AdController.h"
 #include "services/LikeKontroller.h"
 #include "ui/UIController.h"
 #include "ui/UIControllerHelper.h"
+#include "ui/UIManagerLang.h"
 
 namespace app {
 namespace {
@@ -44,16 +47,20 @@ class InterfaceShots : public ::testing::TestWithParam<int> {
     options.seed = 7;
     options.offline = true;
     options.systemLanguage = code();
-    options.dataDir = (folder / "data").string();
-    std::filesystem::remove_all(options.dataDir);
     SetUpPlatform(options);
     engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
+    // A device that speaks the language and opens no address.
+    auto device = std::make_unique<engine::DesktopDevice>([](const std::string&) { return true; });
+    device->SetLanguageOverride(options.systemLanguage);
+    device->SetOffline(options.offline);
+    engine::Platform::SetDevice(std::move(device));
     session = std::make_unique<GameSession>(options, std::make_unique<GameScene>());
     renderer = std::make_unique<engine::FrameRenderer>(engine::SdlBackend::Offscreen());
   }
   void TearDown() override {
     renderer.reset();
     session.reset();
+    engine::Platform::SetDevice(nullptr);
     WriteSheets();
   }
 
@@ -125,6 +132,8 @@ class InterfaceShots : public ::testing::TestWithParam<int> {
 
 TEST_P(InterfaceShots, EveryPageAndPopup) {
   Run(1.5);
+  ASSERT_EQ(SingletonObj<UIManagerLang>::Instance()->GetCurLang(), GetParam())
+      << "the game speaks the device's language";
   Look("consent");
   Press("PrivacyPolicyButton");
   Look("parental-gate");
@@ -208,6 +217,14 @@ TEST_P(InterfaceShots, EveryPageAndPopup) {
   game().ShowAddCrossbow();
   Run(0.8);
   Look("crossbow-offer");
+  Press("OfferCloseButton", 0.8);
+  for (auto& crossbow : SingletonObj<ShopController>::Instance()->CrossBows) {
+    crossbow.StatePurchase = 1;
+  }
+  game().Play();
+  game().ShowAddCrossbow();
+  Run(0.8);
+  Look("crossbow-offer-none-left");
   Press("OfferCloseButton", 0.8);
   SingletonObj<PlayerStats>::Instance()->AddPoint(377);
   helper().ShowEndGamePopUp();

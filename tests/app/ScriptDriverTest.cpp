@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/DemoScene.h"
+#include "app/Hosts.h"
 #include "app/ScriptDriver.h"
 #include "app/SessionHost.h"
 #include "engine/platform/Log.h"
@@ -36,7 +37,7 @@ class ScriptDriverTest : public ::testing::Test {
     return o;
   }();
   GameSession session{options, std::make_unique<DemoScene>()};
-  SessionHost host{session, {}};
+  SessionHost host{session, {}, OffscreenCapture(session)};
   std::ostringstream out;
   ScriptDriver driver{host, out};
 };

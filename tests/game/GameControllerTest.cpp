@@ -113,7 +113,11 @@ TEST_F(RunTest, TheBossFollowsTheOrdinaryLevelsAndFiresOnlyAfterTwoSeconds) {
   Run(3.0);
   EXPECT_EQ(game->curStageIndex, 1);
   EXPECT_EQ(game->curLevelIndex, 0);
+  EXPECT_TRUE(game->isBossLevel) << "the next level waits for the popup";
+  helper->hidePopUp();
+  Run(0.01);
   EXPECT_FALSE(game->isBossLevel);
+  EXPECT_TRUE(game->IsPlaing);
 }
 
 TEST_F(RunTest, TheLastBossEndsTheRunWithTheEndOfGamePopup) {

@@ -17,6 +17,7 @@
 #include "engine/platform/Platform.h"
 #include "game/BulletController.h"
 #include "game/CoinPref.h"
+#include "game/CrossbowController.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
 #include "progress/PlayerStats.h"
@@ -68,7 +69,8 @@ inline engine::Ref<engine::Object> MakeArrow(engine::Scene& s, const std::string
 }
 
 // A level: a target of radius 1 at (0, 2) that turns, an arrow waiting at
-// (0, -3), and one coin template that places a coin 1.3 below the centre.
+// (0, -3), one coin template that places a coin 1.3 below the centre, and a
+// crossbow view whose copies are named "CrossbowLook" and their index.
 inline engine::Template LevelTemplate(LevelType type) {
   return [type](engine::Scene& s) {
     auto root = s.CreateObject(type == LevelType::Boss ? "BossLevel" : "Level");
@@ -84,6 +86,14 @@ inline engine::Template LevelTemplate(LevelType type) {
     anchor->transform().localPosition = {0, -3};
     level.Center = center;
     level.bulletPos = anchor;
+    auto crossbow = s.CreateObject("Crossbow", root);
+    auto& view = crossbow->AddComponent<CrossbowController>();
+    for (int i = 0; i < 2; ++i) {
+      view.CrossBowsTemplates.push_back(
+          [i](engine::Scene& sc) { return sc.CreateObject("CrossbowLook" + std::to_string(i)); });
+    }
+    view.instCrossPoint = crossbow;
+    level.crosControll = view.ref<CrossbowController>();
     level.BulletTemplates = {[](engine::Scene& sc) { return MakeArrow(sc); }};
     auto coin = [](engine::Scene& sc) {
       auto holder = sc.CreateObject("CoinHolder");

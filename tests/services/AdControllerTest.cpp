@@ -32,6 +32,38 @@ TEST_F(AdControllerTest, StartUpPreloadsARewardedAndAnInterstitialButNoBanner) {
   EXPECT_EQ(Objects("AdBannerCanvas"), 0);
 }
 
+// Until the privacy terms are accepted nothing reaches the network; at the
+// consent the preloads start, and a banner shows if the last wish was one.
+TEST(AdControllerConsent, NothingIsRequestedBeforeTheConsentAndTheLastBannerWishHoldsAfter) {
+  struct Case {
+    const char* what;
+    bool takenAway;
+  };
+  for (const Case c :
+       {Case{"a banner asked for", false}, Case{"asked for, then taken away", true}}) {
+    SCOPED_TRACE(c.what);
+    AdsWorld world;
+    engine::Platform::prefs().DeleteKey("plPref_AcceptPrivacy");
+    world.Advance(1);
+    world.ads->RequestBanner();
+    if (c.takenAway) world.ads->DestroyBanner();
+    world.ads->ShowInterstitial();
+    world.ads->ShowRewardedAd();
+    world.Advance(1);
+    EXPECT_FALSE(world.network->initialized());
+    EXPECT_EQ(world.TakeEvents(), (Strings{"InterstitialNotLoadedYet"}))
+        << "the interstitial's start still says it is not loaded, and nothing loads";
+    EXPECT_EQ(world.Objects("AdBannerCanvas"), 0);
+
+    world.ads->ConsentGiven();
+    world.Advance(1);
+    EXPECT_TRUE(world.network->initialized());
+    EXPECT_TRUE(world.ads->IsRewardedAdReady());
+    EXPECT_EQ(world.ads->IsBannerOpened(), !c.takenAway);
+    EXPECT_EQ(world.Objects("AdBannerCanvas"), c.takenAway ? 0 : 1);
+  }
+}
+
 struct IntervalCase {
   const char* config;  // nullptr: nothing stored
   double at;
@@ -218,6 +250,8 @@ TEST_F(AdControllerNoFillTest, EveryFailedLoadIsLoggedWithTheNetworksMessage) {
 
 TEST(AdControllerWithoutNetwork, SaysSoOnceAndEveryCallIsHarmless) {
   services_testing::LogLines log;
+  engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
+  services_testing::AcceptPrivacy();
   engine::Scene scene;
   engine::Ref<AdController> ads;
   {

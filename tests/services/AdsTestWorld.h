@@ -21,10 +21,16 @@
 
 namespace services_testing {
 
+// A player who accepted the privacy terms at an earlier start: advertising may begin.
+inline void AcceptPrivacy() {
+  engine::Platform::prefs().SetInt("plPref_AcceptPrivacy", 1);
+}
+
 class AdsWorld {
  public:
   explicit AdsWorld(StandInAdNetwork::Mode mode = StandInAdNetwork::Mode::Fill) {
     engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
+    AcceptPrivacy();
     engine::Scene::BuildScope scope(scene);
     auto holder = scene.CreateObject("Advertising");
     auto& n = holder->AddComponent<StandInAdNetwork>();

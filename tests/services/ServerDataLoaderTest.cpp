@@ -9,6 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/desktop/CurlHttpClient.h"
 #include "engine/platform/Platform.h"
 #include "services/ServicesTestSupport.h"
 
@@ -22,7 +23,7 @@ class ServerDataLoaderTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(server.running());
     engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
-    engine::Platform::SetHttp(std::make_unique<engine::HttpClient>());
+    engine::Platform::SetHttp(std::make_unique<engine::CurlHttpClient>());
     UseSettings(server.Url("/config"));
     ServerDataLoader::IsReady = false;
   }

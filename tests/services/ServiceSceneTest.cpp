@@ -16,6 +16,7 @@ namespace {
 class ServicesInGame : public testing_world::GameWorld {
  protected:
   ServicesInGame() {
+    engine::Platform::prefs().SetInt("plPref_AcceptPrivacy", 1);  // accepted at an earlier start
     engine::Platform::http().SetOffline(true);
     engine::Scene::BuildScope scope(scene);
     BuildServices(scene, game->ref<GameController>());

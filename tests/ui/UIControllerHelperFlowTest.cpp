@@ -142,9 +142,8 @@ TEST_F(SecondChanceFlow, TheMenuOffersTheShopAndCoinsForAnAdvertisement) {
   Press("MarketBackButton");
   EXPECT_TRUE(parts.ui->IsCurrentScreen(Screen::MAIN_MENU));
   Press("CoinsForAdButton");
-  EXPECT_TRUE(game->isCoinAd()) << "the coming advertisement pays coins";
-  game->ContinueAfterAd();
-  EXPECT_EQ(stats->GetCurCoinsAmount(), 10);
+  EXPECT_FALSE(game->isCoinAd()) << "with no advertisement to watch nothing is marked";
+  EXPECT_EQ(stats->GetCurCoinsAmount(), 0);
 }
 
 }  // namespace

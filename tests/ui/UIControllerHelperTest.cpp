@@ -72,6 +72,7 @@ class Coordinator : public ::testing::Test {
  protected:
   Coordinator() {
     engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
+    engine::Platform::prefs().SetInt("plPref_AcceptPrivacy", 1);  // advertising may begin
     engine::Platform::SetDevice(
         std::make_unique<engine::DesktopDevice>([](const std::string&) { return true; }));
   }
@@ -213,6 +214,7 @@ TEST_F(Coordinator, TheMainMenuRequestsOrRemovesTheBannerBySetting) {
 
 TEST_F(Coordinator, TheSecondChanceTakesTheBannerAwayWhenPlayHasOne) {
   Build();
+  Frames(1);  // the advertising controller starts
   stats->AddPoint(37);
   for (const int gameBanner : {1, 0}) {
     StoreAdSettings(1, gameBanner);
@@ -346,26 +348,31 @@ TEST_F(Coordinator, TheMarketLeadsBackToTheMenuUnlessItWasOpenedFromTheSecondCha
   EXPECT_TRUE(ui->IsCurrentScreen(Screen::MAIN_MENU)) << "the return was used up";
 }
 
-TEST_F(Coordinator, ACoinAdvertisementClosedWithoutRewardKeepsTheCoinRewardForTheNextOne) {
+// The coin mark lasts only as long as its advertisement: once that closes
+// unpaid, the next reward is a continue again.
+TEST_F(Coordinator, ACoinAdvertisementClosedWithoutRewardLeavesTheNextRewardToTheContinue) {
   Build();
   Frames(1);
   helper->RewardCoin();
   ads->ShowRewardedAd();
   network->rewarded.back()->OnAdClosed.Invoke();
-  EXPECT_TRUE(game->isCoinAd());
+  EXPECT_FALSE(game->isCoinAd());
   EXPECT_EQ(stats->GetCurCoinsAmount(), 0);
 
   int continues = 0, rewards = 0;
   game->OnContinueGameSuccess.AddListener([&] { ++continues; });
   helper->getCoinForAdsEv.AddListener([&] { ++rewards; });
   network->rewarded.back()->OnUserEarnedReward.Invoke(AdReward{"Reward", 1});
-  EXPECT_EQ(stats->GetCurCoinsAmount(), 10) << "paid in coins, not as a continue";
-  EXPECT_EQ(continues, 0);
+  EXPECT_EQ(continues, 1) << "paid as a continue, not in coins";
+  EXPECT_EQ(rewards, 0);
+  EXPECT_EQ(stats->GetCurCoinsAmount(), 0);
+
+  helper->RewardCoin();
+  network->rewarded.back()->OnUserEarnedReward.Invoke(AdReward{"Reward", 1});
+  network->rewarded.back()->OnAdClosed.Invoke();
+  EXPECT_EQ(stats->GetCurCoinsAmount(), 10) << "a coin advertisement watched to its end pays coins";
   EXPECT_EQ(rewards, 1);
   EXPECT_FALSE(game->isCoinAd());
-  network->rewarded.back()->OnUserEarnedReward.Invoke(AdReward{"Reward", 1});
-  EXPECT_EQ(continues, 1) << "the next reward is a continue again";
-  EXPECT_EQ(stats->GetCurCoinsAmount(), 10);
 }
 
 TEST_F(Coordinator, ADelayedSecondChanceShowsTheLevelNumberOfTheMomentItWasAskedFor) {

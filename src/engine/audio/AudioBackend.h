@@ -1,5 +1,5 @@
 #pragma once
-// Where sounds go: the SDL_mixer device, or the muted backend that only
+// Where sounds go: the target's sound device, or the muted backend that only
 // records what would have played. Voices are numbered afresh for every
 // sound, so a finished voice never answers for a later sound that happens to
 // reuse its mixer channel.

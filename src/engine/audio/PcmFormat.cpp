@@ -1,7 +1,6 @@
 #include "engine/audio/PcmFormat.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -22,8 +21,11 @@ uint32_t Encode(float v, SampleType type) {
       return static_cast<uint16_t>(static_cast<int16_t>(std::lround(v * 32767.0f)));
     case SampleType::S32:
       return static_cast<uint32_t>(static_cast<int32_t>(std::llround(v * 2147483647.0)));
-    case SampleType::F32:
-      return std::bit_cast<uint32_t>(v);
+    case SampleType::F32: {
+      uint32_t bits;  // std::bit_cast is missing from the browser build's libc++
+      std::memcpy(&bits, &v, sizeof bits);
+      return bits;
+    }
   }
   return 0;
 }

@@ -41,9 +41,11 @@ class OperationTable {
          entries,
      const OperationTable* base) {
     std::unordered_map<std::string, Call> calls;
-    for (const auto& [name, call] : entries) {
-      calls.emplace(name,
-                    [call](Component& c, const MessageArg& a) { call(static_cast<T&>(c), a); });
+    // No structured binding: clang 14 (the browser build) cannot capture one.
+    for (const auto& entry : entries) {
+      calls.emplace(entry.first, [call = entry.second](Component& c, const MessageArg& a) {
+        call(static_cast<T&>(c), a);
+      });
     }
     return OperationTable(std::move(calls), base);
   }

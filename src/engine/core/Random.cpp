@@ -1,22 +1,34 @@
 #include "engine/core/Random.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/core/Scene.h"
 
 namespace engine {
 
+// The generator's numbers are mapped to ranges here rather than by the standard
+// distributions, whose results differ between standard libraries: a seed must
+// give the same run on the desktop and in the browser.
+
 int Random::Range(int a, int b) {
   if (b <= a) return a;
-  // Computed in 64 bits so that a range spanning the whole int space works.
-  std::uniform_int_distribution<int64_t> d(a, static_cast<int64_t>(b) - 1);
-  return static_cast<int>(d(engine_));
+  const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(b) - a);
+  // Draws past the last whole multiple of `span` are redrawn, so no value is favoured.
+  const uint64_t limit = UINT64_MAX - UINT64_MAX % span;
+  uint64_t draw = engine_();
+  while (draw >= limit) draw = engine_();
+  return static_cast<int>(a + static_cast<int64_t>(draw % span));
 }
 
 float Random::Range(float a, float b) {
   if (a > b) std::swap(a, b);
   if (a == b) return a;
-  // uniform_real_distribution is half-open; widen by one ulp so b is reachable.
-  std::uniform_real_distribution<double> d(a, std::nextafter(static_cast<double>(b), b + 1.0));
-  return std::min(static_cast<float>(d(engine_)), b);
+  // 53 random bits over 2^53 - 1 steps: both ends can come up.
+  constexpr double kSteps = 9007199254740991.0;
+  const double unit = static_cast<double>(engine_() >> 11) / kSteps;
+  const double value = a + (static_cast<double>(b) - a) * unit;
+  return std::clamp(static_cast<float>(value), a, b);
 }
 
 Vec3 Random::InsideUnitSphere() {

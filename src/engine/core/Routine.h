@@ -12,10 +12,11 @@
 // GCC 12 may destroy a temporary awaited in place twice when it owns
 // resources: give a WaitUntil whose condition captures anything but plain
 // values a name first (`WaitUntil done{...}; co_await done;`).
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "engine/core/Coroutine.h"
 
 namespace engine {
 

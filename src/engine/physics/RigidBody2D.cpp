@@ -77,6 +77,8 @@ void RigidBody2D::CreateBody() {
   w.AddForce(bodyId_, settings_.pendingForce);
   settings_.pendingImpulse = settings_.pendingForce = {};
   AdoptColliders();
+  // A body without colliders gets no mass from Box2D: a chosen one must be set here.
+  if (settings_.mass > 0) ApplyMass();
 }
 
 void RigidBody2D::AdoptColliders() {

@@ -1,20 +1,12 @@
 #include "engine/platform/Device.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <cstring>
-#include <vector>
 
 #include "engine/platform/Http.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
-
-extern char** environ;
 
 namespace engine {
 
@@ -61,25 +53,6 @@ std::string StorePageUrl(std::string_view packageId) {
 void Device::OpenStorePage(const std::string& packageId) {
   const std::string url = StorePageUrl(packageId);
   if (!url.empty()) OpenUrl(url);
-}
-
-bool LaunchWithXdgOpen(const std::string& url) {
-  // Openers usually hand over to a browser and end at once; their exits are
-  // collected at the next launch so that none stays a zombie for long.
-  static std::vector<pid_t> launched;
-  std::erase_if(launched, [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
-
-  std::string program = "xdg-open";
-  std::string argument = url;
-  char* argv[] = {program.data(), argument.data(), nullptr};
-  pid_t pid = 0;
-  const int rc = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
-  if (rc != 0) {
-    Log::Error("Device: cannot start xdg-open: " + std::string(std::strerror(rc)));
-    return false;
-  }
-  launched.push_back(pid);
-  return true;
 }
 
 DesktopDevice::DesktopDevice(UrlLauncher launcher) : launcher_(std::move(launcher)) {}

@@ -1,7 +1,8 @@
 #pragma once
 // Device services the game asks of the phone: its language, vibration,
 // whether the internet is reachable, opening addresses and the store page,
-// and quitting. DesktopDevice stands in for a phone on a desktop.
+// and quitting. DesktopDevice stands in for a phone on a desktop, in headless
+// runs and in tests; it needs nothing of the desktop but the launcher it is given.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -35,13 +36,13 @@ class Device {
   virtual bool QuitRequested() const = 0;
 };
 
-// Starts the system's opener for an address, never through a shell.
+// Hands an address to whatever opens it (the desktop's opener, a test's recorder).
 using UrlLauncher = std::function<bool(const std::string& url)>;
-bool LaunchWithXdgOpen(const std::string& url);
 
+// With no launcher, addresses are logged and not opened (headless runs, tests).
 class DesktopDevice : public Device {
  public:
-  explicit DesktopDevice(UrlLauncher launcher = LaunchWithXdgOpen);
+  explicit DesktopDevice(UrlLauncher launcher = {});
 
   // The --system-language option; an empty code goes back to the locale.
   void SetLanguageOverride(std::string_view code);

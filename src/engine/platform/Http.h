@@ -1,8 +1,9 @@
 #pragma once
 // HTTP GET without blocking the frame loop: Get() hands back a request at
 // once, Poll() (once a frame) moves every transfer on, and the request reads
-// done() when it has finished, either way. A browser build would answer the
-// same requests from fetch callbacks.
+// done() when it has finished, either way. Each target carries the transfers
+// in a client of its own (curl on the desktop, fetch in the browser); this
+// one, with no network of its own, fails every request at once.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -17,6 +18,13 @@ struct HttpOptions {
   double timeoutSeconds = 10;
   std::size_t maxBodyBytes = 64 * 1024;
 };
+
+// The failures every client names alike: "timed out after 10 s",
+// "response larger than 65536 bytes", and for a status outside 2xx its
+// status line, else "HTTP error 404".
+std::string TimedOutError(const HttpOptions& options);
+std::string TooLargeError(const HttpOptions& options);
+std::string StatusError(int status, std::string_view statusLine = {});
 
 class HttpRequest {
  public:
@@ -46,8 +54,8 @@ class HttpRequest {
 
 class HttpClient {
  public:
-  HttpClient();
-  ~HttpClient();
+  HttpClient() = default;
+  virtual ~HttpClient() = default;
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
@@ -56,15 +64,20 @@ class HttpClient {
   std::shared_ptr<HttpRequest> Get(const std::string& url, HttpOptions options = {});
   // Moves every transfer on without waiting; transfers whose request nobody
   // holds any more are dropped.
-  void Poll();
+  virtual void Poll() {}
   // Offline, every request fails at once, those under way too.
   void SetOffline(bool offline);
-  bool offline() const;
-  std::size_t pendingCount() const;
+  bool offline() const { return offline_; }
+  virtual std::size_t pendingCount() const { return 0; }
+
+ protected:
+  // Starts carrying a checked request; false when it cannot start.
+  virtual bool Start(const std::shared_ptr<HttpRequest>& request, const HttpOptions& options);
+  // Finishes every transfer under way with `error` and forgets it.
+  virtual void FailAll(const std::string& /*error*/) {}
 
  private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  bool offline_ = false;
 };
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
-// The process-wide platform services. Each has a default (a DesktopDevice, an
-// in-memory preferences store, an online HTTP client, the settings resource),
-// made at first use; the application replaces them at start and tests swap
-// in their own. A replaced service is destroyed: keep no reference to one
-// across a Set call, ask again instead.
+// The process-wide platform services. Each has a default (a DesktopDevice
+// that opens no addresses, an in-memory preferences store, an HTTP client
+// that fails every request, the settings resource), made at first use; each
+// target's app replaces them at start and tests swap in their own. A replaced service is destroyed:
+// keep no reference to one across a Set call, ask again instead.
 #include <memory>
 
 #include "engine/platform/Device.h"

@@ -11,7 +11,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawListPlayer.h"
 #include "engine/render/Drawable.h"
-#include "engine/render/SdlBackend.h"
 
 namespace engine {
 
@@ -150,13 +149,6 @@ void FrameRenderer::Render(Scene& scene) {
 Image FrameRenderer::Capture(Scene& scene) {
   if (!DrawFrame(scene)) return {};
   return backend_->ReadPixels();
-}
-
-Image FrameRenderer::RenderToImage(Scene& scene, int width, int height) {
-  auto backend = SdlBackend::Offscreen(width, height);
-  if (!backend) return {};
-  FrameRenderer renderer(std::move(backend));
-  return renderer.Capture(scene);
 }
 
 }  // namespace engine

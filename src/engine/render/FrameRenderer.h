@@ -4,7 +4,7 @@
 // ones sorted by (layer, order, creation), then the Screen ones sorted by
 // (canvas order, order, hierarchy pre-order), and presents.
 //
-// The app layer makes one per backend:
+// The app layer makes one per backend, for example on the desktop:
 //   window:   FrameRenderer r(SdlBackend::ForWindow(window));  ... r.Render(scene);
 //   headless: FrameRenderer r(SdlBackend::Offscreen());  r.Capture(scene).SavePng(file);
 // While backgrounded (a phone app sent away) nothing touches the backend.
@@ -43,9 +43,6 @@ class FrameRenderer {
 
   // The commands of the last frame drawn (for tests and tools).
   const DrawList& lastFrame() const { return frame_; }
-
-  // One frame of `scene` through a fresh offscreen software backend.
-  static Image RenderToImage(Scene& scene, int width = 720, int height = 1280);
 
  private:
   bool DrawFrame(Scene& scene);

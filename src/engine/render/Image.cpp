@@ -1,10 +1,12 @@
 #include "engine/render/Image.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include "engine/platform/Log.h"
 
@@ -74,36 +76,25 @@ bool Image::SavePng(const std::string& path) const {
     Log::Error("Image: cannot write an empty image to " + path);
     return false;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<uint8_t*>(data()), width_, height_, 32, pitch(), SDL_PIXELFORMAT_RGBA32);
-  if (!surface) {
-    Log::Error(std::string("Image: no surface for ") + path + ": " + SDL_GetError());
+  errno = 0;
+  if (stbi_write_png(path.c_str(), width_, height_, 4, data(), pitch()) == 0) {
+    Log::Error("Image: cannot write " + path +
+               (errno ? ": " + std::string(std::strerror(errno)) : ""));
     return false;
   }
-  const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!ok) Log::Error("Image: cannot write " + path + ": " + IMG_GetError());
-  SDL_FreeSurface(surface);
-  return ok;
+  return true;
 }
 
 Image Image::LoadPng(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) {
-    Log::Error("Image: cannot read " + path + ": " + IMG_GetError());
+  int width = 0, height = 0, channels = 0;
+  const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+      stbi_load(path.c_str(), &width, &height, &channels, 4), stbi_image_free);
+  if (!pixels) {
+    Log::Error("Image: cannot read " + path + ": " + stbi_failure_reason());
     return {};
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    Log::Error("Image: cannot convert " + path + ": " + SDL_GetError());
-    return {};
-  }
-  Image image(rgba->w, rgba->h);
-  for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(image.PixelAt(0, y), static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                size_t(image.pitch()));
-  }
-  SDL_FreeSurface(rgba);
+  Image image(width, height);
+  std::memcpy(image.data(), pixels.get(), size_t(image.pitch()) * size_t(height));
   return image;
 }
 

@@ -2,8 +2,8 @@
 // An RGBA8 pixel buffer: rows top to bottom, 4 bytes a pixel in the order
 // R, G, B, A, tightly packed.
 //
-// Alpha is STRAIGHT (not premultiplied): this is what SDL's blend mode, the
-// PNG writer and SDL_ttf's blended text all expect. Painter composites in
+// Alpha is STRAIGHT (not premultiplied): this is what the backends' blending
+// and the PNG writer expect. Painter composites in
 // straight alpha too. Before an image becomes a texture that is scaled with
 // linear filtering, BleedEdges() gives fully transparent pixels the colour of
 // their visible neighbours so that edges do not pick up dark fringes.

@@ -44,6 +44,22 @@ void BuildDetail(DetailPanelController& detail, const Ref<engine::Object>& panel
   detail.DescriptionLBL = description.ref<engine::UIText>();
 }
 
+// With every crossbow owned the popup says so instead, under a trophy.
+Ref<engine::Object> BuildNothingLeft(PageContext& context, const Ref<engine::Object>& panel) {
+  engine::RectTransform& holder = engine::CreateRect(panel, "OfferNone");
+  holder.Stretch();
+  const Ref<engine::Object> none = holder.object().ref();
+  Place(IconImage(none, "OfferNoneTrophy", art::IconKind::Trophy, 240, colors::kGold).object(),
+        {240, 240}, 120);
+  TextLook look;
+  look.size = 56;
+  look.color = colors::kInk;
+  look.wrap = true;
+  Place(Translated(context.texts, "OfferNone", none, "OfferNoneText", look).object(),
+        {kPanel.x - 80, 200}, 420);
+  return none;
+}
+
 }  // namespace
 
 void BuildCrossbowOffer(PageContext& context, const market::MarketParts& market) {
@@ -57,31 +73,45 @@ void BuildCrossbowOffer(PageContext& context, const market::MarketParts& market)
   const Ref<engine::Object> panel = card.object().ref();
   // "Out" ends by deactivating the popup, which lets play go on.
   PopupMotion::Attach(root.object(), colors::kDim);
+  engine::RectTransform& content = engine::CreateRect(panel, "OfferContent");
+  content.Stretch();
+  const Ref<engine::Object> offered = content.object().ref();
 
   TextLook heading;
   heading.size = 60;
   heading.color = colors::kInk;
-  Place(Translated(context.texts, "OfferTitle", panel, "OfferTitle", heading).object(),
+  Place(Translated(context.texts, "OfferTitle", offered, "OfferTitle", heading).object(),
         {kPanel.x - 60, 80}, 30);
   // The detail panel is the popup itself, so that its "Out" closes the whole offer.
   auto& detail = root.object().AddComponent<DetailPanelController>();
-  BuildDetail(detail, panel);
+  BuildDetail(detail, offered);
   if (auto shown = market.detail) detail.DetailListCrossbow = shown->DetailListCrossbow;
   detail.animContainer = root.object().GetRef<engine::Animator>();
 
   auto& offer = root.object().AddComponent<PopUpShopRandom>();
   offer.detPanel = detail.ref<DetailPanelController>();
   const auto offerRef = offer.ref<PopUpShopRandom>();
-  engine::Button& take = PillButton(context.texts, "OfferTake", panel, "OfferTakeButton",
+  engine::Button& take = PillButton(context.texts, "OfferTake", offered, "OfferTakeButton",
                                     {400, 116}, art::ButtonColor::Green);
   Place(take.object(), {400, 116}, 656);
   take.onClick.AddListener(offerRef, &PopUpShopRandom::onBuyPressBtn);
   take.onClick.AddListener(offerRef, &PopUpShopRandom::ClosePopUp);
-  engine::Button& close = PillButton(context.texts, "OfferClose", panel, "OfferCloseButton",
-                                     {320, 92}, art::ButtonColor::Grey);
-  Place(close.object(), {320, 92}, 788);
+  constexpr Vec2 kClose{320, 92};
+  engine::Button& close = PillButton(context.texts, "OfferClose", panel, "OfferCloseButton", kClose,
+                                     art::ButtonColor::Grey);
+  Place(close.object(), kClose, 788);
   close.onClick.AddListener(offerRef, &PopUpShopRandom::ClosePopUp);
   close.onClick.AddListener(context.links.game, &GameController::ClosePopupCrossbow);
+
+  // With nothing to turn down, the close button agrees instead.
+  const Ref<engine::Object> notNow =
+      close.object().GetComponentInChildren<engine::UIText>()->object().ref();
+  const Ref<engine::Object> nothingLeft = BuildNothingLeft(context, panel);
+  engine::UIText& agree =
+      PillLabel(context.texts, "OfferOk", close, "OfferCloseButtonOkLabel", kClose);
+  offer.withOffer = {offered, notNow};
+  offer.withoutOffer = {nothingLeft, agree.object().ref()};
+  for (const auto& part : offer.withoutOffer) part->SetActive(false);
 
   root.object().SetActive(false);
   if (auto game = context.links.game) game->PopUpRand = offerRef;

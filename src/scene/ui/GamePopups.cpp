@@ -2,6 +2,7 @@
 // and the boss beaten.
 #include "engine/core/Object.h"
 #include "game/GameController.h"
+#include "progress/PlayerStats.h"
 #include "progress/SecondChanceTimer.h"
 #include "scene/ui/CurrentBossName.h"
 #include "scene/ui/HiddenOnScreen.h"
@@ -53,6 +54,7 @@ PopupBase& BuildPausePopup(PageContext& context, const Ref<engine::Object>& canv
   resume.onClick.AddListener(context.links.game, [](GameController& g) { g.Playing(true); });
   engine::Button& menu = PopupButton(context.texts, frame, "PauseMenu", "PauseMenuButton",
                                      {440, 110}, 330, art::ButtonColor::Grey);
+  menu.onClick.AddListener(context.links.stats, &KeepRunRecord);  // before the run's points go
   WireBackToMenu(menu, context);
   PopupText(context.texts, "PauseHint", frame, 468, 80);
   return frame.popup;

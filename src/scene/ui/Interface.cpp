@@ -4,6 +4,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/UIBuild.h"
 #include "game/GameController.h"
+#include "game/LevelController.h"
 #include "progress/PlayerStats.h"
 #include "scene/ui/CrossbowOffer.h"
 #include "scene/ui/CurrentBossName.h"
@@ -106,6 +107,13 @@ InterfaceParts BuildInterface(engine::Scene& scene, const InterfaceLinks& links)
   if (auto game = links.game) game->uiHelper = parts.helper;
   if (auto stats = links.stats) {
     stats->CoinEvent.AddListener(parts.helper, &UIControllerHelper::UpdateCoinUI);
+    // The market can change both while a level waits behind the second chance.
+    stats->ChangeCrossbowEvent.AddListener(links.game, [](GameController& game) {
+      if (auto level = game.level) level->UseCrossbowInUse();
+    });
+    stats->ChangeArrowEvent.AddListener(links.game, [](GameController& game) {
+      if (auto level = game.level) level->UseArrowInUse();
+    });
   }
   return parts;
 }

@@ -6,8 +6,9 @@
 #include "scene/ui/LiveNumberText.h"
 #include "scene/ui/MenuGift.h"
 #include "scene/ui/PopupWiring.h"
+#include "scene/ui/RewardedOffer.h"
 #include "scene/ui/UiKit.h"
-#include "services/AdController.h"
+#include "services/RewardedAdButton.h"
 #include "ui/HoverButton.h"
 #include "ui/UIControllerHelper.h"
 
@@ -152,10 +153,8 @@ void BuildCoinsForAd(PageContext& context, const Ref<engine::Object>& page) {
   context.helper->GetCoinForAds = holder;
   context.helper->coinsAmmount = amount.ref<engine::UIText>();
   // The coin reward is marked before the advertisement, so that its reward pays coins.
-  button.onClick.AddListener(context.helper, &UIControllerHelper::RewardCoin);
-  button.onClick.AddListener(context.helper, [](UIControllerHelper&) {
-    if (auto ads = AdController::Instance) ads->ShowRewardedAd();
-  });
+  MakeRewardedOffer(button).OnAdStarting.AddListener(context.helper,
+                                                     &UIControllerHelper::RewardCoin);
   if (auto game = context.links.game) {
     game->OnGetCoinsSuccess.AddListener(context.helper, &UIControllerHelper::GetCoins);
   }

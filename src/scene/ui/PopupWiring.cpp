@@ -1,8 +1,12 @@
 #include "scene/ui/PopupWiring.h"
 
+#include "engine/core/Object.h"
+#include "engine/platform/Log.h"
 #include "game/GameController.h"
+#include "progress/PlayerStats.h"
 #include "progress/SecondChanceTimer.h"
 #include "services/AdController.h"
+#include "services/LeaderboardController.h"
 #include "ui/UIControllerHelper.h"
 
 void WireBackToMenu(engine::Button& button, const PageContext& context) {
@@ -30,5 +34,22 @@ void WireNewRun(engine::Button& button, const PageContext& context) {
 void WireInterstitial(engine::Button& button, const PageContext& context) {
   button.onClick.AddListener(context.helper, [](UIControllerHelper&) {
     if (auto ads = AdController::Instance) ads->ShowInterstitial();
+  });
+}
+
+void WithLeaderboard(const engine::Scene& scene,
+                     const std::function<void(LeaderboardController&)>& f) {
+  if (auto board = scene.FindObjectOfType<LeaderboardController>(true)) {
+    f(*board);
+  } else {
+    engine::Log::Warning("Interface: no leaderboard in the scene");
+  }
+}
+
+// Only a new best: the same score is not posted again, and a score that is
+// no record starts no sign-in.
+void KeepRunRecord(PlayerStats& stats) {
+  WithLeaderboard(stats.scene(), [&stats](LeaderboardController& board) {
+    if (stats.CurPoints > board.CurRecord()) board.SaveRecord(stats.CurPoints);
   });
 }

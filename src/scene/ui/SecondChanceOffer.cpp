@@ -8,9 +8,10 @@
 #include "progress/SecondChanceTimer.h"
 #include "scene/ui/HiddenOnScreen.h"
 #include "scene/ui/PopupFrame.h"
+#include "scene/ui/RewardedOffer.h"
 #include "scene/ui/RowPartner.h"
 #include "scene/ui/UiKit.h"
-#include "services/AdController.h"
+#include "services/RewardedAdButton.h"
 #include "ui/UIController.h"
 #include "ui/UIControllerHelper.h"
 
@@ -91,6 +92,7 @@ void BuildSecondChanceOffer(const PopupFrame& frame, SecondChanceTimer& timer) {
   engine::Button& ads = OfferButton(timer.Continue, "ContinueForAdsButton", kOfferDx,
                                     art::ButtonColor::Blue, art::IconKind::Play);
   timer.CointinueForAds = ads.ref<engine::Button>();
+  MakeRewardedOffer(ads);
   // On a boss there is no coin continue: the advertisement's button stands alone in the middle.
   auto& pair = timer.PriceContinBTN->object().AddComponent<RowPartner>();
   pair.partner = engine::RectOf(ads.object())->ref<engine::RectTransform>();
@@ -101,10 +103,13 @@ void BuildSecondChanceOffer(const PopupFrame& frame, SecondChanceTimer& timer) {
 void WireSecondChance(const PageContext& context, SecondChanceTimer& timer) {
   const auto self = timer.ref<SecondChanceTimer>();
   timer.PriceContinBTN->onClick.AddListener(self, &SecondChanceTimer::CoinContinueBtn);
-  timer.CointinueForAds->onClick.AddListener(self, [](SecondChanceTimer& t) {
-    t.PauseTimer();
-    if (auto ads = AdController::Instance) ads->ShowRewardedAd();
-  });
+  // The advertisement started here pays a continue, whatever an earlier one was for.
+  if (auto* offer = timer.CointinueForAds->object().GetComponent<RewardedAdButton>()) {
+    offer->OnAdStarting.AddListener(self, [game = context.links.game](SecondChanceTimer& t) {
+      if (auto g = game) g->SetIsCoinAd(false);
+      t.PauseTimer();
+    });
+  }
   timer.EndTimerEvent.AddListener(self, &SecondChanceTimer::ShowRestart);
 
   // A continue paid for, with coins or with an advertisement, resumes the level.

@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "game/GameController.h"
 #include "progress/PlayerStats.h"
+#include "scene/ui/PopupWiring.h"
 #include "scene/ui/UiKit.h"
 #include "services/LeaderboardController.h"
 #include "services/OnEnableEvent.h"
@@ -19,17 +20,6 @@ namespace {
 
 // Above the pages, popups and the banner strip, below the leaderboard screen.
 constexpr int kServiceCanvasOrder = 28;
-
-// The leaderboard is one of the services, built after the interface: it is
-// looked up when the player asks for it.
-void WithLeaderboard(const engine::Scene& scene,
-                     const std::function<void(LeaderboardController&)>& f) {
-  if (auto board = scene.FindObjectOfType<LeaderboardController>(true)) {
-    f(*board);
-  } else {
-    engine::Log::Warning("Interface: no leaderboard in the scene");
-  }
-}
 
 void BuildLeaderboardButton(PageContext& context) {
   auto row = context.scene.Find("MenuButtonRow", true);
@@ -45,26 +35,20 @@ void BuildLeaderboardButton(PageContext& context) {
   });
 }
 
-void KeepRecord(PlayerStats& stats) {
-  WithLeaderboard(stats.scene(),
-                  [&stats](LeaderboardController& b) { b.SaveRecord(stats.CurPoints); });
-}
-
-// A run's points become a record where the run ends for the player: at the
-// loss (a continue only adds to them, and giving up keeps them), when all
-// stages are beaten, and when the pause opens, since leaving from the pause
-// ends the run and clears its points before anything else hears of it.
+// A run's points become a record where the player sees them at the end of a
+// run: the second chance (a continue only adds to them, and giving up keeps
+// them) and the end of the game; leaving from the pause keeps them too (its
+// menu button).
 void WireRunRecords(PageContext& context) {
   const Ref<PlayerStats> stats = context.links.stats;
-  if (auto game = context.links.game) {
-    game->OnGameOver.AddListener(stats, [](PlayerStats& s, int) { KeepRecord(s); });
-  }
   for (const auto& popup : context.ui->allPopups) {
     if (!popup) continue;
     const auto type = popup->popupType;
-    if (type != PopupBase::PopupType::ENDGAME && type != PopupBase::PopupType::PAUSE) continue;
+    if (type != PopupBase::PopupType::ENDGAME && type != PopupBase::PopupType::SECONDCHANCE) {
+      continue;
+    }
     auto& shown = popup->object().AddComponent<OnEnableEvent>();
-    shown.OnEnableEv.AddListener(stats, &KeepRecord);
+    shown.OnEnableEv.AddListener(stats, &KeepRunRecord);
   }
 }
 

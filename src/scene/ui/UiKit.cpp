@@ -68,18 +68,24 @@ engine::Button& PillButton(TextBook& book, const std::string& key,
   engine::UIImage& background = engine::CreateImage(parent, name);
   background.sprite = art::PillButton(size.x, size.y, color);
   background.rectTransform()->SetSize(size);
+  engine::Button& button = background.object().AddComponent<engine::Button>();
+  button.targetGraphic = background.ref<engine::Graphic>();
+  PillLabel(book, key, button, name + "Label", size);
+  return button;
+}
+
+engine::UIText& PillLabel(TextBook& book, const std::string& key, engine::Button& pill,
+                          const std::string& name, Vec2 size) {
   TextLook look;
   look.size = size.y * 0.42f;
   look.outline = true;
-  engine::UIText& label = Translated(book, key, background.object().ref(), name + "Label", look);
+  engine::UIText& label = Translated(book, key, pill.object().ref(), name, look);
   // Above the pill's lip; the letters may reach into the rounded ends as far
   // as the curve leaves room at their height.
   const float lip = std::max(3.0f, size.y * 0.08f) + 3;
   const float ends = size.y * 0.3f;
   label.rectTransform()->Stretch(ends, 4, ends, lip + 4);
-  engine::Button& button = background.object().AddComponent<engine::Button>();
-  button.targetGraphic = background.ref<engine::Graphic>();
-  return button;
+  return label;
 }
 
 engine::Button& IconButton(const Ref<engine::Object>& parent, const std::string& name,

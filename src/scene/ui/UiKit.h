@@ -69,6 +69,10 @@ engine::UIText& Translated(TextBook& book, const std::string& key,
 engine::Button& PillButton(TextBook& book, const std::string& key,
                            const Ref<engine::Object>& parent, const std::string& name, Vec2 size,
                            art::ButtonColor color);
+// A further translated label on a pill of `size` made by PillButton, laid
+// out like its own; for a button whose words change with what it does.
+engine::UIText& PillLabel(TextBook& book, const std::string& key, engine::Button& pill,
+                          const std::string& name, Vec2 size);
 // A round button with a white icon on it.
 engine::Button& IconButton(const Ref<engine::Object>& parent, const std::string& name,
                            float diameter, art::IconKind icon, art::ButtonColor color);

@@ -81,6 +81,20 @@ TEST_F(TimedCallsTest, DueCallsRunInTimeOrder) {
   EXPECT_EQ(ticker.calls[1].first, "Pong");
 }
 
+// A window frame can last 0.1 s: every call that falls due within it runs in
+// time order, and calls due at the same time in the order they were made.
+TEST_F(TimedCallsTest, CallsDueWithinOneLongFrameRunInTimeOrder) {
+  ticker.Invoke("Pong", 0.08f);
+  ticker.Invoke("Add", 0.05f);
+  ticker.Invoke("Ping", 0.02f);
+  ticker.Invoke("Pong", 0.05f);
+  ticker.Invoke("Ping", 0.09f);
+  scene.Frame(0.1);
+  std::vector<std::string> order;
+  for (const auto& call : ticker.calls) order.push_back(call.first);
+  EXPECT_EQ(order, (std::vector<std::string>{"Ping", "Add0", "Pong", "Pong", "Ping"}));
+}
+
 TEST_F(TimedCallsTest, UnknownNameIsLoggedAndNothingHappens) {
   std::vector<std::string> logged;
   Log::SetReceiver(

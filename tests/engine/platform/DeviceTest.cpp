@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <fstream>
-#include <thread>
 
 #include "PlatformTestSupport.h"
 #include "TestDevice.h"
@@ -17,7 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::LogRecorder;
 using testing::ScopedEnv;
-using testing::ScratchDir;
 
 TEST(LanguageFromLocaleTest, TakesTheTwoLetterLanguageCode) {
   const std::pair<const char*, const char*> cases[] = {
@@ -108,36 +104,6 @@ TEST_F(DesktopDeviceTest, ReachabilityAndQuit) {
   EXPECT_FALSE(device.QuitRequested());
   device.Quit();
   EXPECT_TRUE(device.QuitRequested());
-}
-
-// The real launcher, with a stand-in xdg-open first on PATH that records its arguments.
-TEST(LaunchWithXdgOpenTest, PassesTheAddressAsOneArgumentWithoutAShell) {
-  ScratchDir dir;
-  const fs::path record = dir / "argv.txt";
-  ASSERT_TRUE(WriteTextFile(dir / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" +
-                                                  record.string() + ".part\"\nmv \"" +
-                                                  record.string() + ".part\" \"" + record.string() +
-                                                  "\"\n"));
-  fs::permissions(dir / "xdg-open", fs::perms::owner_all);
-  ScopedEnv path("PATH", dir.path().string() + ":/usr/bin:/bin");
-  const std::string url = "https://a.example/?a=1&b=$(touch " + (dir / "pwned").string() + ");x";
-
-  LogRecorder log;
-  ASSERT_TRUE(LaunchWithXdgOpen(url));
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!fs::exists(record) && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  EXPECT_EQ(ReadTextFile(record), "1\n" + url + "\n");
-  EXPECT_FALSE(fs::exists(dir / "pwned"));
-}
-
-TEST(LaunchWithXdgOpenTest, MissingOpenerIsLogged) {
-  ScratchDir empty;
-  ScopedEnv path("PATH", empty.path().string());
-  LogRecorder log;
-  EXPECT_FALSE(LaunchWithXdgOpen("https://a.example"));
-  EXPECT_TRUE(log.Contains(LogKind::Error, "xdg-open"));
 }
 
 TEST(PlatformTest, ServicesCanBeReplacedAndComeBackAsDefaults) {

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/desktop/SdlBackend.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RecordingBackend.h"
@@ -103,7 +104,7 @@ TEST(SpriteTest, ATextureTakesOverTheArtsPixelsAndAnotherBackendStillGetsThem) {
   Scene scene;
   test::AddCamera(scene);
   test::AddSprite(scene, art.sprite, {0, 0});
-  const Image frame = FrameRenderer::RenderToImage(scene);
+  const Image frame = SdlBackend::RenderToImage(scene);
   EXPECT_TRUE(test::Near(frame.At(360, 630), kRed));
   EXPECT_EQ(*art.draws, 2);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/desktop/SdlBackend.h"
 #include "engine/platform/Log.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderTestSupport.h"
@@ -129,7 +130,7 @@ TEST_F(TextRendererTest, TextDrawsIntoASoftwareFrame) {
     }
   };
   scene.CreateObject("Label")->AddComponent<Label>();
-  const Image frame = FrameRenderer::RenderToImage(scene);
+  const Image frame = SdlBackend::RenderToImage(scene);
   int lit = 0, outside = 0;
   for (int y = 0; y < 1280; ++y) {
     for (int x = 0; x < 720; ++x) {

@@ -83,6 +83,39 @@ TEST_F(InterfaceExtras, TakingTheOfferGrantsTheCrossbowAndPutsItInUse) {
   EXPECT_TRUE(game->IsPlaing);
 }
 
+// With nothing left to offer the popup says so, offers only its close and
+// shows none of a crossbow's detail.
+TEST_F(InterfaceExtras, WithEveryCrossbowOwnedTheOfferSaysSoAndOffersOnlyItsClose) {
+  for (auto& crossbow : SingletonObj<ShopController>::Instance()->CrossBows) {
+    crossbow.StatePurchase = 1;
+  }
+  Press("PlayButton");
+  Run(1.5);
+  game->Playing(true);
+  game->ShowAddCrossbow();
+  Run(0.5);
+  ASSERT_TRUE(game->PopUpRand->object().activeSelf());
+  EXPECT_EQ(game->PopUpRand->randCrossbow, 0);
+
+  std::vector<std::string> shownTexts;
+  for (const auto& entry : engine::TextContents(scene)) {
+    EXPECT_NE(entry.text, "") << entry.name << " is blank";
+    shownTexts.push_back(entry.name);
+  }
+  const auto shown = [&](const std::string& name) {
+    return std::find(shownTexts.begin(), shownTexts.end(), name) != shownTexts.end();
+  };
+  EXPECT_TRUE(shown("OfferNoneText"));
+  EXPECT_FALSE(shown("OfferTitle"));
+  EXPECT_FALSE(shown("OfferCrossbowName"));
+  const auto buttons = engine::ButtonNames(scene);
+  EXPECT_EQ(std::count(buttons.begin(), buttons.end(), "OfferTakeButton"), 0);
+  Press("OfferCloseButton");
+  Run(0.5);
+  EXPECT_FALSE(game->PopUpRand->object().activeSelf());
+  EXPECT_TRUE(game->IsPlaing);
+}
+
 TEST_F(InterfaceExtras, MarketRowsSettleOnAPanelAndTheStepButtonsMoveOne) {
   parts.helper->ShowMarket();
   Run(0.3);

@@ -1,16 +1,20 @@
 // The services as a player meets them in the interface: the privacy consent
 // and its parental gate, the leaderboard button and the records of runs, the
 // rate prompt a few days after the first start, and the on-screen log.
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "InterfaceFixture.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/WallClock.h"
+#include "services/AdController.h"
 #include "services/GPGSManager.h"
 #include "services/ServiceScene.h"
+#include "services/StandInAdNetwork.h"
 #include "services/StandInSocialService.h"
 
 namespace interface_test {
@@ -66,6 +70,25 @@ TEST_F(ServicePanels, TheConsentGreetsAFirstStartAndGoesOnceAccepted) {
   Press("AcceptPrivacyButton");
   EXPECT_EQ(Pref("plPref_AcceptPrivacy"), 1);
   EXPECT_FALSE(Shown("PrivacyPanel"));
+}
+
+// Nothing is asked of the advertising network until the player has accepted;
+// then the menu gets the banner it asked for and the offers their advertisement.
+TEST_F(ServicePanels, NoAdvertisementIsRequestedBeforeTheConsent) {
+  Start();
+  Run(2);
+  auto network = scene.FindObjectOfType<StandInAdNetwork>();
+  auto ads = AdController::Instance;
+  ASSERT_TRUE(network && ads);
+  EXPECT_FALSE(network->initialized());
+  EXPECT_FALSE(Shown("AdBanner"));
+  EXPECT_FALSE(ads->IsRewardedAdReady());
+
+  Press("AcceptPrivacyButton");
+  Run(1);
+  EXPECT_TRUE(network->initialized());
+  EXPECT_TRUE(Shown("AdBanner"));
+  EXPECT_TRUE(ads->IsRewardedAdReady());
 }
 
 TEST_F(ServicePanels, ALaterStartShowsTheConsentOnlyUntilItWasAccepted) {
@@ -139,6 +162,7 @@ TEST_F(ServicePanels, ARunsPointsBecomeTheRecordWhereTheRunEnds) {
   Press("AcceptPrivacyButton");
   Press("LeaderboardButton");  // signed in: records are posted too
   Run(1);
+  Press("LeaderboardCloseButton");
   const std::string board = GPGSManager::instance->leaderBoardId();
   struct Moment {
     const char* what;
@@ -148,20 +172,84 @@ TEST_F(ServicePanels, ARunsPointsBecomeTheRecordWhereTheRunEnds) {
   };
   const Moment moments[] = {
       {"a loss", 42, [this] { game->GameOver(); }, 42},
-      {"the pause", 57, [this] { parts.ui->ShowPopup(PopupBase::PopupType::PAUSE); }, 57},
+      {"leaving from the pause", 57,
+       [this] {
+         parts.helper->showEnd();
+         Run(0.5);
+         Press("PauseMenuButton");
+       },
+       57},
       {"a lower loss", 12, [this] { game->GameOver(); }, 57},
       {"the end of the game", 80, [this] { parts.helper->ShowEndGamePopUp(); }, 80},
   };
   for (const Moment& m : moments) {
     stats->CurPoints = m.points;
     m.end();
-    Run(1);
+    Run(2);
     EXPECT_EQ(Pref("cur_record"), m.record) << m.what;
     EXPECT_EQ(StandInSocialService::BestScore(board).value_or(-1), m.record) << m.what;
     parts.helper->hidePopUp();
     Run(0.5);
   }
 }
+
+// Arrows in flight at a loss may still land and score before the popup.
+TEST_F(ServicePanels, TheRecordIsTheScoreTheSecondChanceShows) {
+  Start();
+  Press("AcceptPrivacyButton");
+  stats->CurPoints = 30;
+  game->GameOver();
+  Run(0.2);
+  stats->CurPoints = 31;  // an arrow in flight at the loss lands
+  Run(2);
+  EXPECT_EQ(TextOf("MainPoints"), "31");
+  EXPECT_EQ(Pref("cur_record"), 31);
+}
+
+// Posting: only a new best, and never from the pause opening (which also
+// opens by itself when the window loses focus). The player signed in through
+// the leaderboard button, in this run or at an earlier start.
+class RecordPosts : public ServicePanels, public ::testing::WithParamInterface<bool> {
+ protected:
+  size_t Logged(const std::string& line) const {
+    return static_cast<size_t>(std::count(log->lines.begin(), log->lines.end(), line));
+  }
+  std::optional<testing_world::LogCapture> log;  // after the on-screen log took the receiver
+};
+
+TEST_P(RecordPosts, OnlyANewBestIsPostedAndThePauseSignsNobodyIn) {
+  const bool signedInThisRun = GetParam();
+  engine::Platform::prefs().SetInt("first", 1);
+  Start();
+  log.emplace();
+  Press("AcceptPrivacyButton");
+  if (signedInThisRun) {
+    Press("LeaderboardButton");
+    Run(1);
+    Press("LeaderboardCloseButton");
+  }
+  const size_t signIns = Logged("Logined");
+  stats->CurPoints = 57;
+  for (int i = 0; i < 3; ++i) {
+    parts.helper->showEnd();
+    Run(1);
+    parts.helper->hidePopUp();
+    Run(0.5);
+  }
+  EXPECT_EQ(Logged("Stand-in social: score 57 sent"), 0u);
+  EXPECT_EQ(Logged("Logined"), signIns) << "the pause started a sign-in";
+
+  for (int i = 0; i < 2; ++i) {
+    game->GameOver();  // lost twice with the same points: a continue added nothing
+    Run(2);
+    parts.helper->hidePopUp();
+  }
+  Run(1);
+  EXPECT_EQ(Logged("Stand-in social: score 57 sent"), 1u);
+  EXPECT_EQ(Pref("cur_record"), 57);
+}
+
+INSTANTIATE_TEST_SUITE_P(SignedInNowOrBefore, RecordPosts, ::testing::Bool());
 
 TEST_F(ServicePanels, TheRatePromptShowsAtTheStartThreeDaysAfterTheFirst) {
   struct Case {

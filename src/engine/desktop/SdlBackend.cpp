@@ -1,4 +1,4 @@
-#include "engine/render/SdlBackend.h"
+#include "engine/desktop/SdlBackend.h"
 
 #include <SDL.h>
 
@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "engine/render/FrameRenderer.h"
 
 namespace engine {
 
@@ -61,6 +62,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Offscreen(int width, int height) {
     return nullptr;
   }
   return std::make_unique<SdlBackend>(Private{}, nullptr, renderer, surface);
+}
+
+Image SdlBackend::RenderToImage(Scene& scene, int width, int height) {
+  auto backend = Offscreen(width, height);
+  if (!backend) return {};
+  FrameRenderer renderer(std::move(backend));
+  return renderer.Capture(scene);
 }
 
 SdlBackend::SdlBackend(Private, SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface)

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/desktop/SdlBackend.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderTestSupport.h"
-#include "engine/render/SdlBackend.h"
 
 namespace engine {
 namespace {
@@ -27,7 +27,7 @@ TEST(SoftwareRenderTest, SpriteLandsWhereTheCameraMapsItsWorldPosition) {
     Scene scene;
     AddCamera(scene, c.camera);
     AddSprite(scene, SolidSprite(20, 20, kRed), c.sprite);
-    const Image frame = FrameRenderer::RenderToImage(scene);
+    const Image frame = SdlBackend::RenderToImage(scene);
     ASSERT_EQ(frame.width(), 720);
     ASSERT_EQ(frame.height(), 1280);
     EXPECT_TRUE(Near(frame.At(360, 420), kRed));
@@ -45,7 +45,7 @@ TEST(SoftwareRenderTest, PivotRotationAndScaleShapeTheQuad) {
   auto& bar = AddSprite(scene, SolidSprite(40, 10, kRed, {0, 0.5f}), {0, 0});
   bar.transform().localRotation = 90;
   bar.transform().localScale = {2, 1};
-  const Image frame = FrameRenderer::RenderToImage(scene);
+  const Image frame = SdlBackend::RenderToImage(scene);
   EXPECT_TRUE(Near(frame.At(360, 600), kRed));
   EXPECT_TRUE(Near(frame.At(360, 565), kRed));
   EXPECT_TRUE(Near(frame.At(360, 550), kBackground));
@@ -68,7 +68,7 @@ TEST(SoftwareRenderTest, OverlappingSpritesFollowLayerThenOrderThenCreation) {
     AddCamera(scene);
     AddSprite(scene, SolidSprite(40, 40, kRed), {0, 0}, c.redLayer, c.redOrder);
     AddSprite(scene, SolidSprite(40, 40, kBlue), {0.1f, 0}, c.blueLayer, c.blueOrder);
-    const Image frame = FrameRenderer::RenderToImage(scene);
+    const Image frame = SdlBackend::RenderToImage(scene);
     EXPECT_TRUE(Near(frame.At(365, 640), c.expected));  // the overlap
     EXPECT_TRUE(Near(frame.At(345, 640), kRed));
     EXPECT_TRUE(Near(frame.At(385, 640), kBlue));
@@ -79,7 +79,7 @@ TEST(SoftwareRenderTest, BackgroundGradientRunsFromTopToBottomAndTintColours) {
   Scene scene;
   AddCamera(scene).SetBackground(kRed, kBlue);
   AddSprite(scene, SolidSprite(20, 20, {1, 1, 1, 1}), {0, 0}).color = {0, 1, 0, 1};
-  const Image frame = FrameRenderer::RenderToImage(scene);
+  const Image frame = SdlBackend::RenderToImage(scene);
   EXPECT_TRUE(Near(frame.At(100, 0), kRed, 0.05f));
   EXPECT_TRUE(Near(frame.At(100, 1279), kBlue, 0.05f));
   EXPECT_NEAR(frame.At(100, 640).r, 0.5f, 0.05f);
@@ -109,7 +109,7 @@ TEST(SoftwareRenderTest, ScreenshotIsWrittenAsA720By1280Png) {
   Scene scene;
   AddCamera(scene);
   AddSprite(scene, SolidSprite(20, 20, kRed), {0, 2.2f});
-  const Image frame = FrameRenderer::RenderToImage(scene);
+  const Image frame = SdlBackend::RenderToImage(scene);
   const auto path = std::filesystem::temp_directory_path() / "spinbolt_render_shot.png";
   ASSERT_TRUE(frame.SavePng(path.string()));
   const Image decoded = Image::LoadPng(path.string());

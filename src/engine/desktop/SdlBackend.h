@@ -14,6 +14,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/core/Scene.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/RenderBackend.h"
 
@@ -31,6 +32,8 @@ class SdlBackend final : public RenderBackend {
   // Null (and a log line) when no renderer can be made.
   static std::unique_ptr<SdlBackend> ForWindow(SDL_Window* window);
   static std::unique_ptr<SdlBackend> Offscreen(int width = 720, int height = 1280);
+  // One frame of `scene` through a fresh offscreen backend; empty when none can be made.
+  static Image RenderToImage(Scene& scene, int width = 720, int height = 1280);
 
   SdlBackend(Private, SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface);
   ~SdlBackend() override;

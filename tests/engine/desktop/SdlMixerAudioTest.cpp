@@ -7,6 +7,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/Synth.h"
+#include "engine/desktop/SdlMixerAudio.h"
 #include "engine/platform/PlatformTestSupport.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ std::shared_ptr<const AudioClip> MakeClip(const std::string& name, float seconds
 TEST(SdlMixerAudioTest, DummyDriverOpensAndPlays) {
   ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
   LogRecorder log;
-  auto device = Audio::OpenDevice();
+  auto device = OpenSdlMixerAudio();
   ASSERT_EQ(device->name(), "sdl_mixer") << "the dummy driver is always there";
   EXPECT_TRUE(log.Contains(LogKind::Log, "audio: 44100 Hz"));
 
@@ -51,7 +52,7 @@ TEST(SdlMixerAudioTest, DummyDriverOpensAndPlays) {
 TEST(SdlMixerAudioTest, MissingDriverLogsOnceAndRunsMuted) {
   ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
   LogRecorder log;
-  auto device = Audio::OpenDevice();
+  auto device = OpenSdlMixerAudio();
   EXPECT_EQ(device->name(), "muted");
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_EQ(log.lines[0].kind, LogKind::Warning);

@@ -1,6 +1,8 @@
 // The sound device through SDL_mixer. Clips are converted once into the
 // device's own format and kept, with their chunk, for the backend's lifetime:
 // Mix_QuickLoad_RAW neither converts nor copies.
+#include "engine/desktop/SdlMixerAudio.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -9,7 +11,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/audio/Audio.h"
 #include "engine/audio/MutedAudio.h"
 #include "engine/audio/PcmFormat.h"
 #include "engine/platform/Log.h"
@@ -137,7 +138,7 @@ std::unique_ptr<AudioBackend> RunMuted(const std::string& why) {
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> Audio::OpenDevice() {
+std::unique_ptr<AudioBackend> OpenSdlMixerAudio() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return RunMuted(SDL_GetError());
   if (Mix_OpenAudio(kRequestedRate, MIX_DEFAULT_FORMAT, kRequestedChannels, kBufferFrames) != 0) {
     std::string why = Mix_GetError();

@@ -1,4 +1,4 @@
-#include "engine/platform/Http.h"
+#include "engine/desktop/CurlHttpClient.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include <mutex>
 #include <thread>
 
-#include "PlatformTestSupport.h"
+#include "engine/platform/PlatformTestSupport.h"
 
 namespace engine {
 namespace {
@@ -100,7 +100,7 @@ class HttpTest : public ::testing::Test {
   std::mutex slowMutex;
   std::condition_variable slowReleased;
   bool released = false;
-  HttpClient client;
+  CurlHttpClient client;
 };
 
 TEST_F(HttpTest, SuccessfulGetGivesStatusAndBody) {
@@ -235,7 +235,7 @@ TEST_F(HttpTest, TransferNobodyHoldsIsDropped) {
 }
 
 TEST_F(HttpTest, DestroyedClientFinishesItsRequests) {
-  auto owned = std::make_unique<HttpClient>();
+  auto owned = std::make_unique<CurlHttpClient>();
   auto request = owned->Get(Url("/slow"));
   owned->Poll();
   owned.reset();

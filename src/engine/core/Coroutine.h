@@ -1,0 +1,14 @@
+#pragma once
+// The coroutine types under their standard names. The browser build's
+// libc++ 13 has them only in <experimental/coroutine>.
+#if __has_include(<coroutine>)
+#include <coroutine>
+#else
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::coroutine_traits;
+using std::experimental::suspend_always;
+using std::experimental::suspend_never;
+}  // namespace std
+#endif

@@ -1,0 +1,10 @@
+#pragma once
+// Opening an address on the desktop: the system's opener, never through a shell.
+#include <string>
+
+namespace engine {
+
+// A UrlLauncher for DesktopDevice.
+bool LaunchWithXdgOpen(const std::string& url);
+
+}  // namespace engine
