@@ -61,7 +61,16 @@ engine::Image Sheet(const std::string& title, const std::vector<Shot>& shots, in
     }
   }
   scene.Frame(0.01);
-  return engine::SdlBackend::RenderToImage(scene, outputWidth, outputWidth * 16 / 9);
+  const engine::Image full =
+      engine::SdlBackend::RenderToImage(scene, outputWidth, outputWidth * 16 / 9);
+  // Only the rows the shots take.
+  const size_t rows = (std::min(shots.size(), kPerSheet) + kColumns - 1) / kColumns;
+  const float used =
+      kTitleHeight + (kThumbHeight + kLabelHeight + kGap) * static_cast<float>(rows) + kGap;
+  const int height = std::min(full.height(), static_cast<int>(used * full.width() / 720.0f));
+  engine::Image cropped(full.width(), height);
+  std::copy(full.data(), full.data() + static_cast<size_t>(full.pitch()) * height, cropped.data());
+  return cropped;
 }
 
 }  // namespace contact_sheet

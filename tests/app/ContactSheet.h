@@ -17,7 +17,8 @@ struct Shot {
 // A halved copy (box filter), to keep many shots in memory.
 engine::Image Half(const engine::Image& image);
 
-// Up to kPerSheet shots in a grid under a title, at `outputWidth` pixels wide.
+// Up to kPerSheet shots in a grid under a title, at `outputWidth` pixels wide
+// and as tall as their rows.
 inline constexpr size_t kPerSheet = 30;
 engine::Image Sheet(const std::string& title, const std::vector<Shot>& shots,
                     int outputWidth = 1080);

@@ -17,15 +17,15 @@ ClipPtr Finish(engine::Synth::Signal signal, std::string name, float peak) {
 
 GameSounds GameSounds::Make() {
   GameSounds s;
-  s.shot = Finish(ShotSound(), "shot", 0.28f);
-  s.thunk = Finish(ThunkSound(), "thunk", 0.3f);
-  s.clink = Finish(ClinkSound(), "clink", 0.28f);
-  s.coin = Finish(CoinSound(), "coin", 0.22f);
-  s.breakApart = Finish(BreakSound(), "break", 0.3f);
-  s.click = Finish(ClickSound(), "click", 0.25f);
+  s.shot = Finish(ShotSound(), "shot", 0.26f);
+  s.thunk = Finish(ThunkSound(), "thunk", 0.28f);
+  s.clink = Finish(ClinkSound(), "clink", 0.26f);
+  s.coin = Finish(CoinSound(), "coin", 0.2f);
+  s.breakApart = Finish(BreakSound(), "break", 0.28f);
+  s.click = Finish(ClickSound(), "click", 0.24f);
   s.boss = Finish(BossSound(), "boss", 0.5f);
-  s.win = Finish(WinSound(), "win", 0.32f);
-  s.lose = Finish(LoseSound(), "lose", 0.32f);
+  s.win = Finish(WinSound(), "win", 0.3f);
+  s.lose = Finish(LoseSound(), "lose", 0.3f);
   return s;
 }
 
