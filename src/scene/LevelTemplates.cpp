@@ -1,5 +1,6 @@
 #include "scene/LevelTemplates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "game/CoinPref.h"
 #include "game/CrossbowController.h"
 #include "game/GameConrollerProxy.h"
+#include "game/GameController.h"
 #include "game/LevelController.h"
 #include "game/ShotTarget.h"
 #include "game/TargetRotator.h"
@@ -157,6 +159,15 @@ Template BrokenTarget(const art::TargetArt& look) {
     shot.DalayShot(0);
     return root;
   };
+}
+
+// Template 0, the plain target that fills most of a stage, looks different in
+// every stage so that a run changes as it goes.
+const art::TargetArt& PlainTarget(const Scene& s) {
+  const auto& looks = SceneLooks::Shared();
+  auto game = s.FindObjectOfType<GameController>();
+  const int stage = game ? std::max(game->curStageIndex, 0) : 0;
+  return looks.plainTargets[static_cast<size_t>(stage) % looks.plainTargets.size()];
 }
 
 // What ordinary and boss levels share: the target, crossbow, column and wiring.
@@ -315,7 +326,9 @@ Template CrossbowTemplate(int index) {
 Template OrdinaryLevel(int look) {
   return [look](Scene& s) {
     const auto& looks = SceneLooks::Shared();
-    const art::TargetArt& art = looks.targets[static_cast<size_t>(look) % looks.targets.size()];
+    const art::TargetArt& art =
+        look == 0 ? PlainTarget(s)
+                  : looks.targets[static_cast<size_t>(look) % looks.targets.size()];
     auto root = LevelBody(s, "Level" + std::to_string(look), art, -1);
     auto& level = *root->GetComponent<LevelController>();
     for (int slot = 0; slot < kCoinSlots; ++slot)
