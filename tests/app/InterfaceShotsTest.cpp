@@ -19,6 +19,7 @@
 #include "common/SingletonObj.h"
 #include "engine/desktop/SdlBackend.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/ui/RectTransform.h"
@@ -158,6 +159,10 @@ TEST_P(InterfaceShots, EveryPageAndPopup) {
   Press("SoundSwitch", 0.5);
   Look("settings-sound-off");
   Press("SoundSwitch", 0.5);
+  // A log fuller than its window: the newest lines must show above Close.
+  for (int i = 1; i <= 40; ++i) {
+    engine::Log::Info("Line " + std::to_string(i) + " of a long session with many messages");
+  }
   Press("ShowLogButton", 0.8);
   Look("log");
   Press("LogCloseButton", 0.6);

@@ -16,7 +16,7 @@ using engine::Color;
 using engine::Vec2;
 using namespace ui_kit;
 
-constexpr int kPieces = 28;
+constexpr int kPieces = 36;
 constexpr float kAbove = -40, kBelow = 1320;  // off the screen's top and bottom
 const Color kColours[] = {colors::kGold,        colors::kDanger,      colors::kSwitchOn,
                           Color::Rgb(0x4da6ff), Color::Rgb(0xb47cff), Color::Rgb(0xffffff)};
@@ -64,9 +64,9 @@ void AddStar(const engine::Ref<engine::Object>& parent, float size, float top) {
   engine::RectTransform& holder = engine::CreateRect(parent, "EndGameStarHolder");
   Place(holder.object(), {size, size}, top);
   engine::UIImage& glow = engine::CreateImage(holder.object().ref(), "EndGameStarGlow");
-  glow.sprite = ui_art::Disc(size * 1.4f);
+  glow.sprite = ui_art::Disc(size * 1.2f);
   glow.raycastTarget = false;
-  PlaceCentered(glow.object(), {size * 1.4f, size * 1.4f});
+  PlaceCentered(glow.object(), {size * 1.2f, size * 1.2f});
   engine::UIImage& star =
       IconImage(holder.object().ref(), "EndGameStar", art::IconKind::Star, size, colors::kGold);
   PlaceCentered(star.object(), {size, size});

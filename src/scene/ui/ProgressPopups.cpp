@@ -69,7 +69,7 @@ PopupBase& BuildEndGamePopup(PageContext& context, const Ref<engine::Object>& ca
   look.panelSize = {620, 800};
   const PopupFrame frame = MakePopup(canvas, "EndGamePopup", PopupBase::PopupType::ENDGAME, look);
   // Below the heads-up display's boss name, which stays in view over the dim.
-  celebration::AddStar(frame.panel, 140, -50);
+  celebration::AddStar(frame.panel, 140, -36);
   if (auto dim = frame.popup.object().transform().children().front()) {
     celebration::AddConfetti(dim);
   }
