@@ -6,13 +6,10 @@
 #include <cmath>
 #include <set>
 
-#include "app/GameScene.h"
-#include "app/GameSession.h"
+#include "app/HeadlessGame.h"
 #include "common/SingletonObj.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/MutedAudio.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/Platform.h"
 #include "engine/ui/UIDriver.h"
 #include "game/GameController.h"
 #include "scene/sound/GameSounds.h"
@@ -23,40 +20,23 @@ namespace {
 class GameMix : public ::testing::Test {
  protected:
   void SetUp() override {
-    AppOptions options;
-    options.seed = 11;
-    options.offline = true;
-    options.systemLanguage = "en";
-    SetUpPlatform(options);
-    engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
-    // A device that speaks the language and opens no address.
-    auto device = std::make_unique<engine::DesktopDevice>([](const std::string&) { return true; });
-    device->SetLanguageOverride(options.systemLanguage);
-    device->SetOffline(options.offline);
-    engine::Platform::SetDevice(std::move(device));
-    engine::Platform::prefs().SetInt("plPref_AcceptPrivacy", 1);
     auto muted = std::make_unique<engine::MutedAudio>();
     audio = muted.get();
     engine::Audio::SetBackend(std::move(muted));
-    session = std::make_unique<GameSession>(options, std::make_unique<GameScene>());
+    world = std::make_unique<HeadlessGame>("en", 11, true);
     Run(1);
   }
   void TearDown() override {
-    session.reset();
+    world.reset();
     engine::Audio::SetBackend(nullptr);
-    engine::Platform::SetDevice(nullptr);
   }
 
-  engine::Scene& scene() { return session->scene(); }
+  engine::Scene& scene() { return world->scene(); }
   GameController& game() { return *SingletonObj<GameController>::Instance(); }
-  void Run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) session->Step(0.01);
-  }
-  engine::FrameRunner Runner() {
-    return [this] { session->Step(0.01); };
-  }
+  void Run(double seconds) { world->Run(seconds); }
+  engine::FrameRunner Runner() { return world->Runner(); }
   void Press(const std::string& name) {
-    ASSERT_EQ(engine::PressButton(scene(), name, Runner()), "") << name;
+    ASSERT_EQ(world->Press(name), "") << name;
     Run(0.6);
   }
   size_t Clicks() const {
@@ -65,18 +45,18 @@ class GameMix : public ::testing::Test {
   }
 
   engine::MutedAudio* audio = nullptr;  // owned by the audio access point
-  std::unique_ptr<GameSession> session;
+  std::unique_ptr<HeadlessGame> world;
 };
 
 TEST_F(GameMix, AWholeStageAndALossStayBelowFullScale) {
   Press("PlayButton");
-  session->SetAutoplay(true);
+  world->session().SetAutoplay(true);
   // The first stage, its boss and the next stage's first level.
   for (int second = 0; second < 240 && game().curStageIndex < 1; ++second) Run(1);
   ASSERT_EQ(game().curStageIndex, 1) << "the built-in player beats the first boss";
   Run(8);
   // Taps as fast as the frames come, until an arrow strikes an arrow.
-  session->SetAutoplay(false);
+  world->session().SetAutoplay(false);
   const int losses = game().CountLose;
   for (int frame = 0; frame < 3000 && game().CountLose == losses; frame += 3) {
     scene().input().pointerPressed = true;

@@ -9,16 +9,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <set>
 
 #include "app/ContactSheet.h"
-#include "app/GameScene.h"
-#include "app/GameSession.h"
+#include "app/HeadlessGame.h"
 #include "app/ScreenCheck.h"
 #include "common/SingletonObj.h"
 #include "engine/desktop/SdlBackend.h"
-#include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/FrameRenderer.h"
@@ -44,37 +43,21 @@ class InterfaceShots : public ::testing::TestWithParam<int> {
     const char* dir = std::getenv("SPINBOLT_UI_SHOTS");
     folder = std::filesystem::absolute(dir ? dir : "interface-shots") / code();
     std::filesystem::create_directories(folder);
-    AppOptions options;
-    options.seed = 7;
-    options.offline = true;
-    options.systemLanguage = code();
-    SetUpPlatform(options);
-    engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
-    // A device that speaks the language and opens no address.
-    auto device = std::make_unique<engine::DesktopDevice>([](const std::string&) { return true; });
-    device->SetLanguageOverride(options.systemLanguage);
-    device->SetOffline(options.offline);
-    engine::Platform::SetDevice(std::move(device));
-    session = std::make_unique<GameSession>(options, std::make_unique<GameScene>());
+    world = std::make_unique<HeadlessGame>(code(), 7, false);
     renderer = std::make_unique<engine::FrameRenderer>(engine::SdlBackend::Offscreen());
   }
   void TearDown() override {
     renderer.reset();
-    session.reset();
-    engine::Platform::SetDevice(nullptr);
+    world.reset();
     WriteSheets();
   }
 
   std::string code() const { return kCodes[GetParam()]; }
-  engine::Scene& scene() { return session->scene(); }
-  void Run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) session->Step(0.01);
-  }
-  engine::FrameRunner Runner() {
-    return [this] { session->Step(0.01); };
-  }
+  engine::Scene& scene() { return world->scene(); }
+  void Run(double seconds) { world->Run(seconds); }
+  engine::FrameRunner Runner() { return world->Runner(); }
   void Press(const std::string& name, double settle = 0.8) {
-    ASSERT_EQ(engine::PressButton(scene(), name, Runner()), "") << name;
+    ASSERT_EQ(world->Press(name), "") << name;
     Run(settle);
   }
   // A finger on the middle of `name` (widgets that are not buttons).
@@ -85,7 +68,7 @@ class InterfaceShots : public ::testing::TestWithParam<int> {
     auto& input = scene().input();
     input.pointerPosition = at;
     input.pointerPressed = input.pointerHeld = true;
-    session->Step(0.01);
+    world->session().Step(0.01);
     input.pointerHeld = false;
     input.pointerReleased = true;
     Run(settle);
@@ -96,21 +79,26 @@ class InterfaceShots : public ::testing::TestWithParam<int> {
   }
 
   // Draws the screen as it stands, keeps the picture and checks it.
+  // Checks the screen as it stands, draws it and keeps the picture.
   void Look(const std::string& name) {
     SCOPED_TRACE(name);
-    const engine::Image image = renderer->Capture(scene());
-    ASSERT_FALSE(image.empty());
-    ASSERT_TRUE(image.SavePng((folder / (name + ".png")).string()));
-    shots.push_back({name, contact_sheet::Half(image)});
-    for (auto* check : {&screen_check::TextProblems, &screen_check::TapProblems}) {
-      for (const auto& problem : check(scene())) ADD_FAILURE() << name << ": " << problem;
-    }
+    // Sprites first: the pixels drawn for the check are the ones the frame then shows.
     for (const auto& problem : screen_check::SpriteProblems(scene(), sprites)) {
       ADD_FAILURE() << name << ": " << problem;
     }
+    for (auto* check : {&screen_check::TextProblems, &screen_check::TapProblems}) {
+      for (const auto& problem : check(scene())) ADD_FAILURE() << name << ": " << problem;
+    }
+    auto image = std::make_shared<const engine::Image>(renderer->Capture(scene()));
+    ASSERT_FALSE(image->empty());
+    shots.push_back({name, contact_sheet::Half(*image)});
+    const std::string file = (folder / (name + ".png")).string();
+    writes.push_back(
+        std::async(std::launch::async, [image, file] { return image->SavePng(file); }));
   }
 
   void WriteSheets() {
+    for (auto& write : writes) EXPECT_TRUE(write.get());
     for (size_t first = 0, sheet = 1; first < shots.size();
          first += contact_sheet::kPerSheet, ++sheet) {
       const size_t last = std::min(shots.size(), first + contact_sheet::kPerSheet);
@@ -125,9 +113,10 @@ class InterfaceShots : public ::testing::TestWithParam<int> {
   UIControllerHelper& helper() { return *game().uiHelper; }
 
   std::filesystem::path folder;
-  std::unique_ptr<GameSession> session;
+  std::unique_ptr<HeadlessGame> world;
   std::unique_ptr<engine::FrameRenderer> renderer;
   std::vector<contact_sheet::Shot> shots;
+  std::vector<std::future<bool>> writes;  // the PNGs, written beside the checks
   std::set<uint64_t> sprites;
 };
 

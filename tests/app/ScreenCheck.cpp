@@ -6,11 +6,11 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/TextRenderer.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIText.h"
+#include "scene/ui/RendererMeasure.h"
 
 namespace screen_check {
 
@@ -21,16 +21,6 @@ using engine::Vec2;
 
 constexpr Rect kScreen{0, 0, 720, 1280};
 constexpr float kSlack = 0.5f;  // logical pixels of rounding
-
-class SharedMeasure : public engine::TextMeasure {
- public:
-  float Width(std::string_view text, engine::FontId font, float size) const override {
-    return engine::TextRenderer::Shared().Measure(text, font, size).x;
-  }
-  float LineHeight(engine::FontId font, float size) const override {
-    return engine::TextRenderer::Shared().LineHeight(font, size);
-  }
-};
 
 Rect Intersect(const Rect& a, const Rect& b) {
   const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -80,12 +70,14 @@ engine::Ref<engine::Selectable> InteractableOn(const engine::Object& object) {
 // covers is out of reach, one that another widget covers in part is not.
 bool ReachedSomewhere(const engine::UISystem& ui, const engine::Selectable& widget,
                       const Rect& visible) {
-  constexpr int kSteps = 3;
-  for (int i = 0; i < kSteps; ++i) {
-    for (int j = 0; j < kSteps; ++j) {
-      const Vec2 point{visible.x + visible.w * (i + 0.5f) / kSteps,
-                       visible.y + visible.h * (j + 0.5f) / kSteps};
-      if (ui.Raycast(point).pressHandler.get() == &widget) return true;
+  auto reaches = [&](float u, float v) {
+    const Vec2 point{visible.x + visible.w * u, visible.y + visible.h * v};
+    return ui.Raycast(point).pressHandler.get() == &widget;
+  };
+  if (reaches(0.5f, 0.5f)) return true;  // most widgets: at once
+  for (float u : {1 / 6.0f, 0.5f, 5 / 6.0f}) {
+    for (float v : {1 / 6.0f, 0.5f, 5 / 6.0f}) {
+      if (reaches(u, v)) return true;
     }
   }
   return false;
@@ -95,7 +87,7 @@ bool ReachedSomewhere(const engine::UISystem& ui, const engine::Selectable& widg
 
 std::vector<std::string> TextProblems(engine::Scene& scene) {
   std::vector<std::string> problems;
-  const SharedMeasure measure;
+  const interface_test::RendererMeasure measure;
   for (const auto& e : scene.System<engine::UISystem>().Elements()) {
     const auto* text = dynamic_cast<const engine::UIText*>(e.graphic.get());
     if (!text || text->text.empty() || !Shown(*text) || Empty(VisibleRect(e))) continue;
@@ -190,7 +182,7 @@ std::vector<std::string> SpriteProblems(engine::Scene& scene, std::set<uint64_t>
   std::vector<std::string> problems;
   auto look = [&](const engine::SpritePtr& sprite, const engine::Object& object) {
     if (!sprite || !checked.insert(sprite->id()).second) return;
-    const auto cut = CutEdges(sprite->CopyPixels());
+    const auto cut = CutEdges(sprite->image());
     if (cut.empty()) return;
     std::string sides;
     for (const auto& side : cut) sides += (sides.empty() ? "" : ", ") + side;

@@ -23,7 +23,8 @@ inline constexpr float kMinTapSide = 80;
 std::vector<std::string> TextProblems(engine::Scene& scene);
 std::vector<std::string> TapProblems(engine::Scene& scene);
 // Looks at each sprite shown once: `checked` keeps the sprites already seen,
-// so that a sprite on many screens costs one look.
+// so that a sprite on many screens costs one look. It draws the pixels a
+// sprite does not hold yet and leaves them for the next frame to show.
 std::vector<std::string> SpriteProblems(engine::Scene& scene, std::set<uint64_t>& checked);
 
 // The edges ("left", "top", "right", "bottom") where the picture is cut: its

@@ -11,12 +11,9 @@
 #include <iostream>
 
 #include "app/ContactSheet.h"
-#include "app/GameScene.h"
-#include "app/GameSession.h"
+#include "app/HeadlessGame.h"
 #include "common/SingletonObj.h"
 #include "engine/desktop/SdlBackend.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/ui/UIDriver.h"
 #include "game/GameController.h"
@@ -49,16 +46,7 @@ int MovedPixels(const engine::Image& a, const engine::Image& b) {
 class WinMoment : public ::testing::Test {
  protected:
   void SetUp() override {
-    AppOptions options;
-    options.seed = 3;
-    options.offline = true;
-    SetUpPlatform(options);
-    engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
-    engine::Platform::prefs().SetInt("plPref_AcceptPrivacy", 1);
-    auto device = std::make_unique<engine::DesktopDevice>([](const std::string&) { return true; });
-    device->SetLanguageOverride("en");
-    engine::Platform::SetDevice(std::move(device));
-    session = std::make_unique<GameSession>(options, std::make_unique<GameScene>());
+    world = std::make_unique<HeadlessGame>("en", 3, true);
     renderer = std::make_unique<engine::FrameRenderer>(engine::SdlBackend::Offscreen());
     const char* dir = std::getenv("SPINBOLT_UI_SHOTS");
     folder = std::filesystem::absolute(dir ? dir : "interface-shots");
@@ -66,39 +54,33 @@ class WinMoment : public ::testing::Test {
   }
   void TearDown() override {
     renderer.reset();
-    session.reset();
-    engine::Platform::SetDevice(nullptr);
+    world.reset();
     if (strip.empty()) return;
     const auto file = folder / (stripName + ".png");
-    EXPECT_TRUE(contact_sheet::Sheet(stripName, strip).SavePng(file.string()));
+    EXPECT_TRUE(contact_sheet::Sheet(stripTitle, strip).SavePng(file.string()));
     std::cout << "Strip of the moment: " << file.string() << "\n";
   }
 
   GameController& game() { return *SingletonObj<GameController>::Instance(); }
-  void Run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) session->Step(0.01);
-  }
+  void Run(double seconds) { world->Run(seconds); }
   bool Won() {
     auto level = game().level;
     return level && level->BulletAmount > 0 && level->PushedBullets >= level->BulletAmount;
   }
   // Plays on with the built-in player until a level is won (at most `limit` seconds).
   void PlayToAWin(double limit) {
-    session->SetAutoplay(true);
-    for (int frame = 0; frame < limit * 100 && !Won(); ++frame) session->Step(0.01);
-    session->SetAutoplay(false);
+    world->session().SetAutoplay(true);
+    for (int frame = 0; frame < limit * 100 && !Won(); ++frame) world->session().Step(0.01);
+    world->session().SetAutoplay(false);
     ASSERT_TRUE(Won()) << "the built-in player wins a level";
   }
-  void Press(const std::string& name) {
-    ASSERT_EQ(engine::PressButton(session->scene(), name, [this] { session->Step(0.01); }), "")
-        << name;
-  }
+  void Press(const std::string& name) { ASSERT_EQ(world->Press(name), "") << name; }
   // Frames from the win until `until` seconds after it: each quarter second must move.
-  void WatchTheMoment(const std::string& name, double until) {
-    engine::Image before = renderer->Capture(session->scene());
+  void WatchTheMoment(const std::string& name, const std::string& title, double until) {
+    engine::Image before = renderer->Capture(world->scene());
     for (double t = kStep; t <= until + 1e-9; t += kStep) {
       Run(kStep);
-      engine::Image now = renderer->Capture(session->scene());
+      engine::Image now = renderer->Capture(world->scene());
       EXPECT_GE(MovedPixels(before, now), kMovedPixels)
           << name << ": a still field " << t << " s after the win";
       if (static_cast<int>(t / kStep + 0.5) % 2 == 0) {
@@ -109,12 +91,13 @@ class WinMoment : public ::testing::Test {
       before = std::move(now);
     }
     stripName = name;
+    stripTitle = title;
   }
 
-  std::unique_ptr<GameSession> session;
+  std::unique_ptr<HeadlessGame> world;
   std::unique_ptr<engine::FrameRenderer> renderer;
   std::filesystem::path folder;
-  std::string stripName;
+  std::string stripName, stripTitle;
   std::vector<contact_sheet::Shot> strip;
 };
 
@@ -123,7 +106,7 @@ TEST_F(WinMoment, AWonLevelMovesOnUntilTheNextTargetArrives) {
   Press("PlayButton");
   PlayToAWin(60);
   // The next level starts 5 s after the win; its target arrives with motion.
-  WatchTheMoment("win-moment", 5.5);
+  WatchTheMoment("win-moment", "A won level, from its last arrow to the next target", 5.5);
   EXPECT_FALSE(Won()) << "the next level has started";
 }
 
@@ -137,7 +120,7 @@ TEST_F(WinMoment, ABeatenBossMovesOnUntilItsPopup) {
   PlayToAWin(120);
   ASSERT_TRUE(game().isBossLevel);
   // The stage's popups come 2 s after the win; the next level waits for them.
-  WatchTheMoment("boss-win-moment", 2);
+  WatchTheMoment("boss-win-moment", "A beaten boss, from its last arrow to its popup", 2);
   EXPECT_TRUE(UIController::instance && UIController::instance->curPopup &&
               UIController::instance->curPopup->object().activeInHierarchy())
       << "a popup follows";

@@ -1,6 +1,7 @@
 // The language table against the interface's texts: one record per text, in
 // order, in four languages, and every text fitting its box in each of them.
 #include "InterfaceFixture.h"
+#include "RendererMeasure.h"
 #include "engine/platform/JsonMapping.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/TextRenderer.h"
@@ -16,16 +17,6 @@ const std::string& TextIn(const DataObject& record, int language) {
   const std::string* texts[] = {&record.eng, &record.geu, &record.esp, &record.ru};
   return *texts[language];
 }
-
-class RendererMeasure : public engine::TextMeasure {
- public:
-  float Width(std::string_view text, engine::FontId font, float size) const override {
-    return engine::TextRenderer::Shared().Measure(text, font, size).x;
-  }
-  float LineHeight(engine::FontId font, float size) const override {
-    return engine::TextRenderer::Shared().LineHeight(font, size);
-  }
-};
 
 class InterfaceTexts : public InterfaceWorld {
  protected:
