@@ -1,13 +1,15 @@
 // Costs of the engine layer: one frame of update and physics of a busy
-// scene, drawing that frame with the software renderer at 720 x 1280, and
-// one committed preferences write.
+// scene, drawing that frame with the software renderer at 720 x 1280, one
+// committed preferences write, and a write while the store is locked.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <cmath>
 #include <filesystem>
 
 #include "engine/anim/Animator.h"
 #include "engine/desktop/SdlBackend.h"
+#include "engine/desktop/SqliteStorage.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/RigidBody2D.h"
@@ -123,12 +125,42 @@ void BM_CommittedPreferencesWrite(benchmark::State& state) {
   const auto dir = std::filesystem::temp_directory_path() / "spinbolt-bench-prefs";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  auto prefs = Preferences::Open(dir / "prefs.sqlite");
+  auto prefs = std::make_unique<Preferences>(SqliteStorage::Open(dir / "prefs.sqlite"));
   int value = 0;
   for (auto _ : state) prefs->SetInt("CoinsPlayer", ++value);
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_CommittedPreferencesWrite)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+// A frame's change and poll while another program holds the store's write
+// lock: the change is kept in memory and the poll's attempt is refused at once.
+void BM_PreferencesWriteWhileLocked(benchmark::State& state) {
+  Log::SetEchoToStderr(false);
+  const auto dir = std::filesystem::temp_directory_path() / "spinbolt-bench-locked";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "prefs.sqlite";
+  auto prefs = std::make_unique<Preferences>(SqliteStorage::Open(file));
+  prefs->SetInt("CoinsPlayer", 0);
+  sqlite3* other = nullptr;
+  sqlite3_open(file.c_str(), &other);
+  sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  int value = 0;
+  for (auto _ : state) {
+    prefs->SetInt("CoinsPlayer", ++value);
+    prefs->Poll();
+  }
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  prefs->Flush();
+  if (prefs->pendingChanges() != 0) state.SkipWithError("the kept change was not saved");
+  prefs.reset();
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_PreferencesWriteWhileLocked)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,10 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <iostream>
+
+#include "engine/platform/WallClock.h"
 
 namespace app {
 
@@ -25,7 +28,18 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
       ->check(CLI::IsMember({"ok", "fail"}));
   cli.add_option("--clock-offset", o.clockOffsetSeconds,
                  "Move the wall clock this many seconds (gift, rate prompt)")
-      ->type_name("SECONDS");
+      ->type_name("SECONDS")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            double seconds = 0;
+            const bool number = CLI::detail::lexical_cast(text, seconds);
+            if (number && std::abs(seconds) <= engine::WallClock::kMaxOffsetSeconds)
+              return std::string();
+            return "the clock moves at most " +
+                   std::to_string(static_cast<long long>(engine::WallClock::kMaxOffsetSeconds)) +
+                   " seconds (a hundred years) either way";
+          },
+          "", "SECONDS"));
   cli.add_flag("--demo", o.demo, "Show the engine's demonstration scene instead of the game");
   try {
     cli.parse(argc, argv);

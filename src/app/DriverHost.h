@@ -16,7 +16,8 @@ class DriverHost {
   virtual void RunFrame() = 0;
   // Draws the current frame into a PNG file; false with a reason on failure.
   virtual bool WriteShot(const std::string& file, std::string& error) = 0;
-  virtual void MoveWallClock(double seconds) = 0;
+  // False when the clock would be moved beyond what the game can hold.
+  virtual bool MoveWallClock(double seconds) = 0;
   // The fields of `state` (engine and game).
   virtual nlohmann::json State() = 0;
   // The built-in player; false when the running scene has none.

@@ -31,10 +31,15 @@ GameSession::GameSession(const AppOptions& options, std::unique_ptr<SceneHooks> 
   hooks_->Build(*scene_);
 }
 
-GameSession::~GameSession() = default;
+GameSession::~GameSession() {
+  // What the scene writes while it goes is saved too, or said to be lost.
+  scene_.reset();
+  engine::Platform::prefs().Flush();
+}
 
 void GameSession::Step(double seconds) {
   engine::Platform::http().Poll();
+  engine::Platform::prefs().Poll();
   auto& input = scene_->input();
   if (autoplay_ && hooks_->AutoplayTapsNow(*scene_) && !input.pointerHeld) {
     input.pointerPosition = hooks_->DefaultTapPoint();

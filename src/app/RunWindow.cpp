@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <utility>
@@ -166,17 +167,25 @@ int RunWindow(const AppOptions& options, std::unique_ptr<SceneHooks> hooks) {
     } else {
       uint64_t last = SDL_GetPerformanceCounter();
       const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+      // Real seconds the game has not been run for yet; the first frame runs at once.
+      double owed = 1.0 / std::max(1, session.scene().time().targetFrameRate);
       while (input.Poll(session.scene().input(), session.hooks(), session.scene()) &&
              !engine::Platform::device().QuitRequested()) {
         const uint64_t now = SDL_GetPerformanceCounter();
         // A long stall (a dragged window) must not become one giant step.
-        const double elapsed = std::min(0.1, static_cast<double>(now - last) / ticks);
+        owed += std::min(0.1, static_cast<double>(now - last) / ticks);
         last = now;
-        session.Step(elapsed);
-        present();
-        const int rate = std::max(1, session.scene().time().targetFrameRate);
+        const double frame = 1.0 / std::max(1, session.scene().time().targetFrameRate);
+        // Game time goes on in whole frames, so that each drawn frame ends on
+        // a physics step and a moving body moves the same way every frame.
+        const double frames = std::floor(owed / frame + 0.5);
+        if (frames >= 1) {
+          session.Step(frames * frame);
+          owed -= frames * frame;
+          present();
+        }
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
-        const double wait = 1.0 / rate - spent;
+        const double wait = frame - owed - spent;
         if (wait > 0) SDL_Delay(static_cast<uint32_t>(wait * 1000));
       }
     }

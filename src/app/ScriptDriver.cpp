@@ -4,8 +4,9 @@
 #include <cmath>
 #include <sstream>
 
-#include "app/UiDriver.h"
+#include "app/WidgetCommands.h"
 #include "engine/core/NumberText.h"
+#include "engine/platform/JsonMapping.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 
@@ -40,8 +41,10 @@ bool Fail(std::string& error, std::string message) {
 }
 
 constexpr double kFrameSeconds = 0.01;
-// Longest a single `wait` may run, in game time: a typo must not hang a run.
+// Longest a single `wait` or `frames` may run, in game time: a typo must not
+// hang a run.
 constexpr double kMaxWaitSeconds = 24 * 3600;
+constexpr long kMaxFrames = static_cast<long>(kMaxWaitSeconds / kFrameSeconds);
 
 }  // namespace
 
@@ -57,6 +60,12 @@ int ScriptDriver::Run(std::istream& script) {
   }
   out_.flush();
   return 0;
+}
+
+void ScriptDriver::Print(const nlohmann::json& line) {
+  // Texts and stored values may hold bytes that are not UTF-8: they are
+  // written replaced. Each line is flushed so that a reader sees it at once.
+  out_ << engine::DumpJson(line) << std::endl;
 }
 
 void ScriptDriver::Frames(long count) {
@@ -105,7 +114,9 @@ bool ScriptDriver::RunLine(const std::string& line, std::string& error) {
   }
   if (cmd == "frames") {
     if (!needs(2, "frames N")) return false;
-    if (!ParseCount(args[1], count)) return Fail(error, "frames needs a whole number");
+    if (!ParseCount(args[1], count) || count > kMaxFrames) {
+      return Fail(error, "frames needs a whole number between 0 and " + std::to_string(kMaxFrames));
+    }
     Frames(count);
     return true;
   }
@@ -147,22 +158,22 @@ bool ScriptDriver::RunLine(const std::string& line, std::string& error) {
   }
   if (cmd == "state") {
     if (!needs(1, "state")) return false;
-    out_ << host_.State().dump() << '\n';
+    Print(host_.State());
     return true;
   }
   if (cmd == "buttons") {
     if (!needs(1, "buttons")) return false;
-    out_ << ButtonNames(host_).dump() << '\n';
+    Print(ButtonNames(host_));
     return true;
   }
   if (cmd == "texts") {
     if (!needs(1, "texts")) return false;
-    out_ << TextContents(host_).dump() << '\n';
+    Print(TextContents(host_));
     return true;
   }
   if (cmd == "prefs") {
     if (!needs(1, "prefs")) return false;
-    out_ << PrefsJson().dump() << '\n';
+    Print(PrefsJson());
     return true;
   }
   if (cmd == "shot") {
@@ -174,7 +185,9 @@ bool ScriptDriver::RunLine(const std::string& line, std::string& error) {
         !engine::ParseFiniteNumber(args[1].substr(1), number)) {
       return Fail(error, "usage: clock +SECONDS");
     }
-    host_.MoveWallClock(number);
+    if (!host_.MoveWallClock(number)) {
+      return Fail(error, "clock: the wall clock moves at most a hundred years from now");
+    }
     return true;
   }
   if (cmd == "quit") {

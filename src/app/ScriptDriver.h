@@ -5,6 +5,7 @@
 // JSON object a line; errors go to the log. A bad command ends the script
 // with status 2.
 #include <istream>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ class ScriptDriver {
 
  private:
   bool Advance(double seconds, std::string& error);
+  void Print(const nlohmann::json& line);
   void Frames(long count);
   bool Tap(const std::vector<std::string>& args, std::string& error);
 

@@ -22,8 +22,8 @@ bool SessionHost::WriteShot(const std::string& file, std::string& error) {
   return true;
 }
 
-void SessionHost::MoveWallClock(double seconds) {
-  engine::WallClock::MoveSeconds(seconds);
+bool SessionHost::MoveWallClock(double seconds) {
+  return engine::WallClock::MoveSeconds(seconds);
 }
 
 bool SessionHost::SetAutoplay(bool on) {

@@ -21,7 +21,7 @@ class SessionHost : public DriverHost {
   engine::Scene& scene() override { return session_.scene(); }
   void RunFrame() override;
   bool WriteShot(const std::string& file, std::string& error) override;
-  void MoveWallClock(double seconds) override;
+  bool MoveWallClock(double seconds) override;
   nlohmann::json State() override { return session_.State(); }
   bool SetAutoplay(bool on) override;
   engine::Vec2 DefaultTapPoint() const override { return session_.hooks().DefaultTapPoint(); }

@@ -8,9 +8,12 @@
 #include "app/GameSession.h"
 #include "app/Hosts.h"
 #include "engine/desktop/CurlHttpClient.h"
+#include "engine/desktop/DataDir.h"
+#include "engine/desktop/SqliteStorage.h"
 #include "engine/desktop/XdgOpen.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "scene/GameData.h"
 
 namespace {
 
@@ -23,7 +26,8 @@ void SetUpDesktopPlatform(const app::AppOptions& options) {
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) engine::Log::Error("data directory " + dir.string() + ": " + ec.message());
-  engine::Platform::SetPrefs(engine::Preferences::Open(dir / engine::kPreferencesFileName));
+  engine::Platform::SetPrefs(std::make_unique<engine::Preferences>(
+      engine::SqliteStorage::Open(dir / engine::kPreferencesFileName)));
 
   auto device = std::make_unique<engine::DesktopDevice>(engine::LaunchWithXdgOpen);
   device->SetLanguageOverride(options.systemLanguage);
@@ -43,6 +47,8 @@ int main(int argc, char** argv) {
   if (options.demo) {
     hooks = std::make_unique<app::DemoScene>();
   } else {
+    // A damaged data file would play a broken run: the game does not start.
+    if (!scene::GameDataIsSound()) return 1;
     hooks = std::make_unique<app::GameScene>();
   }
   return options.headless ? app::RunHeadless(options, std::move(hooks))

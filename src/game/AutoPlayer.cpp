@@ -49,7 +49,7 @@ std::optional<Flight> PlanFlight(const LevelController& level, BulletController&
   auto* shaft = arrow.object().GetComponent<engine::BoxCollider2D>();
   if (!wall || !body || !shaft || body->mass() <= 0 || arrow.buletSpeed <= 0) return std::nullopt;
   const engine::Scene& scene = center->scene();
-  const double fixed = engine::Time::kFixedDeltaTime;
+  const double fixed = scene.time().physicsDeltaTime;
   const double frame = scene.time().deltaTime > 0 ? scene.time().deltaTime : 0.01;
   const float radius = wall->radius() * wall->transform().lossyScale().x;
   const float length = shaft->size().y;
@@ -63,7 +63,7 @@ std::optional<Flight> PlanFlight(const LevelController& level, BulletController&
 
   // The times of the moving steps, frame by frame as the scene runs them.
   std::vector<double> stepTimes;
-  double backlog = scene.fixedStepBacklog() + frame, t = frame;
+  double backlog = scene.physicsStepBacklog() + frame, t = frame;
   while (backlog >= fixed - 1e-6) backlog -= fixed;  // the firing frame's own steps
   while (static_cast<int>(stepTimes.size()) < contactStep) {
     t += frame;

@@ -1,5 +1,8 @@
 #include "game/GameController.h"
 
+#include <iterator>
+
+#include "common/RunStages.h"
 #include "common/SingletonObj.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
@@ -27,8 +30,19 @@ const LevelPreference& GameController::CurrentPreference() const {
   return levelPreferences[curStageIndex % levelPreferences.size()];
 }
 
-bool GameController::BossWasCurrent() const {
+bool GameController::AtBossPosition() const {
   return curLevelIndex > CurrentPreference().SimpleLevelCount - 1;
+}
+
+bool GameController::MoveToNextPosition() {
+  if (!AtBossPosition()) {
+    curLevelIndex += 1;
+    return false;
+  }
+  curStageIndex += 1;
+  needGenearteSequence = true;
+  curLevelIndex = 0;
+  return true;
 }
 
 void GameController::Update() {
@@ -89,104 +103,120 @@ void GameController::StartGame() {
     return;
   }
   ApplyPlayBanner();
-  auto helper = uiHelper;
-  if (curStageIndex > 5) {
-    if (helper) helper->ShowEndGamePopUp();
+  if (curStageIndex > kLastStage) {
+    if (auto helper = uiHelper) helper->ShowEndGamePopUp();
     return;
   }
   if (auto old = level) scene().Destroy(old->object().ref());
+  ResumeSavedStage();
+  if (needGenearteSequence) MakeStageSequence();
+  LevelNumbers numbers;
+  const auto made = AtBossPosition() ? BuildBossLevel(numbers) : BuildOrdinaryLevel(numbers);
+  StartBuiltLevel(made, numbers);
+  OnGameStart.Invoke();
+  ShowGamePlayLater();
+  ScheduleCrossbowOffer();
+}
 
+// A run begun with Continue starts at the saved stage, with the counters that
+// a complete play of the stages before it yields.
+void GameController::ResumeSavedStage() {
   PlayerStats* stats = SingletonObj<PlayerStats>::Instance();
-  if (stats && stats->SaveLevel && needCheckSave) {
-    needCheckSave = false;
-    const int s = stats->GetCurStateSaveLevel();
-    curStageIndex = s;
-    curLevelIndex = 0;
-    // The counters that a complete play of the stages before s yields.
-    struct Resume {
-      int stage, levels, points;
-    };
-    static constexpr Resume kResumes[] = {{3, 21, 249}, {2, 13, 143}, {1, 6, 60}};
-    for (const Resume& r : kResumes) {
-      if (r.stage != s) continue;
-      countLevel = r.levels;
-      stats->CurPoints = r.points;
-    }
+  if (!stats || !stats->SaveLevel || !needCheckSave) return;
+  needCheckSave = false;
+  const int s = stats->GetCurStateSaveLevel();
+  curStageIndex = s;
+  curLevelIndex = 0;
+  struct Resume {
+    int stage, levels, points;
+  };
+  static constexpr Resume kResumes[] = {{3, 21, 249}, {2, 13, 143}, {1, 6, 60}};
+  static_assert(std::size(kResumes) == kLastSavableStage);
+  for (const Resume& r : kResumes) {
+    if (r.stage != s) continue;
+    countLevel = r.levels;
+    stats->CurPoints = r.points;
   }
+}
 
-  if (needGenearteSequence) {
-    sequence.clear();
-    const LevelPreference& stage = CurrentPreference();
-    sequence = Generator(stage.TargetTypes, stage.SpecialLevelCount);
-    needGenearteSequence = false;
-  }
+void GameController::MakeStageSequence() {
+  sequence.clear();
+  const LevelPreference& stage = CurrentPreference();
+  sequence = Generator(stage.TargetTypes, stage.SpecialLevelCount);
+  needGenearteSequence = false;
+}
 
-  const LevelPreference& p = CurrentPreference();
-  int arrows = 0, coins = 0, obstacles = 0, pattern = 0;
+// Taps fire from 2 s on.
+engine::Ref<engine::Object> GameController::BuildBossLevel(LevelNumbers& numbers) {
+  isBossLevel = true;
   engine::Ref<engine::Object> made;
-  if (curLevelIndex > p.SimpleLevelCount - 1) {
-    isBossLevel = true;
-    if (!BossLevels.empty()) {
-      made = scene().Instantiate(BossLevels[curStageIndex % BossLevels.size()]);
-    }
-    if (helper) helper->InitBoss();
-    arrows = p.ArrowInBossleLevel;
-    Invoke("Play", 2);
-    if (helper) helper->HideDots();
-  } else {
-    isBossLevel = false;
-    if (helper) {
-      helper->UpdateStageUI(curStageIndex);
-      helper->ShowDots();
-    }
-    const size_t i = static_cast<size_t>(curLevelIndex);
-    auto at = [i](const std::vector<int>& values) { return i < values.size() ? values[i] : 0; };
-    const int pick = i < sequence.size() ? sequence[i] : 0;
-    if (pick >= 0 && static_cast<size_t>(pick) < Levels.size()) {
-      made = scene().Instantiate(Levels[static_cast<size_t>(pick)]);
-    } else {
-      engine::Log::Error("StartGame: no level template " + std::to_string(pick));
-    }
-    arrows = at(p.ArrowInSimpleLevel) - minusArrowsinEachLevel;
-    coins = at(p.CoinInSimpleLevel) - minusArrowsinEachLevel;
-    pattern = at(p.TargetAnim);
-    obstacles = at(p.ObstaclessInSimpleLevel);
-    IsPlaing = true;
+  if (!BossLevels.empty()) {
+    made = scene().Instantiate(BossLevels[static_cast<size_t>(curStageIndex) % BossLevels.size()]);
   }
+  auto helper = uiHelper;
+  if (helper) helper->InitBoss();
+  numbers.arrows = CurrentPreference().ArrowInBossleLevel;
+  Invoke("Play", 2);
+  if (helper) helper->HideDots();
+  return made;
+}
 
+engine::Ref<engine::Object> GameController::BuildOrdinaryLevel(LevelNumbers& numbers) {
+  isBossLevel = false;
+  if (auto helper = uiHelper) {
+    helper->UpdateStageUI(curStageIndex);
+    helper->ShowDots();
+  }
+  const size_t i = static_cast<size_t>(curLevelIndex);
+  auto at = [i](const std::vector<int>& values) { return i < values.size() ? values[i] : 0; };
+  const int pick = i < sequence.size() ? sequence[i] : 0;
+  engine::Ref<engine::Object> made;
+  if (pick >= 0 && static_cast<size_t>(pick) < Levels.size()) {
+    made = scene().Instantiate(Levels[static_cast<size_t>(pick)]);
+  } else {
+    engine::Log::Error("StartGame: no level template " + std::to_string(pick));
+  }
+  const LevelPreference& p = CurrentPreference();
+  numbers.arrows = at(p.ArrowInSimpleLevel) - minusArrowsinEachLevel;
+  numbers.coins = at(p.CoinInSimpleLevel) - minusArrowsinEachLevel;
+  numbers.pattern = at(p.TargetAnim);
+  numbers.obstacles = at(p.ObstaclessInSimpleLevel);
+  IsPlaing = true;
+  return made;
+}
+
+void GameController::StartBuiltLevel(const engine::Ref<engine::Object>& made,
+                                     const LevelNumbers& numbers) {
   level = made ? made->GetRef<LevelController>() : engine::Ref<LevelController>();
   if (auto current = level) {
-    current->StartLevel(arrows, coins, obstacles, pattern);
+    current->StartLevel(numbers.arrows, numbers.coins, numbers.obstacles, numbers.pattern);
   } else {
     engine::Log::Error("StartGame: the level template has no LevelController");
   }
-  OnGameStart.Invoke();
-  // Should the player choose another screen first, this level holds still.
-  if (auto ui = UIController::instance) {
-    ui->ShowScreenLater(*this, "ShowGamePlay", 0.2f, [self = ref<GameController>()] {
-      if (auto game = self) {
-        game->CancelInvoke("Play");
-        game->Playing(false);
-      }
-    });
-  }
+}
 
-  if (CountLose >= LoseToShowAdd && !invokeStarted) {
-    invokeStarted = true;
-    Invoke("ShowAddCrossbow", TimeToShowAdd);
-  }
+// Should the player choose another screen first, this level holds still.
+void GameController::ShowGamePlayLater() {
+  auto ui = UIController::instance;
+  if (!ui) return;
+  ui->ShowScreenLater(*this, "ShowGamePlay", 0.2f, [self = ref<GameController>()] {
+    if (auto game = self) {
+      game->CancelInvoke("Play");
+      game->Playing(false);
+    }
+  });
+}
+
+void GameController::ScheduleCrossbowOffer() {
+  if (CountLose < LoseToShowAdd || invokeStarted) return;
+  invokeStarted = true;
+  Invoke("ShowAddCrossbow", TimeToShowAdd);
 }
 
 void GameController::StartNewLevel() {
   engine::Log::Info("StartNewLevel()");
   IsPlaing = false;
-  if (BossWasCurrent()) {
-    curStageIndex += 1;
-    needGenearteSequence = true;
-    curLevelIndex = 0;
-  } else {
-    curLevelIndex += 1;
-  }
+  MoveToNextPosition();
   Invoke("StartGame", timeToStartNewLwl);
 }
 
@@ -205,14 +235,7 @@ void GameController::GameLevelOver() {
   engine::Log::Info("GameLevelOver()");
   IsPlaing = false;
   countLevel += 1;
-  if (BossWasCurrent()) {
-    needGenearteSequence = true;
-    curStageIndex += 1;
-    curLevelIndex = 0;
-    OnGameStageDone.Invoke(curStageIndex);
-  } else {
-    curLevelIndex += 1;
-  }
+  if (MoveToNextPosition()) OnGameStageDone.Invoke(curStageIndex);
   Invoke("StartGame", timeToStartNewLwl);
 }
 

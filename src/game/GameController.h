@@ -90,10 +90,28 @@ class GameController : public engine::Component, public IGameConroller {
   const engine::OperationTable& Operations() const override;
 
  private:
+  // What a level is started with (LevelController::StartLevel).
+  struct LevelNumbers {
+    int arrows = 0, coins = 0, obstacles = 0, pattern = 0;
+  };
+
   const LevelPreference& CurrentPreference() const;
-  bool BossWasCurrent() const;
-  void ApplyPlayBanner();
+  // The position after the stage's ordinary levels: its boss.
+  bool AtBossPosition() const;
+  // The next level of the stage, or the first of the next stage after its
+  // boss; true in that case.
+  bool MoveToNextPosition();
+
+  // The steps of StartGame, in order.
   bool StagePopupsUp() const;
+  void ApplyPlayBanner();
+  void ResumeSavedStage();
+  void MakeStageSequence();
+  engine::Ref<engine::Object> BuildBossLevel(LevelNumbers& numbers);
+  engine::Ref<engine::Object> BuildOrdinaryLevel(LevelNumbers& numbers);
+  void StartBuiltLevel(const engine::Ref<engine::Object>& made, const LevelNumbers& numbers);
+  void ShowGamePlayLater();
+  void ScheduleCrossbowOffer();
 
   bool isCoinAd_ = false;
   bool nextLevelWaits_ = false;  // StartGame came while a stage popup was up

@@ -1,5 +1,6 @@
 #include "game/LevelController.h"
 
+#include "common/RunStages.h"
 #include "common/SingletonObj.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider2D.h"
@@ -294,7 +295,7 @@ void LevelController::EndLevel() {
 
 void LevelController::PopUpDefeat() {
   GameController* game = Game();
-  if (game && game->curStageIndex <= 4) {
+  if (game && game->curStageIndex < kLastStage) {
     if (auto ui = UIController::instance) ui->ShowPopup(PopupBase::PopupType::BOSSDEFEATED);
   }
 }

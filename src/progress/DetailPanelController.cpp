@@ -1,5 +1,6 @@
 #include "progress/DetailPanelController.h"
 
+#include "common/Show.h"
 #include "common/SingletonObj.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
@@ -19,10 +20,6 @@ const std::string& InLanguage(const std::vector<std::string>& texts, int languag
   return kNone;
 }
 
-void ShowIcon(const engine::Ref<engine::UIImage>& icon, bool shown) {
-  if (auto image = icon) image->object().SetActive(shown);
-}
-
 }  // namespace
 
 void DetailPanelController::ShowDetail(int ind, PurchaseType type) {
@@ -37,8 +34,8 @@ void DetailPanelController::ShowDetail(int ind, PurchaseType type) {
     const Detail& detail = list[static_cast<size_t>(ind)];
     UIManagerLang* lang = SingletonObj<UIManagerLang>::Instance();
     const int language = lang ? lang->GetCurLang() : 0;
-    ShowIcon(IconRnRArr, arrow);
-    ShowIcon(IconRnRCross, !arrow);
+    Show(IconRnRArr, arrow);
+    Show(IconRnRCross, !arrow);
     if (auto name = NameLBL) name->text = InLanguage(detail.Name, language);
     if (auto description = DescriptionLBL) {
       description->text = InLanguage(detail.Description, language);

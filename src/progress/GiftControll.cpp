@@ -36,8 +36,9 @@ void GiftControll::Awake() {
     const std::string stored = store.GetString(PlPref_lastGet);
     waiting = ParseTicks(stored, lastGet);
     if (!waiting) {
-      engine::Log::Warning("GiftControll: the stored gift time \"" + stored +
-                           "\" is not a number; the gift is ready");
+      engine::Log::Warning("GiftControll: the stored gift time " + engine::Log::Quoted(stored) +
+                           " is not a number; the gift is ready");
+      store.DeleteKey(PlPref_lastGet);
     }
   }
   if (auto button = get) button->SetInteractable(!waiting);

@@ -1,9 +1,14 @@
 #include "progress/PlayerStats.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "common/SingletonObj.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "game/GameController.h"
+#include "progress/ShopController.h"
 
 namespace {
 engine::Preferences& Store() {
@@ -13,18 +18,31 @@ engine::Preferences& Store() {
 
 void PlayerStats::InitStats() {
   auto& store = Store();
-  auto load = [&](const std::string& key, int first, int& copy) {
+  // Awake comes after the scene is built, so the catalogue is in the shop.
+  const ShopController* shop = scene().FindObjectOfType<ShopController>().get();
+  auto lastOf = [shop](std::vector<PurchaseElement> ShopController::*catalogue) {
+    if (!shop || (shop->*catalogue).empty()) return std::numeric_limits<int>::max();
+    return static_cast<int>((shop->*catalogue).size()) - 1;
+  };
+  // A stored value outside 0..highest becomes `mended`; a missing one `first`.
+  auto load = [&](const std::string& key, int first, int highest, int mended, int& copy) {
     if (store.HasKey(key)) {
-      copy = store.GetInt(key);
+      copy = store.GetIntWithin(key, 0, highest, mended);
     } else {
       copy = first;
       store.SetInt(key, first);
     }
   };
-  load(PlayerPref_Coins, 0, Coins);
-  load(PlayerPref_CurrentArrow, 6, CurArrow);
-  load(PlayerPref_CurrentCross, 0, CurCross);
+  // Numbers beyond the top are brought down to it.
+  auto nearest = [&](const std::string& key, int highest) {
+    return store.GetInt(key) > highest ? highest : 0;
+  };
+  load(PlayerPref_Coins, 0, kMaxCoins, nearest(PlayerPref_Coins, kMaxCoins), Coins);
+  load(PlayerPref_CurrentArrow, 6, lastOf(&ShopController::Arrows), 6, CurArrow);
+  load(PlayerPref_CurrentCross, 0, lastOf(&ShopController::CrossBows), 0, CurCross);
   if (store.HasKey(PlayerPref_SaveLevel)) {
+    store.GetIntWithin(PlayerPref_SaveLevel, 0, kLastSavedStage,
+                       nearest(PlayerPref_SaveLevel, kLastSavedStage));
     SaveLevel = GetCurStateSaveLevel() != 0;
   } else {
     store.SetInt(PlayerPref_SaveLevel, 0);
@@ -33,20 +51,21 @@ void PlayerStats::InitStats() {
   store.Save();
 }
 
-void PlayerStats::StoreCoins() {
+void PlayerStats::StoreCoins(double balance) {
+  Coins = static_cast<int>(std::clamp(balance, 0.0, static_cast<double>(kMaxCoins)));
   Store().SetInt(PlayerPref_Coins, Coins);
   Store().Save();
   CoinEvent.Invoke();
 }
 
 void PlayerStats::AddCoin(int amount) {
-  Coins += amount;
-  StoreCoins();
+  StoreCoins(static_cast<double>(Coins) + amount);
 }
 
 void PlayerStats::TakeAwayCoins(float amount) {
-  Coins -= static_cast<int>(amount);  // truncated toward zero
-  StoreCoins();
+  // Truncated toward zero; a charge that is not a number charges nothing.
+  const double charge = std::isfinite(amount) ? std::trunc(static_cast<double>(amount)) : 0;
+  StoreCoins(Coins - charge);
 }
 
 void PlayerStats::SetCurArrow(int numArr) {

@@ -1,7 +1,9 @@
 #pragma once
 // The player's lasting progress: coins, the arrow and crossbow in use and the
 // saved stage, each written to the preferences store at once. Also the points
-// of the current run, which are never stored.
+// of the current run, which are never stored. Stored values outside what the
+// game can use (a crossbow the shop does not have, a stage that cannot be
+// saved, a negative balance) are mended when they are loaded.
 #include <string>
 
 #include "common/SceneEvent.h"
@@ -11,6 +13,12 @@ class PlayerStats : public engine::Component {
  public:
   static constexpr const char* kTypeName = "PlayerStats";
   std::string_view TypeName() const override { return kTypeName; }
+
+  // The most coins a purse holds: a gain beyond it is not counted, so the
+  // balance never wraps and its counter never runs out of room.
+  static constexpr int kMaxCoins = 99'999'999;
+  // Saves are offered after the bosses of the first three stages only.
+  static constexpr int kLastSavedStage = 3;
 
   int Coins = 0;
   int CurArrow = 0;
@@ -44,5 +52,5 @@ class PlayerStats : public engine::Component {
   const std::string PlayerPref_CurrentCross = "CurrentCrossbow";
   const std::string PlayerPref_SaveLevel = "SaveLev";
 
-  void StoreCoins();
+  void StoreCoins(double balance);
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/Show.h"
 #include "common/SingletonObj.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -22,10 +23,6 @@ namespace {
 // Frame times are floats: 1500 frames of 0.01 s add up a hair below 15 s and
 // still count as 15 s.
 constexpr float kClockSlack = 1e-3f;
-
-void Show(const engine::Ref<engine::Object>& object, bool shown) {
-  if (auto o = object) o->SetActive(shown);
-}
 
 bool OnBossLevel() {
   GameController* game = SingletonObj<GameController>::Instance();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/Show.h"
 #include "common/SingletonObj.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Object.h"
@@ -43,14 +44,6 @@ PurchaseElement* At(std::vector<PurchaseElement>& list, int index) {
 
 PlayerStats* Stats() {
   return SingletonObj<PlayerStats>::Instance();
-}
-
-void Show(const Ref<engine::Object>& object, bool shown) {
-  if (auto o = object) o->SetActive(shown);
-}
-
-void Show(const Ref<engine::UIText>& text, bool shown) {
-  if (auto t = text) t->object().SetActive(shown);
 }
 
 void Write(const Ref<engine::UIText>& text, std::string value) {

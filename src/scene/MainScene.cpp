@@ -1,7 +1,6 @@
 #include "scene/MainScene.h"
 
 #include "common/SingletonObj.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIClicks.h"
 #include "game/GameController.h"
@@ -9,47 +8,19 @@
 #include "progress/ShopController.h"
 #include "scene/GameData.h"
 #include "scene/LevelTemplates.h"
+#include "scene/ServiceScene.h"
 #include "scene/SoundBank.h"
+#include "scene/SoundToggle.h"
 #include "scene/StageBackdrop.h"
 #include "scene/art/Targets.h"
-#include "scene/sound/GameSounds.h"
 #include "scene/ui/Interface.h"
-#include "services/ServiceScene.h"
 #include "ui/SoundController.h"
 #include "ui/UIControllerHelper.h"
 #include "ui/UIManagerLang.h"
 
 namespace scene {
 
-namespace {
-
 using namespace engine;
-
-// One audio source a sound; all of them follow the sound switch.
-SoundBank& BuildSounds(Scene& s, SoundController& sound) {
-  const auto& clips = sound::GameSounds::Shared();
-  auto holder = s.CreateObject("Sounds");
-  auto& bank = holder->AddComponent<SoundBank>();
-  auto source = [&](const sound::ClipPtr& clip) {
-    auto& a = holder->AddComponent<AudioSource>();
-    a.clip = clip;
-    sound.sources.push_back(a.ref<AudioSource>());
-    return a.ref<AudioSource>();
-  };
-  bank.shot = source(clips.shot);
-  bank.thunk = source(clips.thunk);
-  bank.clink = source(clips.clink);
-  bank.coin = source(clips.coin);
-  bank.breakApart = source(clips.breakApart);
-  bank.click = source(clips.click);
-  bank.boss = source(clips.boss);
-  bank.win = source(clips.win);
-  bank.lose = source(clips.lose);
-  sound.soundElements = {{Sounds::oneCoin, bank.coin}, {Sounds::click, bank.click}};
-  return bank;
-}
-
-}  // namespace
 
 void BuildMainScene(Scene& s) {
   auto camera = s.CreateObject("Main Camera");
@@ -63,7 +34,7 @@ void BuildMainScene(Scene& s) {
   LoadCatalogue(shop);
   auto& sound = services->AddComponent<SoundController>();
   auto& lang = services->AddComponent<UIManagerLang>();
-  auto& bank = BuildSounds(s, sound);
+  auto& bank = BuildSoundBank(s, sound);
 
   auto gameObject = s.CreateObject("Game");
   auto& game = gameObject->AddComponent<GameController>();
@@ -83,6 +54,7 @@ void BuildMainScene(Scene& s) {
   for (int stage = 0; stage < art::kBossLookCount; ++stage)
     links.bossNames.push_back(art::BossName(stage));
   const InterfaceParts parts = BuildInterface(s, links);
+  BuildSoundToggle(s, parts);
 
   auto bankRef = bank.ref<SoundBank>();
   stats.BuySavesEvent.AddListener(parts.helper, &UIControllerHelper::SetUpButtonPlay);

@@ -25,7 +25,18 @@ void LikeKontroller::Start() {
     StoreStartNow();
     return;
   }
-  const int64_t days = (engine::WallClock::NowTicks() - *start) / engine::WallClock::kTicksPerDay;
+  const int64_t now = engine::WallClock::NowTicks();
+  // Before year 1, or further ahead than any move of the clock reaches: a
+  // time no clock gave, which would hold the prompt back for good.
+  const auto farthest = static_cast<int64_t>(engine::WallClock::kMaxOffsetSeconds) *
+                        engine::WallClock::kTicksPerSecond;
+  if (*start < 0 || *start > now + farthest) {
+    engine::Log::Warning("LikeKontroller: the stored start time " + std::to_string(*start) +
+                         " is no time the clock gives; waiting from now");
+    StoreStartNow();
+    return;
+  }
+  const int64_t days = (now - *start) / engine::WallClock::kTicksPerDay;
   engine::Log::Info("DAys " + std::to_string(days));
   if (days < DayFromStartToShow) {
     engine::Log::Info("Не прошло 3 - х дней");

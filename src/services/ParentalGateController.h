@@ -2,7 +2,7 @@
 // The parental gate: holding its button fills the indicator over `timeHold`
 // seconds, letting go drains it three times as fast; when it is full
 // EndTimerEvent is raised once and the gate stops until `done` is cleared.
-// The button's PointerHandler sets `fill` while it is held.
+// The button's GateHoldHandler sets `fill` while it is held.
 #include "common/SceneEvent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

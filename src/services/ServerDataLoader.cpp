@@ -1,7 +1,9 @@
 #include "services/ServerDataLoader.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -37,6 +39,15 @@ bool BannerFlag(const char* name) {
   const auto value = StoredAdSetting(name);
   if (!value) return true;
   return value->is_number_integer() && value->get<long long>() == 1;
+}
+
+// An address given with a query of its own takes ours as one more key; the
+// query goes before a fragment, which the client never sends.
+std::string WithQuery(const std::string& address, const std::string& query) {
+  const size_t fragment = std::min(address.find('#'), address.size());
+  const std::string_view before(address.data(), fragment);
+  const char joint = before.find('?') == std::string_view::npos ? '?' : '&';
+  return std::string(before) + joint + query + address.substr(fragment);
 }
 
 std::string ConfigAddress() {
@@ -80,9 +91,7 @@ void ServerDataLoader::Start() {
 engine::Routine ServerDataLoader::GetText() {
   IsReady = false;
   const int r = scene().random().Range(kQueryMin, kQueryMax);
-  // An address given with a query of its own takes ours as one more key.
-  const char joint = gameDataFileName.find('?') == std::string::npos ? '?' : '&';
-  const std::string address = gameDataFileName + joint + "r=" + std::to_string(r);
+  const std::string address = WithQuery(gameDataFileName, "r=" + std::to_string(r));
   const auto request = engine::Platform::http().Get(address, {requestTimeoutSeconds, maxBodyBytes});
   // A named wait: GCC 12 destroys a temporary awaited in place twice.
   engine::WaitUntil ended{[request] { return request->done(); }};

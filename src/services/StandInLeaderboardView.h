@@ -2,16 +2,16 @@
 // The stand-in social service's leaderboard screen: the best scores in rank
 // order, the player's row highlighted (kept in the last row when the player
 // ranks below the rows shown), a note when the player has no score on the
-// board yet, and the close button "LeaderboardCloseButton". Texts follow the
-// player's language.
+// board yet, and the close button. Texts follow the player's language; the
+// scene builds the screen and hands it its rows and colours.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "common/SceneEvent.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Scene.h"
 
 namespace engine {
 class Button;
@@ -46,6 +46,7 @@ class StandInLeaderboardView : public engine::Component {
   engine::Ref<engine::UIText> note;  // shown while the player has no score on the board
   engine::Ref<engine::Button> closeButton;
   engine::Ref<engine::UIText> closeLabel;
+  engine::Color playerRowColor, shadedRowColor, plainRowColor;
 
   SceneEvent<> OnCloseRequested;
 
@@ -53,9 +54,3 @@ class StandInLeaderboardView : public engine::Component {
   // `board` in rank order, best first.
   void Show(const std::vector<LeaderboardEntry>& board);
 };
-
-// The panel under `parent` (a canvas or any full-screen rectangle): a dim
-// cover that takes every press and the board's card. Returns the panel.
-engine::Ref<engine::Object> BuildLeaderboardPanel(const engine::Ref<engine::Object>& parent);
-// The panel on a canvas of its own above the game's pages and popups.
-engine::Ref<engine::Object> BuildLeaderboardScreen(engine::Scene& scene);

@@ -31,8 +31,9 @@ class StandInSocialService : public engine::Component, public SocialService {
 
   Mode mode = Mode::Ok;  // taken from the setting when the service wakes
   float answerSeconds = 0.3f;
-  // The leaderboard screen; its root or a child carries a StandInLeaderboardView.
-  engine::Template leaderboardView = BuildLeaderboardScreen;
+  // The leaderboard screen, set by the scene; its root or a child carries a
+  // StandInLeaderboardView.
+  engine::Template leaderboardView;
 
   void Awake() override;
   void Update() override;

@@ -12,7 +12,10 @@ struct DataObject {
   std::string esp = "Добавьте испанский";
   std::string ru = "Добавьте русский";
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DataObject, Name, id, eng, geu, esp, ru)
+// An id that is not a whole number within range is left out with a log line;
+// the record keeps its place, since the table is matched by position.
+void from_json(const nlohmann::json& json, DataObject& record);
+void to_json(nlohmann::json& json, const DataObject& record);
 
 struct DataLang {
   std::vector<DataObject> Texts;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/Show.h"
 #include "common/SingletonObj.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
@@ -12,12 +13,6 @@
 #include "progress/PlayerStats.h"
 #include "progress/ShopBTNElem.h"
 #include "progress/ShopController.h"
-
-namespace {
-void Show(const engine::Ref<engine::Object>& object, bool shown) {
-  if (auto o = object) o->SetActive(shown);
-}
-}  // namespace
 
 void SnapScroling::Awake() {
   contentRect = object().GetRef<engine::RectTransform>();

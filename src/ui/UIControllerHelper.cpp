@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/RunStages.h"
+#include "common/Show.h"
 #include "common/SingletonObj.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
@@ -22,10 +24,6 @@
 namespace {
 GameController* Game() {
   return SingletonObj<GameController>::Instance();
-}
-
-void Show(const engine::Ref<engine::Object>& object, bool shown) {
-  if (auto o = object) o->SetActive(shown);
 }
 
 void ShowPopup(PopupBase::PopupType type) {
@@ -229,7 +227,7 @@ void UIControllerHelper::hidePopUp() {
 void UIControllerHelper::UpdateStageUI(int i) {
   Show(bossStage, false);
   Show(simpleStage, true);
-  Write(StageNumber, std::to_string(i + 1) + "/6");
+  Write(StageNumber, std::to_string(i + 1) + "/" + std::to_string(kStageCount));
 }
 
 void UIControllerHelper::InitBoss() {
@@ -257,14 +255,14 @@ void UIControllerHelper::ShowSavePopUp() {
   }
 }
 
-// From stage index 4 on there is no stage left worth saving: play goes on.
+// After the last savable stage there is nothing to save: play goes on.
 // The run first moves on to the next stage if it has not yet, so that the
 // offer is that of the stage just beaten however soon the popup is closed.
 void UIControllerHelper::CloseBossDefeeatedPopUp() {
   GameController* game = Game();
   if (!game) return;
   game->StartNewLevelNow();
-  if (game->curStageIndex > 3) {
+  if (game->curStageIndex > kLastSavableStage) {
     game->Playing(true);
   } else {
     ShowSavePopUp();

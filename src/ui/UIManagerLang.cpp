@@ -50,10 +50,11 @@ int UIManagerLang::GetLangPref() {
 
 void UIManagerLang::DefineLang() {
   auto& store = engine::Platform::prefs();
+  const int fromDevice = LanguageIndexFor(engine::Platform::device().SystemLanguage());
   if (store.HasKey(PlayerPrefLang)) {
-    lang = store.GetInt(PlayerPrefLang);
+    lang = store.GetIntWithin(PlayerPrefLang, 0, kLastLanguage, fromDevice);
   } else {
-    lang = LanguageIndexFor(engine::Platform::device().SystemLanguage());
+    lang = fromDevice;
     store.SetInt(PlayerPrefLang, lang);
   }
   ApplyText(lang);
@@ -63,7 +64,7 @@ void UIManagerLang::DefineLang() {
 void UIManagerLang::Fill(size_t k, int g) {
   auto element = translateList[k].textObj;
   if (!element) return;
-  const bool known = g >= 0 && g <= 3 && k < DataObj.Texts.size();
+  const bool known = g >= 0 && g <= kLastLanguage && k < DataObj.Texts.size();
   if (!known) {
     element->text = "Translator Error";
     return;

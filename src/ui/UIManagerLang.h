@@ -19,6 +19,9 @@ class UIManagerLang : public engine::Component {
   static constexpr const char* kTypeName = "UIManagerLang";
   std::string_view TypeName() const override { return kTypeName; }
 
+  // Language indices run from 0 (English) to this (Russian).
+  static constexpr int kLastLanguage = 3;
+
   std::vector<engine::FontId> fonts;
   DataLang DataObj;
   int32_t lang = 0;

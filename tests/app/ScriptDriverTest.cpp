@@ -11,6 +11,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/Image.h"
+#include "engine/ui/UIText.h"
 
 namespace app {
 namespace {
@@ -74,14 +75,34 @@ TEST_F(ScriptDriverTest, ListsButtonsTextsAndPreferences) {
 }
 
 TEST_F(ScriptDriverTest, BadLinesEndTheScriptWithStatusTwo) {
-  const char* bad[] = {"jump",          "wait",          "wait soon",    "frames -1",   "tap 10",
-                       "press Missing", "select Nope 1", "drag Nope 10", "hold Nope 1", "key front",
-                       "autoplay on",   "clock 5",       "shot",         "state now"};
+  const char* bad[] = {"jump",         "wait",          "wait soon",      "frames -1",
+                       "tap 10",       "press Missing", "select Nope 1",  "drag Nope 10",
+                       "hold Nope 1",  "key front",     "autoplay on",    "clock 5",
+                       "shot",         "state now",     "frames 8640001", "frames 99999999999",
+                       "clock +1e300", "clock +3.2e9"};
   for (const char* line : bad) {
     out.str("");
     EXPECT_EQ(Run(std::string(line) + "\nstate\n"), 2) << line;
     EXPECT_TRUE(out.str().empty()) << line << ": the line after a bad one must not run";
   }
+}
+
+// Stored values and texts are bytes from outside: what is not UTF-8 is
+// written replaced, and the line stays one JSON object.
+TEST_F(ScriptDriverTest, BytesThatAreNotUtf8AreWrittenReplaced) {
+  const std::string broken = "Zo\xc3(\xff";
+  engine::Platform::prefs().SetString("PlPref_lastGet", broken);
+  engine::UIText* shown = nullptr;
+  for (const auto& object : host.scene().objects()) {
+    if (auto* text = object->GetComponent<engine::UIText>(); text && !shown) shown = text;
+  }
+  ASSERT_NE(shown, nullptr);
+  shown->text = broken;
+  EXPECT_EQ(Run("prefs\ntexts\n"), 0);
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["PlPref_lastGet"], "Zo\uFFFD(\uFFFD");
+  EXPECT_NE(lines[1].dump().find("Zo\uFFFD(\uFFFD"), std::string::npos);
 }
 
 TEST_F(ScriptDriverTest, QuitStopsBeforeTheRest) {
@@ -93,6 +114,9 @@ TEST_F(ScriptDriverTest, ClockMovesTheWallClock) {
   const int64_t before = engine::WallClock::NowTicks();
   EXPECT_EQ(Run("clock +86400\n"), 0);
   EXPECT_GE(engine::WallClock::NowTicks() - before, 86400 * engine::WallClock::kTicksPerSecond);
+  // Steps that each fit may not add up to more than the clock holds.
+  EXPECT_EQ(Run("clock +3155700000\n"), 2);
+  EXPECT_NEAR(engine::WallClock::offsetSeconds(), 86400, 1e-6);
   engine::WallClock::SetOffsetSeconds(0);
 }
 

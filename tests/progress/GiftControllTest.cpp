@@ -10,6 +10,7 @@
 #include "common/SingletonObj.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/WallClock.h"
 #include "engine/ui/UIBuild.h"
@@ -139,7 +140,7 @@ TEST_F(GiftWorld, AClockSetBackBeforeTheLastGiftMakesItReadyAtOnce) {
 }
 
 // A damaged store must not crash the menu: the gift is simply ready.
-class GiftBadStoredTime : public GiftWorld, public ::testing::WithParamInterface<const char*> {};
+class GiftBadStoredTime : public GiftWorld, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(GiftBadStoredTime, CountsAsNoStoredTime) {
   store().SetString(kKey, GetParam());
@@ -148,13 +149,15 @@ TEST_P(GiftBadStoredTime, CountsAsNoStoredTime) {
   Frame();
   EXPECT_TRUE(button->interactable());
   EXPECT_EQ(pulse->currentState(), "Indicate");
-  EXPECT_TRUE(log.Has("GiftControll: the stored gift time \"" + std::string(GetParam()) +
-                      "\" is not a number; the gift is ready"));
+  EXPECT_TRUE(log.Has("GiftControll: the stored gift time " + engine::Log::Quoted(GetParam()) +
+                      " is not a number; the gift is ready"));
+  EXPECT_FALSE(store().HasKey(kKey)) << "mended to no gift taken yet";
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, GiftBadStoredTime,
-                         ::testing::Values("", "soon", "12x", "-5", " 42",
-                                           "99999999999999999999999"));
+                         ::testing::Values<std::string>("", "soon", "12x", "-5", " 42",
+                                                        "99999999999999999999999", "Zo\xc3(",
+                                                        std::string(100000, '7')));
 
 TEST_F(GiftWorld, AGiftAddsTwentyToThirtyNineCoinsShownWithAPlus) {
   Build();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "common/SingletonObj.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
@@ -71,6 +73,81 @@ TEST_F(PlayerStatsTest, SavingStoresTheCurrentStageEvenWhenLower) {
   EXPECT_EQ(stats.GetCurStateSaveLevel(), 0);
   EXPECT_TRUE(stats.SaveLevel);
   EXPECT_EQ(saves, 1);
+}
+
+// Values the game could not use are mended when they are loaded, and the
+// mended value is what the store holds afterwards.
+TEST_F(PlayerStatsTest, StoredValuesOutsideWhatTheGameCanUseAreMended) {
+  struct Case {
+    const char* key;
+    engine::Preferences::Value stored;
+    int mended;
+  };
+  const Case cases[] = {
+      {"CoinsPlayer", -5, 0},
+      {"CoinsPlayer", 2147483647, PlayerStats::kMaxCoins},
+      {"CoinsPlayer", std::string("lots"), 0},
+      {"CoinsPlayer", 1234, 1234},
+      {"CurrentArrow", 12, 6},
+      {"CurrentArrow", -1, 6},
+      {"CurrentArrow", 11, 11},
+      {"CurrentCrossbow", 12, 0},
+      {"CurrentCrossbow", -2147483647 - 1, 0},
+      {"CurrentCrossbow", 11, 11},
+      {"SaveLev", -1, 0},
+      {"SaveLev", 12, 3},
+      {"SaveLev", 2147483647, 3},
+      {"SaveLev", std::string("2"), 0},
+      {"SaveLev", 2, 2},
+  };
+  for (const Case& c : cases) {
+    engine::Scene world;
+    engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
+    std::visit(
+        [&](const auto& v) {
+          if constexpr (std::is_same_v<std::decay_t<decltype(v)>, int>) {
+            store().SetInt(c.key, v);
+          } else {
+            store().SetString(c.key, v);
+          }
+        },
+        c.stored);
+    PlayerStats* stats = nullptr;
+    {
+      engine::Scene::BuildScope scope(world);
+      auto holder = world.CreateObject("services");
+      stats = &holder->AddComponent<PlayerStats>();
+      auto& shop = holder->AddComponent<ShopController>();
+      shop.Arrows.resize(12);
+      shop.CrossBows.resize(12);
+    }
+    const int inMemory = std::string(c.key) == "CoinsPlayer"       ? stats->Coins
+                         : std::string(c.key) == "CurrentArrow"    ? stats->CurArrow
+                         : std::string(c.key) == "CurrentCrossbow" ? stats->CurCross
+                                                                   : stats->GetCurStateSaveLevel();
+    EXPECT_EQ(inMemory, c.mended) << c.key;
+    EXPECT_EQ(store().GetInt(c.key, -99), c.mended) << c.key;
+    if (std::string(c.key) == "SaveLev") {
+      EXPECT_EQ(stats->SaveLevel, c.mended != 0);
+    }
+  }
+}
+
+TEST_F(PlayerStatsTest, TheBalanceStaysBetweenNothingAndTheMostAPurseHolds) {
+  auto& stats = scene.CreateObject("stats")->AddComponent<PlayerStats>();
+  stats.AddCoin(PlayerStats::kMaxCoins - 1);
+  stats.AddCoin(2147483647);
+  EXPECT_EQ(stats.Coins, PlayerStats::kMaxCoins);
+  stats.AddCoin(1);
+  EXPECT_EQ(stats.GetCurCoinsAmount(), PlayerStats::kMaxCoins);
+  stats.TakeAwayCoins(1e30f);
+  EXPECT_EQ(stats.Coins, 0);
+  stats.AddCoin(10);
+  stats.TakeAwayCoins(std::numeric_limits<float>::quiet_NaN());
+  stats.TakeAwayCoins(-1e30f);
+  EXPECT_EQ(stats.Coins, PlayerStats::kMaxCoins);
+  stats.AddCoin(-2147483647 - 1);
+  EXPECT_EQ(stats.GetCurCoinsAmount(), 0);
 }
 
 TEST_F(PlayerStatsTest, TheSavePopupShowsExactlyTheIconOfItsStage) {

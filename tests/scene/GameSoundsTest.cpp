@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,10 +19,12 @@ float PeakOf(const engine::AudioClip& clip, size_t from = 0, size_t to = SIZE_MA
 
 TEST(GameSounds, EveryEventHasItsOwnShortNormalizedClip) {
   const sound::GameSounds sounds = sound::GameSounds::Make();
-  const std::set<std::string> expected = {"shot",  "thunk", "clink", "coin", "break",
-                                          "click", "boss",  "win",   "lose"};
+  const std::set<std::string> expected = {"shot", "thunk", "clink", "coin",  "break", "click",
+                                          "boss", "win",   "lose",  "win-d", "win-f"};
+  std::vector<sound::ClipPtr> clips(sounds.wins.begin(), sounds.wins.end());
+  for (const sound::ClipPtr& clip : sounds.All()) clips.push_back(clip);
   std::set<std::string> names;
-  for (const sound::ClipPtr& clip : sounds.All()) {
+  for (const sound::ClipPtr& clip : clips) {
     ASSERT_TRUE(clip);
     SCOPED_TRACE(clip->name);
     names.insert(clip->name);

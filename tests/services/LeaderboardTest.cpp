@@ -10,6 +10,7 @@
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "scene/ui/LeaderboardViews.h"
 #include "scene/ui/UiKit.h"
 #include "services/GPGSIds.h"
 #include "services/GPGSManager.h"
@@ -40,6 +41,7 @@ class SocialWorld {
     engine::Scene::BuildScope scope(scene);
     auto holder = scene.CreateObject("Social");
     auto& s = holder->AddComponent<StandInSocialService>();
+    s.leaderboardView = BuildLeaderboardScreen;
     auto& m = holder->AddComponent<GPGSManager>();
     m.social = s.ref<StandInSocialService>();
     service = s.ref<StandInSocialService>();

@@ -145,7 +145,8 @@ TEST_F(LikeKontrollerTest, ADuePromptLeftUnansweredShowsAgainAndARatedOneNeverDo
 }
 
 TEST_F(LikeKontrollerTest, AStoredStartThatIsNotANumberIsTakenAsAFreshStart) {
-  for (const char* stored : {"soon", "", "12abc", "99999999999999999999999", " 42"}) {
+  for (const char* stored : {"soon", "", "12abc", "99999999999999999999999", " 42",
+                             "-9223372036854775807", "9223372036854775807"}) {
     SCOPED_TRACE(std::string("\"") + stored + "\"");
     engine::Platform::prefs().DeleteAll();
     engine::Platform::prefs().SetString(kStart, stored);
@@ -154,7 +155,7 @@ TEST_F(LikeKontrollerTest, AStoredStartThatIsNotANumberIsTakenAsAFreshStart) {
     {
       GameStart start;
       EXPECT_FALSE(start.shown());
-      EXPECT_TRUE(log.AnyContains("not a number"));
+      EXPECT_TRUE(log.AnyContains("not a number") || log.AnyContains("no time the clock gives"));
       EXPECT_FALSE(LoggedDays());
       ExpectStartStoredNow();
     }

@@ -8,14 +8,14 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIDriver.h"
+#include "services/GateHoldHandler.h"
 #include "services/ParentalGateController.h"
-#include "services/PointerHandler.h"
 
 namespace {
 
 constexpr double kFrame = 0.01;
 
-// The gate panel: the indicator and the hold button with its PointerHandler.
+// The gate panel: the indicator and the hold button with its GateHoldHandler.
 class GateWorld {
  public:
   GateWorld() {
@@ -30,7 +30,7 @@ class GateWorld {
     auto& g = panel.object().AddComponent<ParentalGateController>();
     g.holdIndicator = indicator.ref<engine::UIImage>();
     g.EndTimerEvent.AddListener([this] { ++passes; });
-    button.object().AddComponent<PointerHandler>().gate = g.ref<ParentalGateController>();
+    button.object().AddComponent<GateHoldHandler>().gate = g.ref<ParentalGateController>();
     gate = g.ref<ParentalGateController>();
     holdButton = button.object().ref();
   }

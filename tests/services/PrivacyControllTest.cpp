@@ -10,8 +10,8 @@
 #include "engine/platform/TestDevice.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIDriver.h"
+#include "services/GateHoldHandler.h"
 #include "services/ParentalGateController.h"
-#include "services/PointerHandler.h"
 #include "services/PrivacyControll.h"
 
 namespace {
@@ -33,7 +33,7 @@ class PrivacyWorld {
     gatePanel.rectTransform()->Stretch();
     auto& button = engine::CreateImage(gatePanel.object().ref(), "GateHoldButton");
     auto& g = gatePanel.object().AddComponent<ParentalGateController>();
-    button.object().AddComponent<PointerHandler>().gate = g.ref<ParentalGateController>();
+    button.object().AddComponent<GateHoldHandler>().gate = g.ref<ParentalGateController>();
     gatePanel.object().SetActive(false);
 
     auto& p = panel.object().AddComponent<PrivacyControll>();

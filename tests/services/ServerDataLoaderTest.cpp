@@ -191,6 +191,22 @@ TEST_F(ServerDataLoaderTest, TheAddressIsTheSettingOrTheHostAndPathWithAFreshQue
   }
 }
 
+// The query goes before a fragment, or the client never sends it.
+TEST_F(ServerDataLoaderTest, AnAddressWithAQueryOrAFragmentKeepsOurQuery) {
+  const char* addresses[] = {"/config?v=2", "/config#top", "/config?v=2#top?x"};
+  for (const char* address : addresses) {
+    UseSettings(server.Url(address));
+    RunOnce();
+  }
+  const auto queries = server.queries();
+  ASSERT_EQ(queries.size(), std::size(addresses));
+  for (size_t i = 0; i < queries.size(); ++i) {
+    // The server's record is "path?r=N", N empty when no r arrived.
+    EXPECT_EQ(queries[i].size(), std::string("/config?r=12345").size())
+        << addresses[i] << ": " << queries[i];
+  }
+}
+
 TEST_F(ServerDataLoaderTest, ASecondLoaderRemovesItselfAndOnlyTheFirstFetches) {
   engine::Scene scene;
   engine::Ref<ServerDataLoader> first;

@@ -1,6 +1,5 @@
 // The market visited from the second chance: what is taken there shows on
 // the level that waits behind the popup.
-#include "engine/ui/ScrollRect.h"
 #include "scene/ui/InterfaceFixture.h"
 
 namespace interface_test {
@@ -12,9 +11,6 @@ class MarketDuringRun : public InterfaceWorld {
     withCatalogue = true;
     Build();
     Frame();
-  }
-  void Run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) Frame();
   }
   // Lost with too few coins to continue: the banner leads to the market.
   void LoseAndGoToTheMarket() {
@@ -28,13 +24,6 @@ class MarketDuringRun : public InterfaceWorld {
     Run(0.4);
     Press("BannerShopButton");
     Run(0.5);
-  }
-  // Brings a panel of a row to the middle of its view, as a snap would.
-  void ScrollTo(const std::string& row, const std::string& panel) {
-    auto* scroll = scene.Find(row)->GetComponent<engine::ScrollRect>();
-    scroll->StopMovement();
-    scroll->content->SetAnchoredPosition({-scene.Find(panel)->transform().localPosition.x, 0});
-    Run(0.1);
   }
   std::string ShownCrossbow() const {
     auto view = game->level->crosControll;
@@ -65,7 +54,8 @@ TEST_F(MarketDuringRun, AnArrowTakenThereWaitsAtTheCrossbow) {
   LoseAndGoToTheMarket();
   const auto before = game->level->CurBullet;
   Press("ArrowsTabButton");
-  ScrollTo("ArrowRow", "ArrowPanel7");
+  ScrollTo(scene, "ArrowRow", "ArrowPanel7");
+  Run(0.1);
   Press("ArrowItem7");
   Run(0.3);
   Press("GetForCoinsArrowButton");

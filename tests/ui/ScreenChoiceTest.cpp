@@ -28,9 +28,6 @@ class ScreenChoice : public InterfaceWorld, public ::testing::WithParamInterface
     Build();
     Frame();
   }
-  void Run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) Frame();
-  }
 };
 
 TEST_P(ScreenChoice, TheLaterChoiceCancelsTheOnePending) {

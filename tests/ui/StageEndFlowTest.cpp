@@ -25,17 +25,6 @@ class StageEndFlow : public InterfaceWorld, public ::testing::WithParamInterface
     Build();
     Frame();
   }
-  void Run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) Frame();
-  }
-  bool Open(Popup type) const {
-    auto popup = parts.ui->ReturnPopUp(type);
-    return popup && popup->activeSelf();
-  }
-  bool Active(const std::string& name) const {
-    auto object = scene.Find(name, true);
-    return object && object->activeInHierarchy();
-  }
   // Starts the boss of `stage` and sticks its whole quiver at once.
   void BeatBoss(int stage) {
     game->curStageIndex = stage;

@@ -16,17 +16,6 @@ class SecondChanceFlow : public InterfaceWorld {
     Build();
     Frame();
   }
-  void Run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) Frame();
-  }
-  bool Open(Popup type) const {
-    auto popup = parts.ui->ReturnPopUp(type);
-    return popup && popup->activeSelf();
-  }
-  bool Active(const std::string& name) const {
-    auto object = scene.Find(name, true);
-    return object && object->activeInHierarchy();
-  }
   SecondChanceTimer& Timer() const { return *parts.helper->SecondChance(); }
   // A level is lost and its popup has eased in.
   void Lose() {

@@ -98,8 +98,37 @@ TEST_F(UIManagerLangTest, AStoredChoiceWinsAndTheDropdownChangesIt) {
   EXPECT_EQ(manager.translateList[1].textObj->font, engine::FontId{1});
 }
 
+TEST_F(UIManagerLangTest, AStoredLanguageOutsideTheFourIsMendedToTheDevicesLanguage) {
+  device->SetLanguageOverride("de");
+  for (const int stored : {-1, 4, 2147483647}) {
+    engine::Platform::prefs().SetInt("CurrLanguage", stored);
+    auto& manager = Make();
+    EXPECT_EQ(manager.GetCurLang(), 1) << stored;
+    EXPECT_EQ(Shown(manager, 0), "Spielen") << stored;
+    EXPECT_EQ(engine::Platform::prefs().GetInt("CurrLanguage"), 1) << stored;
+  }
+}
+
+// Texts are matched by position: a record whose id cannot be read keeps its
+// place and its texts.
+TEST_F(UIManagerLangTest, ARecordWithAnIdThatIsNoWholeNumberKeepsItsPlace) {
+  for (const char* id : {"1.5", "1e300", "99999999999", "-99999999999", "\"1\"", "null"}) {
+    WriteTable(std::string(R"({"Texts": [
+      {"Name": "Play", "id": )") +
+               id + R"(, "eng": "Play", "geu": "Spielen", "esp": "Jugar", "ru": "Играть"},
+      {"Name": "Gift", "id": 1, "eng": "Gift", "geu": "Geschenk", "esp": "Regalo", "ru": "Подарок"}
+    ]})");
+    auto& manager = Make();
+    ASSERT_EQ(manager.DataObj.Texts.size(), 2u) << id;
+    EXPECT_EQ(manager.DataObj.Texts[0].id, 0) << id;
+    EXPECT_EQ(Shown(manager, 0), "Play") << id;
+    EXPECT_EQ(Shown(manager, 1), "Gift") << id;
+  }
+}
+
 TEST_F(UIManagerLangTest, AMissingOrMalformedTableLeavesTheTextsAsTheyAre) {
-  for (const char* table : {"", "{\"Texts\": [ broken"}) {
+  for (const char* table :
+       {"", "{\"Texts\": [ broken", "{\"Texts\": [1, 2]}", "{\"Texts\": [{\"eng\": 5}]}"}) {
     WriteTable(table);
     auto& manager = Make();
     EXPECT_EQ(Shown(manager, 0), "scene text") << table;

@@ -4,9 +4,11 @@
 // Start (once, before the first Update), Update every frame, FixedUpdate every
 // physics step, OnDisable (every deactivation), OnDestroy (once). Hooks reach
 // only enabled components of objects that are active in the hierarchy.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Operations.h"
 #include "engine/core/Ref.h"
@@ -49,6 +51,16 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void OnCollisionEnter2D(Collider2D& /*other*/) {}
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
 
+  // The per-frame hooks a class overrides: the scene calls only those.
+  enum Hook : uint8_t { kUpdateHook = 1, kFixedUpdateHook = 2 };
+  template <class T>
+  static constexpr uint8_t HooksOf() {
+    // &T::Update names Component::Update unless T or a base between overrides it.
+    return (std::is_same_v<decltype(&T::Update), void (Component::*)()> ? 0 : kUpdateHook) |
+           (std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()> ? 0
+                                                                             : kFixedUpdateHook);
+  }
+
   // The operations this class answers by name (see Operations.h).
   virtual const OperationTable& Operations() const;
   // The class's name in log lines.
@@ -72,6 +84,8 @@ class Component : public std::enable_shared_from_this<Component> {
   friend class Object;
   friend class Scene;
   Object* owner_ = nullptr;  // the owning object outlives its components
+  uint32_t slot_ = 0;        // its place among the object's components
+  uint8_t hooks_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -14,7 +14,8 @@ bool IsDecimalChar(char c) {
 
 // The shortest text printed by `format` (one precision argument) that reads back as `value`.
 std::string ShortestWith(const char* format, float value, int firstPrecision) {
-  char text[64];
+  // Room for the widest float in fixed notation (39 digits) at the highest precision.
+  char text[128];
   for (int precision = firstPrecision; precision <= 60; ++precision) {
     std::snprintf(text, sizeof text, format, precision, static_cast<double>(value));
     if (std::strtof(text, nullptr) == value) break;

@@ -35,11 +35,14 @@ class Object : public std::enable_shared_from_this<Object> {
   void SetActive(bool active);
   // True from Destroy() until the end of the frame, when the object goes away.
   bool destroyed() const { return destroyed_; }
+  // Rises with every object the scene makes: sorts objects by creation.
+  uint64_t creationOrder() const { return creationOrder_; }
   bool survivesSceneLoad = false;
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
+    component->hooks_ = Component::HooksOf<T>();
     T& result = *component;
     Attach(component);
     return result;
@@ -118,6 +121,7 @@ class Object : public std::enable_shared_from_this<Object> {
   bool activeInHierarchy_ = false;
   bool destroyed_ = false;
   bool pendingLifecycle_ = true;  // made inside a build scope, not yet live
+  uint64_t creationOrder_ = 0;
 };
 
 }  // namespace engine

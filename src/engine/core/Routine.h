@@ -36,7 +36,6 @@ class Routine {
     double wakeAt = 0;  // scaled game time
     bool waitFrame = false;
     std::function<bool()> until;
-    double (*clock)() = nullptr;
 
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/Log.h"
 
@@ -11,7 +12,13 @@ Scene*& CurrentScene() {
   static Scene* current = nullptr;
   return current;
 }
-constexpr int kMaxFixedStepsPerFrame = 8;
+constexpr double kMaxStepsSecondsPerFrame = 0.16;  // never spiral behind
+
+// A step of the clock as the decimal it was meant to be (0.01f is 0.0099999998):
+// frames of a whole number of steps then leave no rounding behind.
+double Seconds(float step) {
+  return std::round(static_cast<double>(step) * 1e7) / 1e7;
+}
 }  // namespace
 
 Time& Time::Current() {
@@ -46,6 +53,7 @@ void Scene::MakeCurrent() {
 }
 
 void Scene::Register(std::shared_ptr<Object> object) {
+  object->creationOrder_ = nextCreationOrder_++;
   objects_.push_back(object);
   if (buildDepth_ > 0) {
     pendingBuild_.push_back(object);
@@ -159,6 +167,10 @@ void Scene::FlushDestroyed() {
       }
     }
     std::erase_if(objects_, [](const std::shared_ptr<Object>& o) { return o->destroyed_; });
+    const auto gone = [](const std::shared_ptr<Component>& c) { return c->owner_->destroyed_; };
+    std::erase_if(joining_, gone);
+    std::erase_if(updaters_, gone);
+    std::erase_if(fixedUpdaters_, gone);
     // Components must not outlive a scene that is going away: break the links now.
     for (const auto& o : batch) o->components_.clear();
   }
@@ -222,41 +234,69 @@ void Scene::RunStarts() {
   }
 }
 
+double Scene::fixedStepBacklog() const {
+  return physicsAccumulator_ + physicsStepsInFixedStep_ * Seconds(time_.physicsDeltaTime);
+}
+
 void Scene::RunFixedSteps() {
-  fixedAccumulator_ += scaledDelta_;
-  int steps = 0;
+  if (!(time_.fixedDeltaTime > 0)) time_.fixedDeltaTime = static_cast<float>(Time::kFixedDeltaTime);
+  if (!(time_.physicsDeltaTime > 0) || time_.physicsDeltaTime > time_.fixedDeltaTime) {
+    time_.physicsDeltaTime = time_.fixedDeltaTime;
+  }
+  const double physics = Seconds(time_.physicsDeltaTime), fixed = Seconds(time_.fixedDeltaTime);
+  const int perFixedStep = std::max(1, static_cast<int>(std::lround(fixed / physics)));
+  const int maxSteps = static_cast<int>(std::ceil(kMaxStepsSecondsPerFrame / physics));
   const float frameDelta = time_.deltaTime;
-  // A small tolerance keeps 0.01 s frames landing on a step every second frame.
-  while (fixedAccumulator_ >= Time::kFixedDeltaTime - 1e-6 && steps < kMaxFixedStepsPerFrame) {
-    fixedAccumulator_ -= Time::kFixedDeltaTime;
+  physicsAccumulator_ += scaledDelta_;
+  int steps = 0;
+  // A small tolerance keeps frames of a whole number of steps landing on them despite rounding.
+  while (physicsAccumulator_ >= physics - 1e-6 && steps < maxSteps) {
+    physicsAccumulator_ -= physics;
     ++steps;
     time_.inFixedStep = true;
-    time_.deltaTime = time_.fixedDeltaTime;
+    time_.deltaTime = time_.physicsDeltaTime;
     // By index: a system may be created while another one runs (first physics object).
     for (size_t i = 0; i < systems_.size(); ++i)
-      systems_[i]->FixedStep(*this, time_.fixedDeltaTime);
-    RunStarts();
-    const size_t count = objects_.size();
-    for (size_t i = 0; i < count && i < objects_.size(); ++i) {
-      auto o = objects_[i];
-      o->ForEachLiveComponent([](Component& c) {
-        if (c.started_) c.FixedUpdate();
-      });
+      systems_[i]->FixedStep(*this, time_.physicsDeltaTime);
+    if (++physicsStepsInFixedStep_ >= perFixedStep) {
+      physicsStepsInFixedStep_ = 0;
+      time_.deltaTime = time_.fixedDeltaTime;
+      RunStarts();
+      MergeJoining();
+      for (const auto& c : fixedUpdaters_) {
+        if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+      }
     }
     time_.inFixedStep = false;
     time_.deltaTime = frameDelta;
   }
-  if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;  // never spiral behind
+  if (steps == maxSteps) physicsAccumulator_ = 0;
+}
+
+void Scene::MergeJoining() {
+  if (joining_.empty()) return;
+  const auto before = [](const std::shared_ptr<Component>& a, const std::shared_ptr<Component>& b) {
+    const uint64_t oa = a->owner_->creationOrder_, ob = b->owner_->creationOrder_;
+    return oa != ob ? oa < ob : a->slot_ < b->slot_;
+  };
+  auto join = [&](std::vector<std::shared_ptr<Component>>& list, uint8_t hook) {
+    const auto middle = static_cast<std::ptrdiff_t>(list.size());
+    for (const auto& c : joining_) {
+      if (c->hooks_ & hook) list.push_back(c);
+    }
+    std::sort(list.begin() + middle, list.end(), before);
+    std::inplace_merge(list.begin(), list.begin() + middle, list.end(), before);
+  };
+  join(updaters_, Component::kUpdateHook);
+  join(fixedUpdaters_, Component::kFixedUpdateHook);
+  joining_.clear();
 }
 
 void Scene::RunUpdates() {
   RunStarts();
-  const size_t count = objects_.size();
-  for (size_t i = 0; i < count && i < objects_.size(); ++i) {
-    auto o = objects_[i];
-    o->ForEachLiveComponent([](Component& c) {
-      if (c.started_) c.Update();
-    });
+  MergeJoining();
+  for (const auto& c : updaters_) {
+    if (c->started_ && c->isActiveAndEnabled()) c->Update();
   }
 }
 

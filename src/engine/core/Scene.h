@@ -1,6 +1,7 @@
 #pragma once
 // The scene owns every object and runs the frame:
-//   input -> fixed steps (physics, contacts, FixedUpdate) -> Start/Update ->
+//   input -> physics steps (physics, contacts; FixedUpdate after those that
+//   end a fixed step) -> Start/Update ->
 //   timed calls and routines that are due -> destroy queue.
 // Drawing is the app's business, after Frame() returns.
 #include <functional>
@@ -67,8 +68,10 @@ class Scene {
 
   Time& time() { return time_; }
   const Time& time() const { return time_; }
-  // Scaled seconds gathered towards the next fixed step (0 to just under the step).
-  double fixedStepBacklog() const { return fixedAccumulator_; }
+  // Scaled seconds gathered towards the next fixed step (FixedUpdate) and
+  // towards the next physics step (0 to just under the step).
+  double fixedStepBacklog() const;
+  double physicsStepBacklog() const { return physicsAccumulator_; }
   Random& random() { return random_; }
   Input& input() { return input_; }
 
@@ -87,6 +90,10 @@ class Scene {
     }
     return nullptr;
   }
+
+  // Counts changes of parents and children anywhere in the scene, so that
+  // systems can keep what they derive from the hierarchy until it changes.
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
   // Live objects in creation order (destroyed ones are gone after their frame).
   const std::vector<std::shared_ptr<Object>>& objects() const { return objects_; }
@@ -110,6 +117,7 @@ class Scene {
  private:
   friend class Object;
   friend class Component;
+  friend class Transform;
   struct TimedCall {
     std::weak_ptr<Component> target;
     std::string name;
@@ -133,6 +141,8 @@ class Scene {
   void ActivateBuilt(Object& root);
   void MarkDestroyed(Object& object);
   void RunStarts();
+  // Components made since the last call join the lists of those with hooks.
+  void MergeJoining();
   void RunFixedSteps();
   void RunUpdates();
   void RunTimedCalls();
@@ -145,14 +155,23 @@ class Scene {
   std::vector<std::shared_ptr<Object>> objects_;
   std::vector<std::weak_ptr<Object>> pendingBuild_;
   std::vector<std::weak_ptr<Component>> pendingStart_;
+  // Components whose class overrides Update or FixedUpdate, in the order the
+  // frame calls them (object creation, then place on the object); new ones
+  // wait in joining_ so that a list never grows while it is walked.
+  std::vector<std::shared_ptr<Component>> joining_;
+  std::vector<std::shared_ptr<Component>> updaters_;
+  std::vector<std::shared_ptr<Component>> fixedUpdaters_;
   std::vector<std::shared_ptr<Object>> destroyQueue_;
   std::vector<TimedCall> calls_;
   std::vector<TimedDestroy> timedDestroys_;
   std::vector<RunningRoutine> routines_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;
-  double fixedAccumulator_ = 0;
+  double physicsAccumulator_ = 0;
+  int physicsStepsInFixedStep_ = 0;  // physics steps since the last FixedUpdate
   double scaledDelta_ = 0;
   uint64_t callOrder_ = 0;
+  uint64_t hierarchyVersion_ = 0;
+  uint64_t nextCreationOrder_ = 0;
   RoutineId nextRoutineId_ = 1;
   int buildDepth_ = 0;
   bool shuttingDown_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -39,6 +40,7 @@ void Transform::SetParent(const Ref<Object>& newParent, bool worldPositionStays)
   const float worldRot = rotation();
   const Vec2 worldScale = lossyScale();
   if (auto old = parent_.lock()) old->transform().DetachChild(owner_);
+  ++owner_.scene().hierarchyVersion_;
   parent_ = target;
   if (target) target->transform().children_.push_back(owner_.weak_from_this());
   if (worldPositionStays) {
@@ -49,6 +51,17 @@ void Transform::SetParent(const Ref<Object>& newParent, bool worldPositionStays)
                   ps.y != 0 ? worldScale.y / ps.y : worldScale.y};
   }
   owner_.RefreshActiveInHierarchy();
+}
+
+size_t Transform::SiblingIndex() const {
+  const Transform* p = parentTransform();
+  if (!p) return 0;
+  const std::weak_ptr<const Object> self = owner_.weak_from_this();
+  for (size_t i = 0; i < p->children_.size(); ++i) {
+    const auto& sibling = p->children_[i];
+    if (!sibling.owner_before(self) && !self.owner_before(sibling)) return i;
+  }
+  return 0;
 }
 
 void Transform::DetachChild(const Object& child) {

@@ -27,6 +27,8 @@ class Transform {
   // Children in order of attachment; destroyed ones have already been removed.
   std::vector<Ref<Object>> children() const;
   size_t childCount() const { return children_.size(); }
+  // This object's place among its parent's children (0 for a root).
+  size_t SiblingIndex() const;
 
   // Attaches to a new parent (an empty Ref makes this a root). When
   // worldPositionStays is true the world pose is kept, otherwise the local

@@ -1,6 +1,6 @@
 #pragma once
 // The scene's 2D physics: one Box2D world (1 unit = 1 m, y up), stepped once
-// per fixed step. Obtain it with scene.System<PhysicsWorld>().
+// per physics step (Time::physicsDeltaTime). Obtain it with scene.System<PhysicsWorld>().
 //
 // One step:
 //  1. kinematic and static bodies take their world pose from their Transform.
@@ -15,7 +15,7 @@
 //  5. contacts gathered meanwhile are delivered to both sides, as
 //     OnCollisionEnter2D or (when either is a sensor) OnTriggerEnter2D.
 // Handlers run after the step: they may create, destroy, move or switch
-// bodies. Box2D clamps a body's travel to 2 m per step (100 m/s at 50 Hz).
+// bodies. Box2D clamps a body's travel to 2 m per step (200 m/s at 100 Hz).
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -1,5 +1,8 @@
 #include "engine/platform/JsonMapping.h"
 
+#include <cmath>
+#include <limits>
+
 namespace engine {
 
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error) {
@@ -13,6 +16,25 @@ std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* erro
 
 std::string DumpJson(const nlohmann::json& json) {
   return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::optional<int> WholeNumber(const nlohmann::json& value) {
+  constexpr int kLowest = std::numeric_limits<int>::min();
+  constexpr int kHighest = std::numeric_limits<int>::max();
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<std::uint64_t>();
+    if (number <= static_cast<std::uint64_t>(kHighest)) return static_cast<int>(number);
+  } else if (value.is_number_integer()) {
+    const auto number = value.get<std::int64_t>();
+    if (number >= kLowest && number <= kHighest) return static_cast<int>(number);
+  } else if (value.is_number_float()) {
+    const double number = value.get<double>();
+    if (std::isfinite(number) && number == std::trunc(number) && number >= kLowest &&
+        number <= kHighest) {
+      return static_cast<int>(number);
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace engine

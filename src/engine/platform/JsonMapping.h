@@ -18,6 +18,11 @@ std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* erro
 // Compact text. Invalid UTF-8 in strings is replaced rather than thrown on.
 std::string DumpJson(const nlohmann::json& json);
 
+// A JSON number that is a whole number within int's range; nothing for a
+// fraction, a number beyond int or anything that is no number (converting
+// those to int would be undefined).
+std::optional<int> WholeNumber(const nlohmann::json& value);
+
 template <class T>
 std::optional<T> FromJsonValue(const nlohmann::json& json, std::string* error = nullptr) {
   try {

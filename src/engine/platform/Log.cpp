@@ -51,6 +51,15 @@ void Write(LogKind kind, std::string_view text, std::string_view stackTrace) {
   receiver(std::string(text), std::string(stackTrace), kind);
 }
 
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kShown = 40;
+  std::string quoted = "\"";
+  for (const char c : text.substr(0, kShown)) quoted += c >= ' ' && c <= '~' ? c : '?';
+  quoted += '"';
+  if (text.size() > kShown) quoted += "... (" + std::to_string(text.size()) + " bytes)";
+  return quoted;
+}
+
 void SetReceiver(LogReceiver receiver) {
   Receiver() = std::move(receiver);
 }

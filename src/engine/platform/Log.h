@@ -16,9 +16,19 @@ using LogReceiver =
 
 namespace Log {
 void Write(LogKind kind, std::string_view text, std::string_view stackTrace = {});
-inline void Info(std::string_view text) { Write(LogKind::Log, text); }
-inline void Warning(std::string_view text) { Write(LogKind::Warning, text); }
-inline void Error(std::string_view text) { Write(LogKind::Error, text); }
+inline void Info(std::string_view text) {
+  Write(LogKind::Log, text);
+}
+inline void Warning(std::string_view text) {
+  Write(LogKind::Warning, text);
+}
+inline void Error(std::string_view text) {
+  Write(LogKind::Error, text);
+}
+
+// A value from outside (a stored text, a file's field) as a log line may show
+// it: in quotes, cut to a few dozen bytes, anything but printable ASCII as '?'.
+std::string Quoted(std::string_view text);
 
 // Registering replaces the previous receiver; an empty function removes it.
 void SetReceiver(LogReceiver receiver);

@@ -23,8 +23,18 @@ int64_t WallClock::NowTicks() {
   return kUnixEpochTicks + localMicros * 10 + static_cast<int64_t>(Offset() * kTicksPerSecond);
 }
 
-void WallClock::SetOffsetSeconds(double seconds) { Offset() = seconds; }
-void WallClock::MoveSeconds(double seconds) { Offset() += seconds; }
-double WallClock::offsetSeconds() { return Offset(); }
+bool WallClock::SetOffsetSeconds(double seconds) {
+  // Written so that a NaN fails the test too.
+  if (!(seconds >= -kMaxOffsetSeconds && seconds <= kMaxOffsetSeconds)) return false;
+  Offset() = seconds;
+  return true;
+}
+
+bool WallClock::MoveSeconds(double seconds) {
+  return SetOffsetSeconds(Offset() + seconds);
+}
+double WallClock::offsetSeconds() {
+  return Offset();
+}
 
 }  // namespace engine

@@ -14,10 +14,16 @@ class WallClock {
   // Ticks at 00:00 on 1 January 1970.
   static constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
+  // The farthest the clock may be moved either way: a hundred years keeps
+  // every tick count the game stores far inside its range.
+  static constexpr double kMaxOffsetSeconds = 36525.0 * 86400;
+
   // Local time now, moved by the offset.
   static int64_t NowTicks();
-  static void SetOffsetSeconds(double seconds);
-  static void MoveSeconds(double seconds);
+  // Both refuse (and keep the offset) when the offset would leave
+  // -kMaxOffsetSeconds..kMaxOffsetSeconds or is not a number.
+  static bool SetOffsetSeconds(double seconds);
+  static bool MoveSeconds(double seconds);
   static double offsetSeconds();
 };
 

@@ -39,6 +39,12 @@ void Image::Fill(Color c) {
 }
 
 void Image::BleedEdges(int passes) {
+  // One colour throughout (text runs are white): there is nothing to bleed.
+  bool oneColour = true;
+  for (size_t i = 4; i < pixels_.size() && oneColour; i += 4) {
+    oneColour = std::equal(&pixels_[i], &pixels_[i] + 3, &pixels_[0]);
+  }
+  if (oneColour) return;
   // `known` marks pixels whose colour means something: visible ones at first,
   // then the ones each pass has filled in.
   std::vector<uint8_t> known(size_t(width_) * height_);

@@ -9,4 +9,12 @@ void Canvas::Awake() {
   scene().System<UISystem>();
 }
 
+void Canvas::OnEnable() {
+  scene().System<UISystem>().Join(*this);
+}
+
+void Canvas::OnDisable() {
+  scene().System<UISystem>().Leave(*this);
+}
+
 }  // namespace engine

@@ -18,6 +18,9 @@ class Canvas : public Component {
 
   // Makes sure the scene routes the pointer through the interface.
   void Awake() override;
+  // Joins and leaves the interface's pointer routing (UISystem).
+  void OnEnable() override;
+  void OnDisable() override;
   std::string_view TypeName() const override { return "Canvas"; }
 };
 

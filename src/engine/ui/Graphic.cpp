@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -20,6 +21,14 @@ DrawOrder Graphic::drawOrder() const {
 
 RectTransform* Graphic::rectTransform() const {
   return RectOf(object());
+}
+
+void Graphic::OnEnable() {
+  scene().System<UISystem>().Join(*this);
+}
+
+void Graphic::OnDisable() {
+  scene().System<UISystem>().Leave(*this);
 }
 
 Rect Graphic::WorldRect() const {

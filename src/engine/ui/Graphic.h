@@ -36,6 +36,11 @@ class Graphic : public Component, public Tintable, public Drawable {
   Rect WorldRect() const;
 
   DrawOrder drawOrder() const override;
+
+  // Joins and leaves the interface's hit test (UISystem); a subclass that
+  // overrides these calls them.
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 // The canvas that `object` draws in: itself or its nearest ancestor with one.

@@ -5,12 +5,21 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
 DrawOrder Mask::drawOrder() const {
   const Canvas* canvas = CanvasOf(object());
   return {DrawSpace::Screen, canvas ? canvas->sortingOrder : 0, 0};
+}
+
+void Mask::OnEnable() {
+  scene().System<UISystem>().MasksChanged();
+}
+
+void Mask::OnDisable() {
+  scene().System<UISystem>().MasksChanged();
 }
 
 void Mask::Draw(DrawList& list) const {

@@ -13,6 +13,9 @@ class Mask : public Component, public Drawable {
   DrawOrder drawOrder() const override;
   void Draw(DrawList& list) const override;
   void DrawAfterChildren(DrawList& list) const override;
+  // The hit test clips to live masks only.
+  void OnEnable() override;
+  void OnDisable() override;
   std::string_view TypeName() const override { return "Mask"; }
 };
 

@@ -110,13 +110,6 @@ float TextLayout::width() const {
   return widest;
 }
 
-size_t Utf8SequenceLength(unsigned char lead) {
-  if (lead >= 0xF0 && lead < 0xF8) return 4;
-  if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
-  if (lead >= 0xC0) return 2;
-  return 1;
-}
-
 TextLayout LayoutText(const TextLayoutRequest& request, Vec2 box, const TextMeasure& measure) {
   if (!request.bestFit) return LayoutAt(request, request.fontSize, box, measure);
   // Whole pixel sizes, largest first that fits; the smallest when none does.

@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/TextStyle.h"
+#include "engine/render/Utf8.h"
 
 namespace engine {
 
@@ -47,8 +48,5 @@ struct TextLayout {
 };
 
 TextLayout LayoutText(const TextLayoutRequest& request, Vec2 box, const TextMeasure& measure);
-
-// Byte length of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
-size_t Utf8SequenceLength(unsigned char lead);
 
 }  // namespace engine

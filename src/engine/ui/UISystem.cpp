@@ -20,23 +20,27 @@ Rect Intersect(const Rect& a, const Rect& b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void Collect(Object& object, bool isRoot, Rect clip, bool clipped, std::vector<UIElement>& out) {
-  if (!object.activeInHierarchy() || object.destroyed()) return;
-  if (!isRoot && object.GetComponent<Canvas>()) return;  // a nested canvas draws as its own root
-  if (auto* mask = object.GetComponent<Mask>(); mask && mask->enabled()) {
-    if (auto* rect = RectOf(object)) {
-      clip = clipped ? Intersect(clip, rect->WorldRect()) : rect->WorldRect();
-      clipped = true;
+// Where a graphic stands in its canvas's pre-order: the sibling indices from
+// the canvas down to its object, then its place among the object's components.
+struct OrderKey {
+  size_t canvas;  // place of the canvas in the canvas order
+  std::vector<size_t> path;
+  size_t component;
+  bool operator<(const OrderKey& o) const {
+    if (canvas != o.canvas) return canvas < o.canvas;
+    if (path != o.path) {
+      return std::lexicographical_compare(path.begin(), path.end(), o.path.begin(), o.path.end());
     }
+    return component < o.component;
   }
-  for (const auto& c : object.components()) {
-    if (auto g = std::dynamic_pointer_cast<Graphic>(c); g && g->enabled()) {
-      out.push_back({Ref<Graphic>(g), clip, clipped});
-    }
+};
+
+size_t ComponentIndex(const Component& c) {
+  const auto& all = c.object().components();
+  for (size_t i = 0; i < all.size(); ++i) {
+    if (all[i].get() == &c) return i;
   }
-  for (const auto& child : object.transform().children()) {
-    Collect(*child, false, clip, clipped, out);
-  }
+  return 0;
 }
 
 // Calls `f` on the handler behind `target` while it is alive and active.
@@ -65,6 +69,11 @@ bool Contains(const std::vector<Ref<Component>>& list, const Ref<Component>& ite
   return std::any_of(list.begin(), list.end(), [&](const Ref<Component>& r) { return r == item; });
 }
 
+template <class T>
+void Remove(std::vector<Ref<T>>& list, const T& item) {
+  std::erase_if(list, [&](const Ref<T>& r) { return !r || r.get() == &item; });
+}
+
 }  // namespace
 
 bool UIElement::Hits(Vec2 point) const {
@@ -72,26 +81,107 @@ bool UIElement::Hits(Vec2 point) const {
   return g && g->WorldRect().Contains(point) && (!clipped || clip.Contains(point));
 }
 
-std::vector<UIElement> UISystem::Elements() const {
-  std::vector<Ref<Canvas>> canvases;
-  for (const auto& o : scene_.objects()) {
-    if (auto canvas = o->GetRef<Canvas>(); canvas && canvas->isActiveAndEnabled()) {
-      canvases.push_back(canvas);
-    }
+void UISystem::Join(Canvas& canvas) {
+  canvases_.push_back(canvas.ref<Canvas>());
+  ++changes_;
+}
+void UISystem::Leave(const Canvas& canvas) {
+  Remove(canvases_, canvas);
+  ++changes_;
+}
+void UISystem::Join(Graphic& graphic) {
+  graphics_.push_back(graphic.ref<Graphic>());
+  ++changes_;
+}
+void UISystem::Leave(const Graphic& graphic) {
+  Remove(graphics_, graphic);
+  ++changes_;
+}
+
+void UISystem::Refresh() const {
+  // sortingOrder is a plain field: a new value shows here.
+  for (const auto& seen : canvasOrders_) {
+    const Canvas* canvas = seen.canvas.get();
+    if (canvas && canvas->sortingOrder != seen.sortingOrder) ++changes_;
   }
-  std::stable_sort(
-      canvases.begin(), canvases.end(),
-      [](const Ref<Canvas>& a, const Ref<Canvas>& b) { return a->sortingOrder < b->sortingOrder; });
+  if (builtStamp_ != Stamp()) Rebuild();
+}
+
+void UISystem::Rebuild() const {
+  ++rebuilds_;
+  builtStamp_ = Stamp();
+  canvasOrders_.clear();
+  for (const auto& canvas : canvases_) {
+    if (canvas) canvasOrders_.push_back({canvas, canvas->sortingOrder});
+  }
+  std::stable_sort(canvasOrders_.begin(), canvasOrders_.end(),
+                   [](const CanvasOrder& a, const CanvasOrder& b) {
+                     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+                     return a.canvas->object().creationOrder() < b.canvas->object().creationOrder();
+                   });
+
+  std::vector<std::pair<OrderKey, Entry>> keyed;
+  for (const auto& ref : graphics_) {
+    const Graphic* graphic = ref.get();
+    if (!graphic) continue;
+    // The graphic belongs to the nearest canvas above it, which must be live.
+    const Canvas* canvas = CanvasOf(graphic->object());
+    const auto place = std::find_if(canvasOrders_.begin(), canvasOrders_.end(),
+                                    [&](const CanvasOrder& c) { return c.canvas.get() == canvas; });
+    if (place == canvasOrders_.end()) continue;
+    OrderKey key{static_cast<size_t>(place - canvasOrders_.begin()), {}, ComponentIndex(*graphic)};
+    Entry entry{ref, {}};
+    for (const Transform* t = &graphic->transform(); t; t = t->parentTransform()) {
+      if (auto mask = t->object().GetRef<Mask>(); mask && mask->enabled()) {
+        entry.masks.push_back(mask);
+      }
+      if (&t->object() == &canvas->object()) break;
+      key.path.push_back(t->SiblingIndex());
+    }
+    std::reverse(key.path.begin(), key.path.end());
+    keyed.emplace_back(std::move(key), std::move(entry));
+  }
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  order_.clear();
+  for (auto& [key, entry] : keyed) order_.push_back(std::move(entry));
+}
+
+bool UISystem::Clip(const Entry& entry, Rect& clip) const {
+  bool clipped = false;
+  for (const auto& mask : entry.masks) {
+    const Mask* m = mask.get();
+    const RectTransform* rect = m ? RectOf(m->object()) : nullptr;
+    if (!rect) continue;
+    clip = clipped ? Intersect(clip, rect->WorldRect()) : rect->WorldRect();
+    clipped = true;
+  }
+  return clipped;
+}
+
+std::vector<UIElement> UISystem::Elements() const {
+  Refresh();
   std::vector<UIElement> elements;
-  for (const auto& canvas : canvases) Collect(canvas->object(), true, {}, false, elements);
+  elements.reserve(order_.size());
+  for (const Entry& entry : order_) {
+    const Graphic* g = entry.graphic.get();
+    if (!g || g->object().destroyed()) continue;
+    UIElement e{entry.graphic, {}, false};
+    e.clipped = Clip(entry, e.clip);
+    elements.push_back(std::move(e));
+  }
   return elements;
 }
 
 UIHit UISystem::Raycast(Vec2 point) const {
-  const auto elements = Elements();
-  for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-    auto graphic = it->graphic.lock();
-    if (!graphic || !graphic->raycastTarget || !it->Hits(point)) continue;
+  Refresh();
+  for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+    const Graphic* graphic = it->graphic.get();
+    if (!graphic || graphic->object().destroyed() || !graphic->raycastTarget ||
+        !graphic->WorldRect().Contains(point)) {
+      continue;
+    }
+    if (Rect clip; Clip(*it, clip) && !clip.Contains(point)) continue;
     UIHit hit{it->graphic, {}, {}};
     for (const auto& handler : HandlerChain(hit)) {
       auto* h = dynamic_cast<PointerHandler*>(handler.get());
@@ -134,6 +224,13 @@ PointerEvent UISystem::EventAt(Vec2 position) {
 void UISystem::OnInput(Scene& scene) {
   Input& input = scene.input();
   const Vec2 position = input.pointerPosition;
+  Refresh();
+  const bool endsPress = pressing_ && (input.pointerReleased || !input.pointerHeld);
+  const bool idle = !input.pointerPressed && !endsPress && position == lastPosition_ &&
+                    hitTestStamp_ == builtStamp_;
+  if (idle) return;
+  hitTestStamp_ = builtStamp_;
+  ++hitTests_;
   const UIHit hit = Raycast(position);
   UpdateHover(hit, position);
   if (input.pointerPressed) {

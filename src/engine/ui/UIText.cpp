@@ -18,17 +18,53 @@ class SharedRendererMeasure : public TextMeasure {
 
 }  // namespace
 
-TextLayout UIText::Layout(const TextMeasure& measure) const {
-  const Rect r = WorldRect();
+const TextMeasure& SharedTextMeasure() {
+  static const SharedRendererMeasure measure;
+  return measure;
+}
+
+TextLayout UIText::LayoutIn(Vec2 box, const TextMeasure& measure) const {
   const TextLayoutRequest request{text,    font,    fontSize, wrap,
                                   bestFit, minSize, maxSize,  lineSpacing};
-  return LayoutText(request, {r.w, r.h}, measure);
+  return LayoutText(request, box, measure);
+}
+
+TextLayout UIText::Layout(const TextMeasure& measure) const {
+  const Rect r = WorldRect();
+  return LayoutIn({r.w, r.h}, measure);
+}
+
+bool UIText::Keeps(const LayoutInputs& kept, Vec2 box, uint64_t fontsVersion) const {
+  return kept.text == text && kept.font == font && kept.fontSize == fontSize &&
+         kept.minSize == minSize && kept.maxSize == maxSize && kept.lineSpacing == lineSpacing &&
+         kept.wrap == wrap && kept.bestFit == bestFit && kept.box == box &&
+         kept.fontsVersion == fontsVersion;
+}
+
+const TextLayout& UIText::Layout() const {
+  return KeptLayout(WorldRect());
+}
+
+const TextLayout& UIText::KeptLayout(Rect r) const {
+  const Vec2 box{r.w, r.h};
+  const uint64_t version = TextRenderer::Shared().fontsVersion();
+  if (!laidOutFor_ || !Keeps(*laidOutFor_, box, version)) {
+    layout_ = LayoutIn(box, SharedTextMeasure());
+    laidOutFor_ = LayoutInputs{text,        font, fontSize, minSize, maxSize,
+                               lineSpacing, wrap, bestFit,  box,     version};
+  }
+  return layout_;
+}
+
+float UIText::FirstLineTop(const TextLayout& layout, Rect r) const {
+  const int row = static_cast<int>(alignment) / 3;
+  return r.y + (r.h - layout.height()) * static_cast<float>(row) / 2;
 }
 
 std::vector<Vec2> UIText::LinePositions(const TextLayout& layout) const {
   const Rect r = WorldRect();
-  const int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
-  const float top = r.y + (r.h - layout.height()) * static_cast<float>(row) / 2;
+  const int column = static_cast<int>(alignment) % 3;
+  const float top = FirstLineTop(layout, r);
   std::vector<Vec2> positions;
   positions.reserve(layout.lines.size());
   for (size_t i = 0; i < layout.lines.size(); ++i) {
@@ -38,20 +74,25 @@ std::vector<Vec2> UIText::LinePositions(const TextLayout& layout) const {
   return positions;
 }
 
-}  // namespace engine
-
-namespace engine {
+bool UIText::Visible() const {
+  return !text.empty() && drawColor().a > 0 && CanvasOf(object());
+}
 
 void UIText::Draw(DrawList& list) const {
-  DrawWith(list, SharedRendererMeasure());
+  if (!Visible()) return;
+  const Rect r = WorldRect();
+  Emit(list, KeptLayout(r), r);
 }
 
 void UIText::DrawWith(DrawList& list, const TextMeasure& measure) const {
-  const Color c = drawColor();
-  if (text.empty() || c.a <= 0 || !CanvasOf(object())) return;
-  const TextLayout layout = Layout(measure);
-  const std::vector<Vec2> at = LinePositions(layout);
+  if (!Visible()) return;
   const Rect r = WorldRect();
+  Emit(list, LayoutIn({r.w, r.h}, measure), r);
+}
+
+// One command a line, each line's box the text's width so that the renderer
+// aligns the run it draws.
+void UIText::Emit(DrawList& list, const TextLayout& layout, Rect r) const {
   TextStyle style;
   style.font = font;
   style.size = layout.fontSize;
@@ -64,9 +105,12 @@ void UIText::DrawWith(DrawList& list, const TextMeasure& measure) const {
     style.shadowOffset = shadowOffset;
     style.shadowColor = shadowColor;
   }
+  const Color c = drawColor();
+  const float top = FirstLineTop(layout, r);
   for (size_t i = 0; i < layout.lines.size(); ++i) {
     if (layout.lines[i].text.empty()) continue;
-    list.Text(layout.lines[i].text, {r.x, at[i].y, r.w, layout.lineHeight}, style, c);
+    const float y = top + layout.lineHeight * static_cast<float>(i);
+    list.Text(layout.lines[i].text, {r.x, y, r.w, layout.lineHeight}, style, c);
   }
 }
 

@@ -3,6 +3,11 @@
 // alignment, wrapping inside the rectangle, and best fit (the largest size
 // from minSize to maxSize at which the whole text fits), with an optional
 // outline and drop shadow. Texts do not catch the pointer unless asked to.
+//
+// A text is laid out once: its lines and the size best fit chose are kept
+// until its string, font, sizes, wrapping, spacing or rectangle change.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +29,9 @@ enum class TextAlign {
   LowerRight,
 };
 
+// The shared TextRenderer's measures, as the interface lays its texts out.
+const TextMeasure& SharedTextMeasure();
+
 class UIText : public Graphic {
  public:
   UIText() { raycastTarget = false; }
@@ -44,8 +52,12 @@ class UIText : public Graphic {
   Color shadowColor{0, 0, 0, 0.4f};
   Vec2 shadowOffset{2, 3};
 
-  // The lines and the size the text is drawn at, inside the current rectangle.
+  // The lines and the size the text is drawn at, inside the current
+  // rectangle, as `measure` measures them (worked out afresh).
   TextLayout Layout(const TextMeasure& measure) const;
+  // The same as the shared TextRenderer measures them: the layout drawn,
+  // kept between frames.
+  const TextLayout& Layout() const;
   // Where each line's top-left corner goes on screen, for that layout.
   std::vector<Vec2> LinePositions(const TextLayout& layout) const;
 
@@ -54,6 +66,25 @@ class UIText : public Graphic {
   void DrawWith(DrawList& list, const TextMeasure& measure) const;
 
   std::string_view TypeName() const override { return "UIText"; }
+
+ private:
+  struct LayoutInputs {
+    std::string text;
+    FontId font;
+    float fontSize, minSize, maxSize, lineSpacing;
+    bool wrap, bestFit;
+    Vec2 box;
+    uint64_t fontsVersion;
+  };
+  bool Keeps(const LayoutInputs& kept, Vec2 box, uint64_t fontsVersion) const;
+  TextLayout LayoutIn(Vec2 box, const TextMeasure& measure) const;
+  const TextLayout& KeptLayout(Rect r) const;
+  float FirstLineTop(const TextLayout& layout, Rect r) const;
+  bool Visible() const;
+  void Emit(DrawList& list, const TextLayout& layout, Rect r) const;
+
+  mutable std::optional<LayoutInputs> laidOutFor_;
+  mutable TextLayout layout_;
 };
 
 }  // namespace engine

@@ -140,9 +140,7 @@ float ValueNoise(Vec2 p, uint32_t seed) {
   return Lerp(top, bottom, ty);
 }
 
-float ClockAngle(Vec2 v) {
-  // atan2 to within a few hundredths of a degree: shaders call this for every pixel.
-  const float x = -v.y, y = v.x;
+float FastAtan2(float y, float x) {
   const float ax = std::fabs(x), ay = std::fabs(y);
   const float lo = std::min(ax, ay), hi = std::max(ax, ay);
   if (hi <= 0) return 0;
@@ -151,7 +149,11 @@ float ClockAngle(Vec2 v) {
   if (ay > ax) a = engine::kPi / 2 - a;
   if (x < 0) a = engine::kPi - a;
   if (y < 0) a = 2 * engine::kPi - a;
-  return a / engine::kDegToRad;
+  return a;
+}
+
+float ClockAngle(Vec2 v) {
+  return FastAtan2(v.x, -v.y) / engine::kDegToRad;
 }
 
 Vec2 ClockDirection(float degrees) {

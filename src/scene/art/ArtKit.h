@@ -128,6 +128,9 @@ inline float Smooth(float edge0, float edge1, float x) {
   return t * t * (3 - 2 * t);
 }
 
+// atan2(y, x) to within a few thousandths of a radian, in [0, 2pi): fast
+// enough for shaders that ask it for every pixel.
+float FastAtan2(float y, float x);
 // Clock angle (degrees clockwise from 12 o'clock, y down) of a point about the origin.
 float ClockAngle(Vec2 v);
 Vec2 ClockDirection(float degrees);

@@ -3,24 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "scene/art/ArtKit.h"
+
 namespace art {
 namespace {
 
 constexpr float kTwoPi = 2 * engine::kPi;
-
-// atan2 to within a few thousandths of a radian, in [0, 2pi): fast enough
-// to classify every pixel of every disc at start.
-float FastAngle(float y, float x) {
-  const float ax = std::fabs(x), ay = std::fabs(y);
-  const float lo = std::min(ax, ay), hi = std::max(ax, ay);
-  if (hi <= 0) return 0;
-  const float t = lo / hi, t2 = t * t;
-  float a = ((-0.0464964749f * t2 + 0.15931422f) * t2 - 0.327622764f) * t2 * t + t;
-  if (ay > ax) a = engine::kPi / 2 - a;
-  if (x < 0) a = engine::kPi - a;
-  if (y < 0) a = kTwoPi - a;
-  return a;
-}
 
 // One cut from the centre to the rim: a base angle plus a zigzag sideways
 // offset, tabulated per pixel of radius.
@@ -74,7 +62,7 @@ std::vector<TargetPiece> CutIntoPieces(const engine::Image& disc, Vec2 centerPx,
   auto classify = [&](float px, float py, float& toCut) {
     const float dx = px - centerPx.x, dy = py - centerPx.y;
     const float r = std::sqrt(dx * dx + dy * dy);
-    const float a = FastAngle(dy, dx);
+    const float a = FastAtan2(dy, dx);
     // The cut just passed (counter-clockwise order of angles) owns the point.
     int k = 0;
     float best = kTwoPi;

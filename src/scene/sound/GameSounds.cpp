@@ -24,7 +24,10 @@ GameSounds GameSounds::Make() {
   s.breakApart = Finish(BreakSound(), "break", 0.28f);
   s.click = Finish(ClickSound(), "click", 0.24f);
   s.boss = Finish(BossSound(), "boss", 0.5f);
-  s.win = Finish(WinSound(), "win", 0.3f);
+  constexpr float kWin = 0.3f;
+  s.win = Finish(WinSound(), "win", kWin);
+  constexpr float kD = 1.1225f, kF = 1.3348f;  // a whole tone and a fourth up
+  s.wins = {s.win, Finish(WinSound(kD), "win-d", kWin), Finish(WinSound(kF), "win-f", kWin)};
   s.lose = Finish(LoseSound(), "lose", 0.3f);
   return s;
 }

@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 
@@ -23,6 +24,9 @@ inline constexpr float kMixCeiling = 0.708f;  // -3 dB below full scale
 
 struct GameSounds {
   ClipPtr shot, thunk, clink, coin, breakApart, click, boss, win, lose;
+  // The level-won jingle in C ("win"), D ("win-d") and F ("win-f"): a won
+  // level sounds one of them at random.
+  std::vector<ClipPtr> wins;
 
   // Synthesizes every clip (a few milliseconds).
   static GameSounds Make();

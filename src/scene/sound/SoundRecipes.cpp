@@ -110,12 +110,12 @@ Signal BossSound() {
   return Mix(drums, horn.Gain(1.6f), 0.45f);
 }
 
-Signal WinSound() {
+Signal WinSound(float pitch) {
   const float notes[] = {523.3f, 659.3f, 784.0f, 1046.5f};  // C5 E5 G5 C6
   Signal jingle;
   for (int i = 0; i < 4; ++i) {
     const bool last = i == 3;
-    jingle = Mix(jingle, Note(notes[i], last ? 0.42f : 0.13f, 0.35f), 0.1f * i);
+    jingle = Mix(jingle, Note(notes[i] * pitch, last ? 0.42f : 0.13f, 0.35f), 0.1f * i);
   }
   return jingle;
 }

@@ -12,7 +12,8 @@ engine::Synth::Signal CoinSound();   // bright two-note chime
 engine::Synth::Signal BreakSound();  // the target breaks: crunch and a burst of noise
 engine::Synth::Signal ClickSound();  // button click
 engine::Synth::Signal BossSound();   // boss entrance: drum hits under a horn
-engine::Synth::Signal WinSound();    // level won: a short rising jingle
-engine::Synth::Signal LoseSound();   // run lost: descending tones
+// level won: a short rising jingle, `pitch` times higher than in C major
+engine::Synth::Signal WinSound(float pitch = 1);
+engine::Synth::Signal LoseSound();  // run lost: descending tones
 
 }  // namespace sound

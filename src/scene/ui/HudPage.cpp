@@ -1,7 +1,8 @@
 // The heads-up display over the play field. Everything that takes a press
 // sits above y = 180 so that the field below takes every tap as a shot (the
-// first level's tap hint is a text, which takes none), and the bottom 100
-// pixels stay free for a banner advertisement.
+// first level's tap hint is a text, which takes none; the one exception is
+// the speaker in the world's bottom-right corner, SoundToggle.h), and the
+// bottom 100 pixels stay free for a banner advertisement.
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "game/GameController.h"

@@ -4,8 +4,8 @@
 #include "engine/core/Object.h"
 #include "scene/ui/PopupFrame.h"
 #include "scene/ui/ServicePanels.h"
+#include "services/GateHoldHandler.h"
 #include "services/ParentalGateController.h"
-#include "services/PointerHandler.h"
 #include "services/PrivacyControll.h"
 
 using engine::Ref;
@@ -25,7 +25,7 @@ constexpr float kHoldTop = 310;
 struct GateParts {
   Ref<engine::Object> panel;
   Ref<engine::UIImage> indicator;
-  Ref<PointerHandler> hold;
+  Ref<GateHoldHandler> hold;
 };
 
 // A passed gate stays full and silent; so each pass gives the panel a fresh
@@ -74,12 +74,12 @@ GateParts BuildGate(PageContext& context, const Ref<engine::Object>& canvas) {
   engine::UIText& caption =
       Translated(context.texts, "GateHold", hold.object().ref(), "GateHoldLabel", label);
   caption.rectTransform()->Stretch(24, 20, 24, 34);
-  auto& handler = hold.object().AddComponent<PointerHandler>();
+  auto& handler = hold.object().AddComponent<GateHoldHandler>();
 
   engine::Button& close = PopupButton(context.texts, frame, "GateClose", "GateCloseButton",
                                       {360, 104}, 604, art::ButtonColor::Grey);
   close.onClick.AddListener(frame.motion.ref<PopupMotion>(), &PopupMotion::Close);
-  return {frame.popup.object().ref(), ring.ref<engine::UIImage>(), handler.ref<PointerHandler>()};
+  return {frame.popup.object().ref(), ring.ref<engine::UIImage>(), handler.ref<GateHoldHandler>()};
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The popups between stages and at the end of the game: saving the progress
 // after a beaten stage, and the congratulations after the last boss.
+#include "common/RunStages.h"
 #include "engine/core/Object.h"
 #include "game/GameController.h"
 #include "progress/PlayerStats.h"
@@ -15,8 +16,6 @@ using engine::Vec2;
 using namespace ui_kit;
 
 namespace {
-
-constexpr int kSavableStages = 3;
 
 // A medal in the stage's colour with its number: the stage just beaten.
 Ref<engine::Object> StageMedal(const PopupFrame& frame, int stage) {
@@ -49,7 +48,7 @@ PopupBase& BuildSavePopup(PageContext& context, const Ref<engine::Object>& canva
       MakePopup(canvas, "SaveLevelPopup", PopupBase::PopupType::SAVELEVEL, look);
   PopupTitle(context.texts, "SaveTitle", frame, 40);
   auto& icons = frame.popup.object().AddComponent<SaveProgressController>();
-  for (int stage = 0; stage < kSavableStages; ++stage)
+  for (int stage = 0; stage < kLastSavableStage; ++stage)
     icons.icons.push_back(StageMedal(frame, stage));
   PopupText(context.texts, "SaveText", frame, 324, 120);
 

@@ -4,6 +4,7 @@
 #include "scene/ui/SpeakerIcon.h"
 #include "scene/ui/SwitchLabelLanguage.h"
 #include "scene/ui/UiKit.h"
+#include "ui/LangTextUI.h"
 #include "ui/SoundController.h"
 #include "ui/SwitchControll.h"
 #include "ui/UIControllerHelper.h"
@@ -15,7 +16,7 @@ using namespace ui_kit;
 
 namespace {
 
-constexpr Vec2 kCard{620, 420};
+constexpr Vec2 kCard{620, 476};
 constexpr Vec2 kSwitch{160, 84};
 constexpr float kKnobInset = 7;
 constexpr Vec2 kSwitchLabel{300, 84};
@@ -166,6 +167,21 @@ void BuildLanguageRow(PageContext& context, const Ref<engine::Object>& card) {
   context.parts.languageDropdown = dropRef;
 }
 
+// Under the chooser, in the device's own language whatever the game's: a
+// player who picked a language they cannot read still finds the way back.
+void BuildWayBackHint(const Ref<engine::Object>& card) {
+  TextLook look = CardText(26);
+  look.color = colors::kInkSoft;
+  engine::UIText& hint = Label(card, "LanguageHint", look);
+  Place(hint.object(), {540, 40}, 374);
+  auto& byDevice = hint.object().AddComponent<LangTextUI>();
+  byDevice.langs = {{"en", "Choose the language you read best"},
+                    {"de", "Wähle die Sprache, die du am besten liest"},
+                    {"es", "Elige el idioma que mejor lees"},
+                    {"ru", "Выбери язык, который тебе понятнее"}};
+  hint.text = byDevice.langs[0].text;
+}
+
 }  // namespace
 
 ScreenBase& BuildSettings(PageContext& context, const Ref<engine::Object>& canvas) {
@@ -177,6 +193,7 @@ ScreenBase& BuildSettings(PageContext& context, const Ref<engine::Object>& canva
   Place(card.object(), kCard, 290);
   BuildSoundRow(context, card.object().ref());
   BuildLanguageRow(context, card.object().ref());
+  BuildWayBackHint(card.object().ref());
 
   engine::Button& back = PillButton(context.texts, "SettingsBack", page, "SettingsBackButton",
                                     {380, 116}, art::ButtonColor::Grey);

@@ -103,5 +103,31 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoUpdates) {
   EXPECT_EQ(log, (std::vector<std::string>{}));
 }
 
+// Update through a base class; FixedUpdate alone.
+struct InheritsUpdate : Recorder {
+  using Recorder::Recorder;
+};
+struct OnlyFixed : Component {
+  explicit OnlyFixed(std::vector<std::string>* log) : log_(log) {}
+  void FixedUpdate() override { log_->push_back(object().name + ".Fixed"); }
+  std::vector<std::string>* log_;
+};
+
+TEST_F(LifecycleTest, UpdatesRunInObjectCreationThenComponentOrderHoweverTheyJoined) {
+  auto first = scene.CreateObject("first");
+  auto second = Make("second");
+  first->AddComponent<InheritsUpdate>(&log);
+  first->AddComponent<OnlyFixed>(&log);
+  scene.Frame(0.01f);  // Start, no step yet
+  second->AddComponent<OnlyFixed>(&log);
+  auto third = Make("third");
+  scene.Destroy(second);
+  scene.Frame(0.01f);  // the destroyed object still runs this frame
+  log.clear();
+  scene.Frame(0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"first.FixedUpdate", "first.Fixed", "third.FixedUpdate",
+                                           "first.Update", "third.Update"}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -37,7 +37,8 @@ TEST_P(BodyMassTest, BodyWithAMassAndNoColliderFallsAndTakesAForce) {
   const float dt = static_cast<float>(kStep);
   EXPECT_NEAR(body.velocity().x, 10 / kMass * dt, 1e-4f);
   EXPECT_NEAR(body.velocity().y, -9.81f * dt * steps, 1e-3f);
-  EXPECT_LT(piece->transform().position().y, -0.1f);
+  // Box2D integrates velocity first, then position: y drops g*dt^2 * n(n+1)/2.
+  EXPECT_NEAR(piece->transform().position().y, -9.81f * dt * dt * steps * (steps + 1) / 2, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "PhysicsTestSupport.h"
 
@@ -27,7 +28,7 @@ TEST_F(BodySyncTest, DynamicBodyWritesItsPoseBackKeepingZ) {
   EXPECT_NEAR(p.x, 1, 1e-5f);
   EXPECT_NEAR(p.y, expectedY, 1e-4f);
   EXPECT_EQ(p.z, 3);
-  EXPECT_NEAR(ball->transform().rotation(), 18, 1e-3f);
+  EXPECT_NEAR(ball->transform().rotation(), 90 * dt * steps, 1e-3f);
   EXPECT_NEAR(Body(ball).position().y, p.y, 1e-6f);
 }
 
@@ -38,9 +39,37 @@ TEST_F(BodySyncTest, MovingADynamicTransformPlacesTheBodyThere) {
   ball->transform().localPosition = {-3, 4};  // e.g. an arrow put back on the crossbow
   ball->transform().localRotation = 90;
   Frames(1);
-  EXPECT_NEAR(ball->transform().position().x, -3 + 0.02f, 1e-4f);
+  EXPECT_NEAR(ball->transform().position().x, -3 + kStep, 1e-4f);  // one step at 1 m/s
   EXPECT_NEAR(ball->transform().position().y, 4, 1e-4f);
   EXPECT_NEAR(Body(ball).rotation(), 90, 1e-3f);
+}
+
+// Fires its object upwards in the Update of the frame it is told to.
+struct Launcher : Component {
+  bool fireNow = false;
+  void Update() override {
+    if (!std::exchange(fireNow, false)) return;
+    object().GetComponent<RigidBody2D>()->AddImpulse({0, 26});
+  }
+};
+
+TEST_F(BodySyncTest, ABodyPushedInUpdateMovesFromTheNextFrameByTheSameDistanceEachFrame) {
+  constexpr double kFrame = 0.01;  // the game's frame
+  const auto frame = [&] { scene.Frame(kFrame); };
+  auto arrow = Ball("Arrow", {0, -4}, 0.05f);
+  Body(arrow).SetMass(1);
+  auto& launcher = arrow->AddComponent<Launcher>();
+  for (int i = 0; i < 3; ++i) frame();
+  launcher.fireNow = true;
+  frame();
+  EXPECT_NEAR(arrow->transform().position().y, -4, 1e-6f) << "pushed after this frame's step";
+  float last = -4;
+  for (int i = 1; i <= 6; ++i) {
+    frame();
+    const float y = arrow->transform().position().y;
+    EXPECT_NEAR(y - last, 26 * kFrame, 1e-4f) << "frame " << i << " after the push";
+    last = y;
+  }
 }
 
 // An arrow stuck in a turning target: a kinematic child one metre below its centre.
@@ -122,11 +151,12 @@ TEST_P(AddForceTest, ActsForOneStepOnly) {
   auto o = scene.Instantiate(puck, {0, 0}, 0);
   if (!beforeTheBodyExists) Body(o).AddForce({10, 0});
 
+  const float pushed = 10.0f / 2 * kStep;  // the speed one step of the force gives
   Frames(1);
-  EXPECT_NEAR(Body(o).velocity().x, 10.0f / 2 * kStep, 1e-5f);
+  EXPECT_NEAR(Body(o).velocity().x, pushed, 1e-5f);
   Frames(3);
-  EXPECT_NEAR(Body(o).velocity().x, 0.1f, 1e-5f);
-  EXPECT_NEAR(o->transform().position().x, 4 * 0.1f * kStep, 1e-5f);
+  EXPECT_NEAR(Body(o).velocity().x, pushed, 1e-5f);
+  EXPECT_NEAR(o->transform().position().x, 4 * pushed * kStep, 1e-5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(BeforeOrAfterTheBodyExists, AddForceTest, ::testing::Bool());

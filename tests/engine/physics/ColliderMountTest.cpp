@@ -99,7 +99,7 @@ TEST_F(ColliderMountTest, ArrowStuckIntoTheTargetKeepsItsOwnBodyAndTurnsWithIt) 
     stuckLocal = log.transform().localPosition.xy();
     turner.degreesPerSecond = 90;
   };
-  Frames(30);
+  Frames(static_cast<int>(0.6 / kStep));
 
   ASSERT_EQ(Contacts(arrow).collisions, std::vector<std::string>{"Target"});
   EXPECT_NEAR(stuckLocal.y, -1.1f, 0.02f);

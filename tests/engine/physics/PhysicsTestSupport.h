@@ -16,7 +16,8 @@
 
 namespace engine::testing {
 
-inline constexpr double kStep = 0.02;  // one frame of this length is one fixed step
+inline constexpr double kStep =
+    Time::kPhysicsDeltaTime;  // a frame of this length is one physics step
 
 // Records the tags of what its object touched; an optional reaction runs in the handler.
 struct ContactLog : Component {

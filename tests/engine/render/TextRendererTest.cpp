@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/desktop/SdlBackend.h"
 #include "engine/platform/Log.h"
+#include "engine/render/FontFiles.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/Sprite.h"
@@ -15,6 +18,29 @@ int VisiblePixels(const Image& image) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) n += image.PixelAt(x, y)[3] > 0;
   return n;
+}
+
+// Columns and rows, in display pixels, where a quad's art is at least half covered.
+struct Ink {
+  float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+};
+Ink InkOf(const QuadCommand& quad, float pixelScale) {
+  Ink ink;
+  const Image& image = quad.sprite->image();
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.PixelAt(x, y)[3] < 128) continue;
+      ink.left = std::min(ink.left, quad.dest.x * pixelScale + float(x));
+      ink.right = std::max(ink.right, quad.dest.x * pixelScale + float(x + 1));
+      ink.top = std::min(ink.top, quad.dest.y * pixelScale + float(y));
+      ink.bottom = std::max(ink.bottom, quad.dest.y * pixelScale + float(y + 1));
+    }
+  }
+  return ink;
+}
+
+bool Whole(float v) {
+  return std::fabs(v - std::round(v)) < 1e-3f;
 }
 
 class TextRendererTest : public ::testing::Test {
@@ -31,21 +57,33 @@ TEST_F(TextRendererTest, RendersAccentedLatinAndCyrillic) {
   for (const char* s : {"Привет", "Grüße", "¡Hola!", "Ёжик"}) {
     for (FontId font : {kFontRegular, kFontBold}) {
       SCOPED_TRACE(s);
-      const SpritePtr run = text_.RenderRun(s, font, 32);
+      const TextRun run = text_.RenderRun(s, font, 32);
       ASSERT_TRUE(run);
-      EXPECT_GT(VisiblePixels(run->image()), 50);
-      EXPECT_NEAR(run->image().height(), 38, 6);
+      EXPECT_GT(VisiblePixels(run.sprite->image()), 50);
+      EXPECT_NEAR(run.sprite->height(), 38, 6);
+      EXPECT_NEAR(run.advance, text_.Measure(s, font, 32).x, 0.01f);
     }
   }
 }
 
-TEST_F(TextRendererTest, LongerTextMeasuresWiderAndBoldWiderStill) {
+TEST_F(TextRendererTest, WidthsScaleWithTheSizeAndCountKerning) {
   const float shortWidth = text_.Measure("Привет", kFontRegular, 32).x;
   EXPECT_GT(shortWidth, 60);
   EXPECT_GT(text_.Measure("Привет, мир", kFontRegular, 32).x, shortWidth + 40);
   EXPECT_GT(text_.Measure("Привет", kFontBold, 32).x, shortWidth);
-  EXPECT_NEAR(text_.Measure("Привет", kFontRegular, 64).x, 2 * shortWidth, 4);
+  EXPECT_FLOAT_EQ(text_.Measure("Привет", kFontRegular, 64).x, 2 * shortWidth);
   EXPECT_GT(text_.LineHeight(kFontRegular, 32), 32);
+  // DejaVu Sans pulls "AV" together.
+  EXPECT_LT(text_.Measure("AV", kFontRegular, 32).x,
+            text_.Measure("A", kFontRegular, 32).x + text_.Measure("V", kFontRegular, 32).x - 1);
+}
+
+TEST_F(TextRendererTest, MalformedUtf8DrawsReplacementMarks) {
+  for (const char* s : {"\xff", "ab\xd0", "\xe2\x82", "\xc0\xaf", "\xed\xa0\x80", "\x80\x80"}) {
+    SCOPED_TRACE(s);
+    EXPECT_GT(text_.Measure(s, kFontRegular, 20).x, 0);
+    EXPECT_TRUE(text_.RenderRun(s, kFontRegular, 20));
+  }
 }
 
 TEST_F(TextRendererTest, WrapBreaksAtSpacesAndNewlines) {
@@ -59,9 +97,15 @@ TEST_F(TextRendererTest, WrapBreaksAtSpacesAndNewlines) {
             (std::vector<std::string>{"Donaudampfschiff", "ab"}));
 }
 
-TEST_F(TextRendererTest, QuadsAreAlignedInTheBoxAtTheDisplayScale) {
+TEST_F(TextRendererTest, RunsAreAlignedInTheBoxOnWholeDisplayPixels) {
   const Rect box{100, 200, 400, 300};
-  for (float scale : {1.0f, 2.5f}) {
+  const float lineHeight = text_.LineHeight(kFontRegular, 30);
+  for (float scale : {1.0f, 1.5f, 2.5f}) {
+    SCOPED_TRACE(scale);
+    const TextRun run = text_.RenderRun("¡Hola!", kFontRegular, 30 * scale);
+    const float width = run.advance / scale;
+    EXPECT_NEAR(width, text_.Measure("¡Hola!", kFontRegular, 30).x, 0.01f);
+    std::vector<Vec2> pens;
     for (const auto& [h, v] :
          {std::pair{HAlign::Left, VAlign::Top}, std::pair{HAlign::Center, VAlign::Middle},
           std::pair{HAlign::Right, VAlign::Bottom}}) {
@@ -70,20 +114,21 @@ TEST_F(TextRendererTest, QuadsAreAlignedInTheBoxAtTheDisplayScale) {
       text_.AppendQuads({"¡Hola!", box, style, {1, 0, 0, 1}}, scale, quads);
       ASSERT_EQ(quads.size(), 1u);
       const QuadCommand& q = quads[0];
-      // Real pixels at the display scale, logical size about the same at any scale.
-      EXPECT_NEAR(q.sprite->image().height(), 35 * scale, 4 * scale);
-      EXPECT_NEAR(q.dest.w, text_.Measure("¡Hola!", kFontRegular, 30).x, 3);
-      const float lineHeight = text_.LineHeight(kFontRegular, 30);
+      EXPECT_EQ(q.sprite, run.sprite) << "the run is drawn once and kept";
+      EXPECT_FLOAT_EQ(q.dest.w * scale, float(run.sprite->width()));
+      const Vec2 pen{q.dest.x * scale + run.origin.x, q.dest.y * scale + run.origin.y};
+      EXPECT_TRUE(Whole(pen.x) && Whole(pen.y)) << pen.x << ", " << pen.y;
       const float left = h == HAlign::Left     ? box.x
-                         : h == HAlign::Center ? box.x + (box.w - q.dest.w) / 2
-                                               : box.x + box.w - q.dest.w;
-      const float top = v == VAlign::Top      ? box.y
-                        : v == VAlign::Middle ? box.y + (box.h - lineHeight) / 2
-                                              : box.y + box.h - lineHeight;
-      EXPECT_NEAR(q.dest.x, left, 0.01f);
-      EXPECT_NEAR(q.dest.y, top, 0.01f);
+                         : h == HAlign::Center ? box.x + (box.w - width) / 2
+                                               : box.x + box.w - width;
+      EXPECT_NEAR(pen.x / scale, left, 0.5f / scale);
       EXPECT_EQ(q.tint, (Color{1, 0, 0, 1}));
+      pens.push_back(pen * (1 / scale));
     }
+    // Baselines: the top line's sits an ascent below the box's top, the others follow.
+    EXPECT_NEAR(pens[0].y - box.y, 0.93f * 30, 1);
+    EXPECT_NEAR(pens[1].y - pens[0].y, (box.h - lineHeight) / 2, 1 / scale);
+    EXPECT_NEAR(pens[2].y - pens[0].y, box.h - lineHeight, 1 / scale);
   }
 }
 
@@ -100,23 +145,42 @@ TEST_F(TextRendererTest, OutlineAndShadowDrawUnderTheFill) {
   const QuadCommand &shadow = quads[0], &outline = quads[1], &fill = quads[2];
   EXPECT_FLOAT_EQ(shadow.dest.y, fill.dest.y + 3);
   EXPECT_FLOAT_EQ(shadow.tint.a, 0.25f);
-  EXPECT_NEAR(outline.dest.x, fill.dest.x - 2, 0.01f);
-  EXPECT_NEAR(outline.dest.w, fill.dest.w + 4, 1);
   EXPECT_EQ(outline.tint, (Color{0, 0, 0, 0.5f}));
   EXPECT_EQ(shadow.sprite, fill.sprite);
+  // The outline's ink reaches 2 logical (4 display) pixels past the fill's on every side.
+  const Ink inner = InkOf(fill, 2), outer = InkOf(outline, 2);
+  EXPECT_NEAR(inner.left - outer.left, 4, 1);
+  EXPECT_NEAR(outer.right - inner.right, 4, 1);
+  EXPECT_NEAR(inner.top - outer.top, 4, 1);
+  EXPECT_NEAR(outer.bottom - inner.bottom, 4, 1);
 }
 
 TEST_F(TextRendererTest, RunsAreCachedAndTheLeastRecentlyUsedGoFirst) {
-  const SpritePtr first = text_.RenderRun("0", kFontRegular, 20);
-  EXPECT_EQ(text_.RenderRun("0", kFontRegular, 20), first);
-  EXPECT_NE(text_.RenderRun("0", kFontRegular, 21), first);
-  EXPECT_NE(text_.RenderRun("0", kFontBold, 20), first);
+  const SpritePtr first = text_.RenderRun("0", kFontRegular, 20).sprite;
+  EXPECT_EQ(text_.RenderRun("0", kFontRegular, 20).sprite, first);
+  EXPECT_NE(text_.RenderRun("0", kFontRegular, 21).sprite, first);
+  EXPECT_NE(text_.RenderRun("0", kFontBold, 20).sprite, first);
   for (int i = 1; i < 8; ++i) {
     text_.RenderRun(std::to_string(i), kFontRegular, 20);
     text_.RenderRun("0", kFontRegular, 20);  // kept fresh
   }
   EXPECT_EQ(text_.cachedRuns(), 8u);
-  EXPECT_EQ(text_.RenderRun("0", kFontRegular, 20), first);
+  EXPECT_EQ(text_.RenderRun("0", kFontRegular, 20).sprite, first);
+}
+
+TEST_F(TextRendererTest, AnUnchangedTextIsNotComposedAgain) {
+  const TextCommand command{"Stage 3", {0, 0, 300, 60}, {.size = 28, .outlineWidth = 2}, {}};
+  std::vector<QuadCommand> quads;
+  text_.AppendQuads(command, 1.5f, quads);
+  const TextStats before = text_.stats();
+  const uint64_t sizesBefore = text_.glyphSizesOpened();
+  for (int frame = 0; frame < 3; ++frame) text_.AppendQuads(command, 1.5f, quads);
+  EXPECT_EQ(text_.stats().runsComposed, before.runsComposed);
+  EXPECT_EQ(text_.stats().linesMeasured, before.linesMeasured);
+  EXPECT_EQ(text_.glyphSizesOpened(), sizesBefore);
+  text_.AppendQuads({"Stage 4", command.box, command.style, {}}, 1.5f, quads);
+  EXPECT_EQ(text_.stats().runsComposed, before.runsComposed + 2) << "its fill and its outline";
+  EXPECT_EQ(text_.glyphSizesOpened(), sizesBefore) << "the size's glyphs are kept";
 }
 
 TEST_F(TextRendererTest, TextDrawsIntoASoftwareFrame) {
@@ -142,25 +206,42 @@ TEST_F(TextRendererTest, TextDrawsIntoASoftwareFrame) {
   EXPECT_EQ(outside, 0);
 }
 
-TEST(TextRendererMissingFontTest, AMissingFontIsLoggedMeasuredRoughlyAndDrawsNothing) {
+TEST_F(TextRendererTest, AFontFromBytesMeasuresAsTheSameFile) {
+  const std::string path = FindFontFile("DejaVuSans.ttf");
+  const FontId fromBytes = text_.AddFontData("Packaged", ReadFontFile(path), "memory");
+  ASSERT_TRUE(text_.available(fromBytes));
+  EXPECT_EQ(text_.FindFont("Packaged"), fromBytes);
+  EXPECT_EQ(text_.Measure("Schöne Grüße", fromBytes, 27).x,
+            text_.Measure("Schöne Grüße", kFontRegular, 27).x);
+}
+
+TEST(TextRendererMissingFontTest, AMissingOrDamagedFontIsLoggedMeasuredRoughlyAndDrawsNothing) {
   std::vector<std::string> lines;
   Log::SetReceiver(
       [&](const std::string& text, const std::string&, LogKind) { lines.push_back(text); });
   Log::SetEchoToStderr(false);
   TextRenderer text;
+  const uint64_t version = text.fontsVersion();
   const FontId missing = text.AddFont("Missing", "/nonexistent/Font.ttf");
+  const FontId damaged =
+      text.AddFontData("Damaged", {'n', 'o', 't', ' ', 'a', ' ', 'f', 'o'}, "a test");
   const FontId unknown = text.FindFont("NoSuchName");
   Log::SetEchoToStderr(true);
   Log::SetReceiver({});
-  EXPECT_FALSE(text.available(missing));
+  EXPECT_GT(text.fontsVersion(), version);
   EXPECT_EQ(unknown, kFontRegular);
-  EXPECT_GE(lines.size(), 2u);
+  ASSERT_EQ(lines.size(), 3u);
   EXPECT_NE(lines[0].find("/nonexistent/Font.ttf"), std::string::npos);
-  EXPECT_FALSE(text.RenderRun("Hallo", missing, 20));
-  EXPECT_GT(text.Measure("Hallo", missing, 20).x, 0);
-  std::vector<QuadCommand> quads;
-  text.AppendQuads({"Hallo", {0, 0, 100, 100}, {.font = missing}, {}}, 1, quads);
-  EXPECT_TRUE(quads.empty());
+  EXPECT_NE(lines[1].find("a test"), std::string::npos);
+  for (FontId font : {missing, damaged}) {
+    EXPECT_FALSE(text.available(font));
+    EXPECT_FALSE(text.RenderRun("Hallo", font, 20));
+    EXPECT_GT(text.Measure("Hallo", font, 20).x, 0);
+    EXPECT_GT(text.LineHeight(font, 20), 20);
+    std::vector<QuadCommand> quads;
+    text.AppendQuads({"Hallo", {0, 0, 100, 100}, {.font = font}, {}}, 1, quads);
+    EXPECT_TRUE(quads.empty());
+  }
 }
 
 }  // namespace

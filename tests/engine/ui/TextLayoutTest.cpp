@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UITestSupport.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/RecordingBackend.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/TextLayout.h"
 
 namespace engine::test {
@@ -70,7 +75,91 @@ TEST(TextLayoutTest, BestFitTakesTheLargestSizeThatFitsTheBox) {
   EXPECT_EQ(LayoutText(r, {2000, 2000}, m).fontSize, 60);
 }
 
+uint64_t LinesMeasured() {
+  return TextRenderer::Shared().stats().linesMeasured;
+}
+
 class UITextTest : public UIFixture {};
+
+TEST_F(UITextTest, TheDrawnLayoutIsKeptUntilWhatShapesItChanges) {
+  UIText& label = CreateText(root(), "Label", "Weiter spielen mit Freunden", 30);
+  Place(label.object(), {0, 0, 220, 90});
+  label.bestFit = true;
+  label.minSize = 12;
+  label.maxSize = 40;
+  struct Change {
+    const char* what;
+    std::function<void(UIText&)> apply;
+    bool relayout;
+  };
+  const Change changes[] = {
+      {"text", [](UIText& t) { t.text = "Продолжить игру с друзьями"; }, true},
+      {"font", [](UIText& t) { t.font = kFontBold; }, true},
+      {"largest size", [](UIText& t) { t.maxSize = 24; }, true},
+      {"smallest size", [](UIText& t) { t.minSize = 20; }, true},
+      {"best fit", [](UIText& t) { t.bestFit = false; }, true},
+      {"font size", [](UIText& t) { t.fontSize = 22; }, true},
+      {"wrapping", [](UIText& t) { t.wrap = false; }, true},
+      {"line spacing", [](UIText& t) { t.lineSpacing = 1.3f; }, true},
+      {"box",
+       [](UIText& t) {
+         RectOf(t.object())->sizeDelta = {300, 90};
+       },
+       true},
+      {"colour", [](UIText& t) { t.color = Color::Rgb(0x3366ff); }, false},
+      {"alignment", [](UIText& t) { t.alignment = TextAlign::UpperLeft; }, false},
+      {"outline", [](UIText& t) { t.outline = true; }, false},
+  };
+  DrawList list;
+  label.Draw(list);
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    const uint64_t before = LinesMeasured();
+    label.Draw(list);
+    EXPECT_EQ(LinesMeasured(), before) << "nothing changed";
+    change.apply(label);
+    const TextLayout& kept = label.Layout();
+    EXPECT_EQ(LinesMeasured() > before, change.relayout);
+    const TextLayout fresh = label.Layout(SharedTextMeasure());
+    EXPECT_EQ(kept.fontSize, fresh.fontSize);
+    ASSERT_EQ(kept.lines.size(), fresh.lines.size());
+    for (size_t i = 0; i < kept.lines.size(); ++i)
+      EXPECT_EQ(kept.lines[i].text, fresh.lines[i].text);
+  }
+}
+
+TEST_F(UITextTest, AFrameWhereNothingChangedLaysOutAndRastersNothing) {
+  std::vector<Ref<UIText>> texts;
+  for (int i = 0; i < 6; ++i) {
+    UIText& t = CreateText(root(), "T" + std::to_string(i), "Stufe " + std::to_string(i), 28);
+    Place(t.object(), {20, 20 + 60.0f * float(i), 300, 50});
+    t.bestFit = i % 2 == 0;
+    t.outline = i % 3 == 0;
+    texts.push_back(t.ref<UIText>());
+  }
+  auto backend = std::make_unique<RecordingBackend>(1.5f);
+  RecordingBackend& recording = *backend;
+  FrameRenderer renderer(std::move(backend));
+  Frame();
+  renderer.Render(scene);
+  const TextRenderer& text = TextRenderer::Shared();
+  const TextStats first = text.stats();
+  const int textures = recording.texturesCreated();
+  for (int i = 0; i < 3; ++i) {
+    Frame();
+    renderer.Render(scene);
+  }
+  EXPECT_EQ(text.stats().linesMeasured, first.linesMeasured);
+  EXPECT_EQ(text.stats().runsComposed, first.runsComposed);
+  EXPECT_EQ(recording.texturesCreated(), textures);
+
+  texts[3]->text = "Stufe 30";  // outlined: a fill and an outline run
+  Frame();
+  renderer.Render(scene);
+  EXPECT_GT(text.stats().linesMeasured, first.linesMeasured);
+  EXPECT_EQ(text.stats().runsComposed, first.runsComposed + 2);
+  EXPECT_EQ(recording.texturesCreated(), textures + 2);
+}
 
 TEST_F(UITextTest, AlignmentPlacesEachLineAndDrawingEmitsOneCommandALine) {
   UIText& title = CreateText(root(), "Title", "Ab\nCdef", 20, Color::Rgb(0xffcc00));

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UIText.h"
@@ -28,6 +29,13 @@
 namespace interface_test {
 
 inline const std::vector<int> kLevelsPerStage = {5, 6, 7, 7, 8, 8};
+
+// Brings a panel of a scroll row to the middle of its view, as a snap would.
+inline void ScrollTo(engine::Scene& scene, const std::string& row, const std::string& panel) {
+  auto* scroll = scene.Find(row)->GetComponent<engine::ScrollRect>();
+  scroll->StopMovement();
+  scroll->content->SetAnchoredPosition({-scene.Find(panel)->transform().localPosition.x, 0});
+}
 
 class InterfaceWorld : public ::testing::Test {
  protected:
@@ -60,6 +68,17 @@ class InterfaceWorld : public ::testing::Test {
   }
 
   void Frame() { scene.Frame(0.01); }
+  void Run(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) Frame();
+  }
+  bool Open(PopupBase::PopupType type) const {
+    auto popup = parts.ui->ReturnPopUp(type);
+    return popup && popup->activeSelf();
+  }
+  bool Active(const std::string& name) const {
+    auto object = scene.Find(name, true);
+    return object && object->activeInHierarchy();
+  }
   engine::FrameRunner Runner() {
     return [this] { Frame(); };
   }

@@ -101,5 +101,36 @@ TEST_F(InterfaceTexts, TheBossNameIsTheCurrentStagesInThePlayersLanguage) {
   EXPECT_EQ(TextOf("BossFightName"), record->geu);
 }
 
+// The hint under the language chooser speaks the device's language whatever
+// the game's: the way back for a player who picked one they cannot read.
+struct HintCase {
+  const char* device;
+  int game;
+  const char* caption;
+  const char* hint;
+};
+
+class LanguageHint : public InterfaceWorld, public ::testing::WithParamInterface<HintCase> {
+ protected:
+  LanguageHint() : InterfaceWorld(GetParam().device) {
+    engine::Platform::prefs().SetInt("CurrLanguage", GetParam().game);
+    Build();
+    Frame();
+  }
+};
+
+TEST_P(LanguageHint, TheChoosersHintFollowsTheDeviceAndItsCaptionTheGame) {
+  parts.helper->ShowSetting();
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_EQ(TextOf("LanguageCaption"), GetParam().caption);
+  EXPECT_EQ(TextOf("LanguageHint"), GetParam().hint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, LanguageHint,
+    ::testing::Values(HintCase{"de", 3, "Язык", "Wähle die Sprache, die du am besten liest"},
+                      HintCase{"ru", 0, "Language", "Выбери язык, который тебе понятнее"},
+                      HintCase{"ja", 2, "Idioma", "Choose the language you read best"}));
+
 }  // namespace
 }  // namespace interface_test

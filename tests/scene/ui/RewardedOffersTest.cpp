@@ -5,7 +5,7 @@
 
 #include "InterfaceFixture.h"
 #include "progress/SecondChanceTimer.h"
-#include "services/ServiceScene.h"
+#include "scene/ServiceScene.h"
 #include "services/StandInAdNetwork.h"
 
 namespace interface_test {
@@ -26,13 +26,6 @@ class RewardedOffers : public InterfaceWorld {
     ASSERT_TRUE(network);
     network->mode = mode;
     Frame();
-  }
-  void Run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) Frame();
-  }
-  bool Open(PopupBase::PopupType type) const {
-    auto popup = parts.ui->ReturnPopUp(type);
-    return popup && popup->activeSelf();
   }
   void LoseALevel() {
     parts.helper->ShowMainMenu();

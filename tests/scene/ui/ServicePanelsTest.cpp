@@ -11,9 +11,9 @@
 #include "InterfaceFixture.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/WallClock.h"
+#include "scene/ServiceScene.h"
 #include "services/AdController.h"
 #include "services/GPGSManager.h"
-#include "services/ServiceScene.h"
 #include "services/StandInAdNetwork.h"
 #include "services/StandInSocialService.h"
 

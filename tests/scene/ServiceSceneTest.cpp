@@ -1,4 +1,4 @@
-#include "services/ServiceScene.h"
+#include "scene/ServiceScene.h"
 
 #include <gtest/gtest.h>
 

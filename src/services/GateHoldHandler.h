@@ -8,9 +8,9 @@
 
 class ParentalGateController;
 
-class PointerHandler : public engine::Component, public engine::PointerHandler {
+class GateHoldHandler : public engine::Component, public engine::PointerHandler {
  public:
-  static constexpr const char* kTypeName = "PointerHandler";
+  static constexpr const char* kTypeName = "GateHoldHandler";
   std::string_view TypeName() const override { return kTypeName; }
 
   engine::Ref<ParentalGateController> gate;

@@ -1,4 +1,4 @@
-#include "app/UiDriver.h"
+#include "app/WidgetCommands.h"
 
 #include "engine/ui/UIDriver.h"
 

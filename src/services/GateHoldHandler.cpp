@@ -1,7 +1,7 @@
-#include "services/PointerHandler.h"
+#include "services/GateHoldHandler.h"
 
 #include "services/ParentalGateController.h"
 
-void PointerHandler::SetHeld(bool held) {
+void GateHoldHandler::SetHeld(bool held) {
   if (auto target = gate) target->SetFill(held);
 }

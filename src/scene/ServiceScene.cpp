@@ -1,4 +1,4 @@
-#include "services/ServiceScene.h"
+#include "scene/ServiceScene.h"
 
 #include <memory>
 
@@ -8,6 +8,7 @@
 #include "game/GameController.h"
 #include "game/LevelController.h"
 #include "scene/ui/AdViews.h"
+#include "scene/ui/LeaderboardViews.h"
 #include "services/AdController.h"
 #include "services/GPGSManager.h"
 #include "services/LeaderboardController.h"
@@ -46,6 +47,7 @@ void HoldPlayDuringAds(StandInAdNetwork& network, const engine::Ref<GameControll
 void BuildSocial(engine::Scene& scene) {
   auto holder = scene.CreateObject("Social");
   auto& service = holder->AddComponent<StandInSocialService>();
+  service.leaderboardView = BuildLeaderboardScreen;
   holder->AddComponent<GPGSManager>().social = service.ref<StandInSocialService>();
   holder->AddComponent<LeaderboardController>();
 }

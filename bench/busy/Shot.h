@@ -1,0 +1,22 @@
+#pragma once
+// A shot of the busy scene: reports its first hit and its way out of the top.
+#include "engine/core/Component.h"
+
+namespace busy {
+
+class Volleys;
+
+class Shot : public engine::Component {
+ public:
+  static constexpr float kTopY = 6.9f;
+
+  engine::Ref<Volleys> volleys;
+  // True once the shot hit or left: it reports nothing more.
+  bool done = false;
+
+  void OnCollisionEnter2D(engine::Collider2D& other) override;
+  void FixedUpdate() override;
+  std::string_view TypeName() const override { return "Shot"; }
+};
+
+}  // namespace busy

@@ -1,0 +1,48 @@
+// What text costs when it changes: a counter that shows a new number every
+// frame (laid out with best fit, composed from kept glyphs, outlined), and
+// measuring a line of each language.
+#include <benchmark/benchmark.h>
+
+#include "engine/platform/Log.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/RecordingBackend.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/UIBuild.h"
+
+namespace {
+
+using namespace engine;
+
+void BM_CounterChangingEveryFrame(benchmark::State& state) {
+  Log::SetEchoToStderr(false);
+  Scene scene(1);
+  auto canvas = CreateCanvas(scene, "Canvas").object().ref();
+  UIText& counter = CreateText(canvas, "Coins", "0", 40);
+  RectOf(counter.object())->Anchor({0, 0}, {220, 60}, {360, 100});
+  counter.bestFit = true;
+  counter.outline = true;
+  FrameRenderer renderer(std::make_unique<RecordingBackend>(1.5f));
+  int coins = 0;
+  for (auto _ : state) {
+    counter.text = std::to_string(coins += 7);
+    scene.Frame(0.01);
+    renderer.Render(scene);
+  }
+}
+BENCHMARK(BM_CounterChangingEveryFrame)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_MeasureALine(benchmark::State& state) {
+  const TextRenderer& text = TextRenderer::Shared();
+  const char* lines[] = {"Hit the target, not the arrows!", "Triff die Scheibe, nicht die Pfeile!",
+                         "¡Dale al blanco, no a las flechas!", "Бей в мишень, а не в стрелы!"};
+  size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(text.Measure(lines[i++ % 4], kFontBold, 28));
+}
+BENCHMARK(BM_MeasureALine)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,153 @@
+#include "scene/GameData.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Resources.h"
+
+namespace {
+
+using nlohmann::json;
+
+json AssetFile(const char* name) {
+  return json::parse(*engine::ReadTextFile(std::filesystem::path(SPINBOLT_SOURCE_ASSETS) / name));
+}
+
+std::string Joined(const std::vector<std::string>& faults) {
+  std::string all;
+  for (const auto& fault : faults) all += fault + "\n";
+  return all;
+}
+
+// The game's own files, with one thing spoiled.
+struct Spoil {
+  const char* what;
+  std::function<void(json&)> spoil;
+  const char* fault;  // a part of the one line that names it
+};
+
+TEST(GameDataTest, TheGamesOwnFilesHaveNoFault) {
+  std::vector<std::string> faults;
+  const auto stages = scene::ReadStages(AssetFile("stages.json").dump(), faults);
+  const auto catalogue = scene::ReadCatalogue(AssetFile("catalogue.json").dump(), faults);
+  EXPECT_EQ(Joined(faults), "");
+  ASSERT_EQ(stages.size(), 6u);
+  EXPECT_EQ(stages[0].ArrowInSimpleLevel, (std::vector<int>{11, 12, 13, 14, 15}));
+  EXPECT_EQ(stages[5].ArrowInBossleLevel, 26);
+  ASSERT_EQ(catalogue.crossbows.size(), 12u);
+  EXPECT_EQ(catalogue.speeds[11], 48);
+  EXPECT_EQ(catalogue.arrows[6].kind, PurchaseType::PaydArrow);
+  EXPECT_EQ(catalogue.arrows[6].StatePurchase, 1);
+}
+
+TEST(GameDataTest, AStageTheGameCannotPlayIsAFaultNamingTheRecordAndTheField) {
+  const Spoil spoils[] = {
+      {"a huge quiver", [](json& j) { j["stages"][3]["ArrowInSimpleLevel"][2] = 100000; },
+       "stages.json: stage 3: ArrowInSimpleLevel[2] is 100000; it must be a whole number "
+       "from 4 to 53"},
+      {"a negative quiver", [](json& j) { j["stages"][0]["ArrowInSimpleLevel"][0] = -5; },
+       "stage 0: ArrowInSimpleLevel[0] is -5"},
+      {"a fractional count", [](json& j) { j["stages"][1]["SimpleLevelCount"] = 6.5; },
+       "stage 1: SimpleLevelCount is 6.5"},
+      {"a count beyond int", [](json& j) { j["stages"][1]["ArrowInBossleLevel"] = 1e300; },
+       "stage 1: ArrowInBossleLevel is 1e+300"},
+      {"a text for a number", [](json& j) { j["stages"][2]["CoinInSimpleLevel"][1] = "5"; },
+       "stage 2: CoinInSimpleLevel[1] is \"5\""},
+      {"no boss quiver", [](json& j) { j["stages"][4].erase("ArrowInBossleLevel"); },
+       "stage 4: ArrowInBossleLevel is missing"},
+      {"too few ordinary quivers",
+       [](json& j) {
+         j["stages"][5]["ArrowInSimpleLevel"] = json::array({16, 17});
+       },
+       "stage 5: ArrowInSimpleLevel has 2 entries; it needs one for each of the 8"},
+      {"a pattern that does not exist", [](json& j) { j["stages"][2]["TargetAnim"][0] = 11; },
+       "stage 2: TargetAnim[0]"},
+      {"a slow pattern after six levels", [](json& j) { j["stages"][1]["TargetAnim"][0] = 3; },
+       "stage 1: TargetAnim[0] is 3; it must be a whole number from 4 to 10"},
+      {"an unknown obstacle choice",
+       [](json& j) { j["stages"][3]["ObstaclessInSimpleLevel"][0] = 4; },
+       "stage 3: ObstaclessInSimpleLevel[0]"},
+      {"more special levels than slots", [](json& j) { j["stages"][0]["SpecialLevelCount"] = 9; },
+       "stage 0: SpecialLevelCount"},
+      {"a record that is no record", [](json& j) { j["stages"][2] = 7; },
+       "stage 2: the record is not an object"},
+      {"five stages", [](json& j) { j["stages"].erase(5); }, "stages are 5; a run has 6"},
+      {"no stages", [](json& j) { j["stages"] = json::array(); }, "stages are 0; a run has 6"},
+      {"stages that are no list", [](json& j) { j["stages"] = "all"; },
+       "\"stages\" must be a list of records"},
+  };
+  for (const Spoil& s : spoils) {
+    json file = AssetFile("stages.json");
+    s.spoil(file);
+    std::vector<std::string> faults;
+    scene::ReadStages(file.dump(), faults);
+    // The first fault is the cause; others may follow from it.
+    ASSERT_FALSE(faults.empty()) << s.what;
+    EXPECT_NE(faults[0].find(s.fault), std::string::npos) << s.what << ":\n" << Joined(faults);
+  }
+  for (const char* text : {"", "{", "[]", "null", "{\"stages\": [{}]} trailing"}) {
+    std::vector<std::string> faults;
+    scene::ReadStages(text, faults);
+    EXPECT_FALSE(faults.empty()) << text;
+  }
+}
+
+TEST(GameDataTest, ACatalogueTheShopCannotUseIsAFaultNamingTheItemAndTheField) {
+  const Spoil spoils[] = {
+      {"a crossbow without speed", [](json& j) { j["crossbows"][3].erase("speed"); },
+       "catalogue.json: crossbow 3: speed is missing"},
+      {"a crossbow of speed 0", [](json& j) { j["crossbows"][3]["speed"] = 0; },
+       "crossbow 3: speed is 0; it must be a whole number from 1 to 100"},
+      {"a price beyond the purse", [](json& j) { j["arrows"][2]["CoinPrica"] = 1e12; },
+       "arrow 2: CoinPrica is 1000000000000.0; it must be a number from 0.0 to 99999999.0"},
+      {"a negative price", [](json& j) { j["arrows"][1]["CoinPrica"] = -1; }, "arrow 1: CoinPrica"},
+      {"an unlock state of 2", [](json& j) { j["crossbows"][5]["StatePurchase"] = 2; },
+       "crossbow 5: StatePurchase"},
+      {"an unknown kind", [](json& j) { j["arrows"][4]["kind"] = "Sword"; },
+       "arrow 4: kind is \"Sword\""},
+      {"a crossbow sold as an arrow", [](json& j) { j["crossbows"][1]["kind"] = "Arrow"; },
+       "crossbow 1: kind is \"Arrow\""},
+      {"no stored key", [](json& j) { j["arrows"][9].erase("PlayerPrefId"); },
+       "arrow 9: PlayerPrefId is missing"},
+      {"one key for two items", [](json& j) { j["arrows"][9]["PlayerPrefId"] = "crossbow_2"; },
+       "\"crossbow_2\" names two items"},
+      {"a locked starting arrow", [](json& j) { j["arrows"][6]["StatePurchase"] = 0; },
+       "arrow 6 is locked"},
+      {"no starting arrow", [](json& j) { j["arrows"] = json::array(); }, "arrow 6 is missing"},
+      {"no crossbows", [](json& j) { j.erase("crossbows"); },
+       "\"crossbows\" must be a list of records"},
+  };
+  for (const Spoil& s : spoils) {
+    json file = AssetFile("catalogue.json");
+    s.spoil(file);
+    std::vector<std::string> faults;
+    scene::ReadCatalogue(file.dump(), faults);
+    ASSERT_GE(faults.size(), 1u) << s.what;
+    EXPECT_NE(Joined(faults).find(s.fault), std::string::npos) << s.what << ":\n" << Joined(faults);
+  }
+}
+
+// The check the game makes before it starts, on the files where it reads them.
+TEST(GameDataTest, AMissingOrDamagedFileStopsTheStart) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("spinbolt-gamedata-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy(std::filesystem::path(SPINBOLT_SOURCE_ASSETS) / "catalogue.json", dir);
+  engine::Log::SetEchoToStderr(false);
+  engine::SetAssetsDir(dir);
+  EXPECT_FALSE(scene::GameDataIsSound()) << "no stages.json";
+  EXPECT_TRUE(scene::LoadStages().empty());
+  engine::WriteTextFile(dir / "stages.json", AssetFile("stages.json").dump());
+  EXPECT_TRUE(scene::GameDataIsSound());
+  engine::WriteTextFile(dir / "stages.json", "");
+  EXPECT_FALSE(scene::GameDataIsSound()) << "an empty stages.json";
+  engine::SetAssetsDir({});
+  engine::Log::SetEchoToStderr(true);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
