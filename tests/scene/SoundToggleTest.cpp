@@ -26,9 +26,6 @@ class SoundToggleWorld : public InterfaceWorld {
     }
     Frame();
   }
-  void Run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) Frame();
-  }
   void TapTheSpeaker() {
     auto& input = scene.input();
     input.pointerPosition = camera->WorldToScreen(scene::kSoundTogglePosition);

@@ -6,8 +6,9 @@
 // logical size times the backend's pixel scale), placed on whole display
 // pixels so they stay crisp. Tint colours the white runs when they are drawn.
 //
-// Kept between frames: the rasterised glyphs of the sizes drawn lately
-// (GlyphCache) and the runs, by (text, font, pixel size, outline), with a
+// Kept between frames: the widths of the lines measured (in font units, for
+// every size), the rasterised glyphs of the sizes drawn lately (GlyphCache)
+// and the runs, by (text, font, pixel size, outline), with a
 // least-recently-used cap: a text that does not change is not drawn again.
 //
 // A missing font file is logged once; measuring then estimates widths and
@@ -28,6 +29,7 @@ namespace engine {
 // What the text code has done since it started (tests and profiles).
 struct TextStats {
   uint64_t linesMeasured = 0;
+  uint64_t widthsWorkedOut = 0;  // of those, not found kept
   uint64_t runsComposed = 0;
 };
 

@@ -21,6 +21,10 @@ constexpr Look kTargets[kTargetLookCount] = {
     {looks::Dartboard, 8}, {looks::Watermelon, 5}, {looks::Cog, 6},    {looks::RoundShield, 4},
     {looks::Cookie, 7},    {looks::Planet, 6}};
 
+constexpr Look kPlains[kPlainLookCount] = {{looks::WoodLog, 6},    {looks::BirchLog, 6},
+                                           {looks::CherryLog, 7},  {looks::MossyStone, 5},
+                                           {looks::CharredLog, 7}, {looks::FrostedLog, 6}};
+
 struct BossLook {
   DrawFace draw;
   const char* name;
@@ -44,6 +48,12 @@ SpritePtr DiscShadow(float radiusPx) {
   return PaintSoftSprite(Extent::Around(reach, reach), 0.5f, [=](Painter& p) {
     p.Shadow(Shape::Circle({3, 9}, radiusPx - 2), {}, 12, Hex(0x000000, 0.3f));
   });
+}
+
+// Every ordinary disc has the same size, and so the same shadow.
+const SpritePtr& TargetShadow() {
+  static const SpritePtr shadow = DiscShadow(kTargetRadius * kLogicalPerUnit);
+  return shadow;
 }
 
 TargetArt MakeDisc(std::string name, float radius, DrawFace draw, int pieces, uint32_t seed,
@@ -88,6 +98,10 @@ void DrawTargetFace(Painter& p, int index, float radius) {
   kTargets[Checked(index, kTargetLookCount, "target")].draw(p, radius);
 }
 
+void DrawPlainFace(Painter& p, int stage, float radius) {
+  kPlains[Checked(stage, kPlainLookCount, "plain target")].draw(p, radius);
+}
+
 void DrawBossFace(Painter& p, int index, float radius) {
   kBosses[Checked(index, kBossLookCount, "boss")].draw(p, radius);
 }
@@ -97,10 +111,15 @@ const char* BossName(int index) {
 }
 
 TargetArt MakeTarget(int index) {
-  static const SpritePtr shadow = DiscShadow(kTargetRadius * kLogicalPerUnit);
   index = Checked(index, kTargetLookCount, "target");
   return MakeDisc("target " + std::to_string(index), kTargetRadius, kTargets[index].draw,
-                  kTargets[index].pieces, 101 + index, shadow);
+                  kTargets[index].pieces, 101 + index, TargetShadow());
+}
+
+TargetArt MakePlainTarget(int stage) {
+  stage = Checked(stage, kPlainLookCount, "plain target");
+  return MakeDisc("plain target " + std::to_string(stage), kTargetRadius, kPlains[stage].draw,
+                  kPlains[stage].pieces, 301 + stage, TargetShadow());
 }
 
 TargetArt MakeBoss(int index) {

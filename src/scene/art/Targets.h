@@ -19,6 +19,7 @@ namespace art {
 inline constexpr float kTargetRadius = 1.15f;  // world units
 inline constexpr float kBossRadius = 1.35f;
 inline constexpr int kTargetLookCount = 10;  // 0 is the plain wooden log
+inline constexpr int kPlainLookCount = 6;    // the plain target of each stage; 0 is the log
 inline constexpr int kBossLookCount = 6;
 
 struct TargetPiece {
@@ -59,9 +60,13 @@ struct TargetArt {
 TargetArt MakeTarget(int index);
 // index 0..kBossLookCount-1 (out of range: the first boss, with a log line).
 TargetArt MakeBoss(int index);
+// stage 0..kPlainLookCount-1 (out of range: the log, with a log line); the
+// first stage's is the log.
+TargetArt MakePlainTarget(int stage);
 
 // The faces alone, drawn centred at the origin in logical pixels: previews reuse them.
 void DrawTargetFace(Painter& p, int index, float radius);
+void DrawPlainFace(Painter& p, int stage, float radius);
 void DrawBossFace(Painter& p, int index, float radius);
 const char* BossName(int index);
 

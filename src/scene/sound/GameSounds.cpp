@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <utility>
 
 #include "engine/core/JobSystem.h"
 #include "engine/platform/Log.h"
@@ -11,8 +10,8 @@
 namespace sound {
 namespace {
 
-ClipPtr Finish(engine::Synth::Signal signal, std::string name) {
-  signal.Normalize(kSoundPeak);
+ClipPtr Finish(engine::Synth::Signal signal, std::string name, float peak) {
+  signal.Normalize(peak);
   return std::make_shared<const engine::AudioClip>(signal.ToClip(std::move(name)));
 }
 
@@ -20,24 +19,30 @@ ClipPtr Finish(engine::Synth::Signal signal, std::string name) {
 
 GameSounds GameSounds::Make() {
   constexpr float kD = 1.1225f, kF = 1.3348f;  // a whole tone and a fourth up
-  using Recipe = engine::Synth::Signal (*)();
-  static constexpr std::array<std::pair<const char*, Recipe>, 11> kRecipes{{
-      {"shot", [] { return ShotSound(); }},
-      {"thunk", [] { return ThunkSound(); }},
-      {"clink", [] { return ClinkSound(); }},
-      {"coin", [] { return CoinSound(); }},
-      {"break", [] { return BreakSound(); }},
-      {"click", [] { return ClickSound(); }},
-      {"boss", [] { return BossSound(); }},
-      {"win", [] { return WinSound(); }},
-      {"win-d", [] { return WinSound(kD); }},
-      {"win-f", [] { return WinSound(kF); }},
-      {"lose", [] { return LoseSound(); }},
+  constexpr float kWin = 0.3f;
+  struct Recipe {
+    const char* name;
+    engine::Synth::Signal (*make)();
+    float peak;
+  };
+  static constexpr std::array<Recipe, 11> kRecipes{{
+      {"shot", [] { return ShotSound(); }, 0.26f},
+      {"thunk", [] { return ThunkSound(); }, 0.28f},
+      {"clink", [] { return ClinkSound(); }, 0.26f},
+      {"coin", [] { return CoinSound(); }, 0.2f},
+      {"break", [] { return BreakSound(); }, 0.28f},
+      {"click", [] { return ClickSound(); }, 0.24f},
+      {"boss", [] { return BossSound(); }, 0.5f},
+      {"win", [] { return WinSound(); }, kWin},
+      {"win-d", [] { return WinSound(kD); }, kWin},
+      {"win-f", [] { return WinSound(kF); }, kWin},
+      {"lose", [] { return LoseSound(); }, 0.3f},
   }};
   // The clips are independent and together take tens of milliseconds: each is a job.
   std::array<ClipPtr, kRecipes.size()> clips;
-  engine::JobSystem::Shared().RunAll(
-      clips.size(), [&](size_t i) { clips[i] = Finish(kRecipes[i].second(), kRecipes[i].first); });
+  engine::JobSystem::Shared().RunAll(clips.size(), [&](size_t i) {
+    clips[i] = Finish(kRecipes[i].make(), kRecipes[i].name, kRecipes[i].peak);
+  });
   GameSounds s;
   s.shot = clips[0];
   s.thunk = clips[1];

@@ -78,6 +78,18 @@ TEST_F(TextRendererTest, WidthsScaleWithTheSizeAndCountKerning) {
             text_.Measure("A", kFontRegular, 32).x + text_.Measure("V", kFontRegular, 32).x - 1);
 }
 
+TEST_F(TextRendererTest, ALineIsMeasuredOnceForEverySizeUntilItsFontIsReplaced) {
+  const uint64_t before = text_.stats().widthsWorkedOut;
+  const float at20 = text_.Measure("Weiter spielen", kFontRegular, 20).x;
+  EXPECT_FLOAT_EQ(text_.Measure("Weiter spielen", kFontRegular, 30).x, at20 * 1.5f);
+  EXPECT_EQ(text_.stats().widthsWorkedOut, before + 1);
+
+  const float bold = text_.Measure("Weiter spielen", kFontBold, 20).x;
+  ASSERT_NE(bold, at20);
+  text_.AddFontData("Regular", ReadFontFile(FindFontFile("DejaVuSans-Bold.ttf")), "a test");
+  EXPECT_FLOAT_EQ(text_.Measure("Weiter spielen", kFontRegular, 20).x, bold);
+}
+
 TEST_F(TextRendererTest, MalformedUtf8DrawsReplacementMarks) {
   for (const char* s : {"\xff", "ab\xd0", "\xe2\x82", "\xc0\xaf", "\xed\xa0\x80", "\x80\x80"}) {
     SCOPED_TRACE(s);

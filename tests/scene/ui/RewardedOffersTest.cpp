@@ -27,13 +27,6 @@ class RewardedOffers : public InterfaceWorld {
     network->mode = mode;
     Frame();
   }
-  void Run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) Frame();
-  }
-  bool Open(PopupBase::PopupType type) const {
-    auto popup = parts.ui->ReturnPopUp(type);
-    return popup && popup->activeSelf();
-  }
   void LoseALevel() {
     parts.helper->ShowMainMenu();
     Press("PlayButton");

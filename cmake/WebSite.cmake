@@ -1,0 +1,35 @@
+# Puts the browser build's page together in SITE: the page's files from
+# PAGE, the game's files and icons from BUILD, build.json (every file's size,
+# for the loading bar) and the service worker with this build's file list.
+# Run as: cmake -DSITE=... -DBUILD=... -DPAGE=... -P WebSite.cmake
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE ${SITE})
+file(MAKE_DIRECTORY ${SITE})
+file(COPY ${PAGE}/index.html ${PAGE}/page.js ${PAGE}/manifest.webmanifest DESTINATION ${SITE})
+file(COPY ${BUILD}/spinbolt.js ${BUILD}/spinbolt.wasm ${BUILD}/spinbolt.data DESTINATION ${SITE})
+file(GLOB ICONS ${BUILD}/icons/*.png)
+file(COPY ${ICONS} DESTINATION ${SITE})
+
+file(GLOB FILES RELATIVE ${SITE} ${SITE}/*)
+list(SORT FILES)
+set(SIZES "")
+set(HASHES "")
+set(LIST "'./'")
+foreach(name ${FILES})
+  file(SIZE ${SITE}/${name} size)
+  file(SHA256 ${SITE}/${name} hash)
+  string(APPEND HASHES "${name}:${hash};")
+  list(APPEND SIZES "\"${name}\": ${size}")
+  string(APPEND LIST ", '${name}'")
+endforeach()
+string(JOIN ", " SIZES ${SIZES})
+file(WRITE ${SITE}/build.json "{\"sizes\": {${SIZES}}}\n")
+string(APPEND LIST ", 'build.json'")
+
+string(SHA256 VERSION "${HASHES}")
+string(SUBSTRING ${VERSION} 0 16 VERSION)
+file(READ ${PAGE}/service-worker.js WORKER)
+string(REPLACE "@VERSION@" "${VERSION}" WORKER "${WORKER}")
+string(REPLACE "/* the build's files */" "${LIST}" WORKER "${WORKER}")
+file(WRITE ${SITE}/service-worker.js "${WORKER}")
+message(STATUS "The page is in ${SITE} (build ${VERSION})")

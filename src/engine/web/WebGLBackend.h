@@ -1,0 +1,79 @@
+#pragma once
+// The browser's video backend: WebGL 1 on a page's canvas. The canvas's
+// drawing buffer follows its size on the page times the device's pixel
+// ratio, so that art and text stay crisp; the logical screen is scaled
+// uniformly into it, centred, with bars around it. Quads, fills and
+// triangles go into one vertex stream, drawn whenever the texture or the
+// clip changes and at the end of the frame.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Letterbox.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class WebGLBackend final : public RenderBackend {
+  struct Private {};
+
+ public:
+  // Null (and a log line) when the canvas (a CSS selector) has no WebGL.
+  static std::unique_ptr<WebGLBackend> ForCanvas(const std::string& selector);
+
+  WebGLBackend(Private, std::string selector, int context);
+  ~WebGLBackend() override;
+  WebGLBackend(const WebGLBackend&) = delete;
+  WebGLBackend& operator=(const WebGLBackend&) = delete;
+
+  // A point of the drawing buffer -> logical pixels; points in the bars map
+  // outside 0..720 x 0..1280.
+  Vec2 OutputToLogical(Vec2 outputPoint) const { return box_.ToLogical(outputPoint); }
+  Color barColor{0.04f, 0.04f, 0.06f, 1};
+
+  TextureId CreateTexture(const Image& image) override;
+  void DestroyTexture(TextureId texture) override;
+  float pixelScale() const override { return box_.scale; }
+  void BeginFrame(const Background& background) override;
+  void DrawQuad(const TexturedQuad& quad) override;
+  void FillRect(Rect rect, Color color) override;
+  void DrawGeometry(TextureId texture, const std::vector<Vertex>& vertices,
+                    const std::vector<int>& indices) override;
+  void SetClip(std::optional<Rect> clip) override;
+  Image ReadPixels() override;
+  void Present() override;
+
+ private:
+  struct GlVertex {
+    float x, y, u, v;
+    uint8_t r, g, b, a;
+  };
+  struct Texture {
+    unsigned handle;
+    int width, height;
+  };
+
+  bool SetUp();
+  // Follows the canvas's size on the page; the drawing buffer's size.
+  Vec2 FitCanvas();
+  // Later vertices sample `texture` (the white texture for plain colours).
+  void Use(unsigned texture);
+  void Push(Vec2 outputPoint, Vec2 uv, Color color);
+  void Flush();
+
+  std::string selector_;
+  int context_;
+  unsigned program_ = 0;
+  unsigned buffer_ = 0;
+  unsigned white_ = 0;
+  int viewportLocation_ = -1;
+  Vec2 output_{0, 0};
+  Letterbox box_;
+  unsigned current_ = 0;
+  std::vector<GlVertex> vertices_;
+  std::unordered_map<TextureId, Texture> textures_;
+  TextureId nextTexture_ = 1;
+};
+
+}  // namespace engine

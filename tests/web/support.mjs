@@ -1,0 +1,156 @@
+// What the browser tests share: the page served from the browser build's
+// site folder, a fresh headless chromium (Debian's, driven by
+// playwright-core), the game's driver through the page, and the native
+// build for comparisons.
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {chromium} from 'playwright-core';
+
+import {serve} from '../../scripts/serve-web.mjs';
+
+export const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+export const SITE = process.env.SPINBOLT_SITE || path.join(ROOT, 'build/web/site');
+export const NATIVE = process.env.SPINBOLT_NATIVE || path.join(ROOT, 'build/debug/spinbolt');
+
+const FLAGS = [
+  '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync'
+];
+
+function chromiumPath() {
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
+    } catch {
+      // not this one
+    }
+  }
+  throw new Error('no chromium on PATH: run scripts/install-deps.sh');
+}
+
+// The page's files on a port of their own; stop with close().
+export function serveSite() { return serve(SITE); }
+
+// A stand-in configuration server answering `document` to any address, as
+// a real one would, to pages of any origin.
+export function configServer(document) {
+  const server = http.createServer((request, response) => {
+    response.writeHead(
+        200, {'Content-Type': 'application/json', 'Access-Control-Allow-Origin': '*'});
+    response.end(JSON.stringify(document));
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+export function urlOf(server, pathname = '/') {
+  return `http://127.0.0.1:${server.address().port}${pathname}`;
+}
+
+// An address where nothing answers: a port opened, then closed again.
+export async function deadUrl() {
+  const server = await configServer({});
+  const url = urlOf(server, '/config');
+  await new Promise((resolve) => server.close(resolve));
+  return url;
+}
+
+// A fresh browser profile on a phone-sized screen (360 x 640 CSS pixels at
+// twice the density: a 720 x 1280 canvas), with touch. Extra chromium flags
+// may be given; close() also removes the profile.
+export async function launchBrowser(extraFlags = []) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'spinbolt-chromium-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath(),
+    headless: true,
+    args: [...FLAGS, ...extraFlags],
+    viewport: {width: 360, height: 640},
+    deviceScaleFactor: 2,
+    hasTouch: true,
+  });
+  const close = context.close.bind(context);
+  context.close = async () => {
+    await close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  };
+  return context;
+}
+
+// One page of the game, with the console's errors gathered.
+export class GamePage {
+  constructor(page) {
+    this.page = page;
+    this.errors = [];
+    page.on('console', (message) => {
+      if (message.type() === 'error') this.errors.push(message.text());
+    });
+    page.on('pageerror', (error) => this.errors.push(`page error: ${error.message}`));
+  }
+
+  static async open(context, address) {
+    const game = new GamePage(context.pages()[0] || await context.newPage());
+    await game.load(address);
+    return game;
+  }
+
+  // Loads the address and waits for the game's first frame.
+  async load(address) {
+    await this.page.goto(address);
+    await this.page.evaluate(() => window.spinbolt.ready);
+  }
+
+  async reload() {
+    await this.page.reload();
+    await this.page.evaluate(() => window.spinbolt.ready);
+  }
+
+  // One driver command; its output lines.
+  run(line) { return this.page.evaluate((command) => window.spinbolt.run(command), line); }
+
+  async state() { return JSON.parse((await this.run('state'))[0]); }
+
+  async prefs() { return JSON.parse((await this.run('prefs'))[0]); }
+
+  // Plays `step` until the state satisfies `done`; the last state.
+  async playUntil(done, {step = 'wait 1', limit = 600} = {}) {
+    for (let i = 0; i < limit; ++i) {
+      const state = await this.state();
+      if (done(state)) return state;
+      await this.run(step);
+    }
+    throw new Error(`the game never got there: ${JSON.stringify(await this.state())}`);
+  }
+
+  // A point of the 720 x 1280 logical screen in the page's CSS pixels.
+  async pagePoint(x, y) {
+    return this.page.evaluate(([lx, ly]) => {
+      const box = document.getElementById('canvas').getBoundingClientRect();
+      const scale = Math.min(box.width / 720, box.height / 1280);
+      return {
+        x: box.left + (box.width - 720 * scale) / 2 + lx * scale,
+        y: box.top + (box.height - 1280 * scale) / 2 + ly * scale
+      };
+    }, [x, y]);
+  }
+}
+
+// The native game's output lines for `script` (headless), in a fresh data folder.
+export function runNative(script, args) {
+  const data = fs.mkdtempSync(path.join(os.tmpdir(), 'spinbolt-native-'));
+  try {
+    const output =
+        execFileSync(NATIVE, ['--headless', '--script', '-', '--data-dir', data, ...args], {
+          input: script,
+          env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'},
+          stdio: ['pipe', 'pipe', 'ignore'],
+          maxBuffer: 64 << 20
+        });
+    return output.toString().split('\n').filter(
+        (line) => line.startsWith('{') || line.startsWith('['));
+  } finally {
+    fs.rmSync(data, {recursive: true, force: true});
+  }
+}
