@@ -1,5 +1,6 @@
 #include "progress/ShopController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -49,13 +50,12 @@ void Write(const Ref<engine::UIText>& text, std::string value) {
   if (auto t = text) t->text = std::move(value);
 }
 
-// The price in whole coins, cut toward zero as the charge is.
-int WholeCoins(float price) {
+// The coins still to earn before `price` is affordable: part of a coin counts
+// as a whole one, so a price of 99.5 against 99 coins is one coin short.
+int CoinsShort(float price, int balance) {
   if (!std::isfinite(price)) return 0;
-  const double cut = std::trunc(static_cast<double>(price));
-  if (cut >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (cut <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(cut);
+  const double missing = std::ceil(static_cast<double>(price) - balance);
+  return static_cast<int>(std::clamp(missing, 1.0, double(std::numeric_limits<int>::max())));
 }
 
 std::string Position(int selected, size_t count) {
@@ -190,8 +190,10 @@ void ShopController::ArrowButtons(bool granted) {
   const bool locked = arrow->StatePurchase == 0;
   const bool inUse = stats && stats->GetCurArrow() == selectedArrow;
   Show(ShowDetailArrowBTN, granted);
-  Show(PriceArrow, locked);
-  if (locked) Write(PriceArrow, engine::ShortestText(arrow->CoinPrica));
+  // A free arrow shows no price at all rather than a bare 0.
+  const bool priced = locked && arrow->CoinPrica > 0;
+  Show(PriceArrow, priced);
+  if (priced) Write(PriceArrow, engine::ShortestText(arrow->CoinPrica));
   Show(PriceArrIcon, locked && !granted);
   Show(PriceArrIcon2, granted);
   Show(GetForCoinsArrowBTN, locked);
@@ -250,7 +252,7 @@ void ShopController::BuyArrow() {
       const int balance = stats ? stats->GetCurCoinsAmount() : 0;
       if (static_cast<double>(arrow->CoinPrica) > balance) {
         if (auto shortfall = banner)
-          shortfall->ShowNotEnought(WholeCoins(arrow->CoinPrica) - balance);
+          shortfall->ShowNotEnought(CoinsShort(arrow->CoinPrica, balance));
         return;
       }
       arrow->BuyElement();

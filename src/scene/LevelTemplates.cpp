@@ -1,5 +1,6 @@
 #include "scene/LevelTemplates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,11 +14,14 @@
 #include "game/CoinPref.h"
 #include "game/CrossbowController.h"
 #include "game/GameConrollerProxy.h"
+#include "game/GameController.h"
 #include "game/LevelController.h"
 #include "game/ShotTarget.h"
 #include "game/TargetRotator.h"
 #include "scene/SoundBank.h"
+#include "scene/TargetMotion.h"
 #include "scene/TurningPatterns.h"
+#include "scene/ui/WinCheer.h"
 #include "ui/RegularLevelUIController.h"
 #include "ui/SoundTrigger.h"
 
@@ -61,22 +65,25 @@ AnimationClip ArrowEnd(std::string name, float away, float spin) {
   return clip;
 }
 
-Template SparkEffect() {
-  return [](Scene& s) {
+// Sparks flying out to `reach` in a ring over `seconds`, `rings` of them.
+Template SparkEffect(float reach, float seconds, int rings = 1) {
+  return [reach, seconds, rings](Scene& s) {
     const auto& looks = SceneLooks::Shared();
-    auto root = s.CreateObject("CoinSparks");
-    root->AddComponent<AutoDestroy>().TimeToDestroy = 0.6f;
+    auto root = s.CreateObject("Sparks");
+    root->AddComponent<AutoDestroy>().TimeToDestroy = seconds + 0.1f;
     auto& anim = root->AddComponent<Animator>();
-    AnimationClip burst = Clip("Burst", 0.5f);
-    for (size_t i = 0; i < looks.sparks.size() * 2; ++i) {
+    AnimationClip burst = Clip("Burst", seconds);
+    const size_t count = looks.sparks.size() * 2 * static_cast<size_t>(rings);
+    for (size_t i = 0; i < count; ++i) {
       const std::string name = "Spark" + std::to_string(i);
-      const float a =
-          static_cast<float>(i) * 2.0f * kPi / static_cast<float>(looks.sparks.size() * 2);
-      const Vec2 to{std::cos(a) * 0.55f, std::sin(a) * 0.55f};
+      const float a = static_cast<float>(i) * 2.0f * kPi / static_cast<float>(count);
+      // Each further ring reaches a little less far, so that the sparks fill the burst.
+      const float far = reach * (1 - 0.25f * static_cast<float>(i % rings));
+      const Vec2 to{std::cos(a) * far, std::sin(a) * far};
       AddSprite(*Child(s, root, name), looks.sparks[i % looks.sparks.size()], kEffects);
-      burst.Position(name, {{0, {0, 0}}, {0.5f, to}}, Ease::Out)
-          .Scale(name, {{0, {1.2f, 1.2f}}, {0.5f, {0.2f, 0.2f}}}, Ease::In)
-          .Color(name, {{0, Color{}}, {0.5f, Color{1, 1, 1, 0}}});
+      burst.Position(name, {{0, {0, 0}}, {seconds, to}}, Ease::Out)
+          .Scale(name, {{0, {1.2f, 1.2f}}, {seconds, {0.2f, 0.2f}}}, Ease::In)
+          .Color(name, {{0, Color{}}, {seconds, Color{1, 1, 1, 0}}});
     }
     anim.AddState(std::move(burst));
     anim.SetDefaultState("Burst");
@@ -92,6 +99,9 @@ Template CoinSlot(int slot, float targetRadius) {
     holder->transform().localRotation = static_cast<float>(slot) * 45.0f + 20.0f;
     auto coin = Child(s, holder, "Coin", {0, -(targetRadius + 0.3f)});
     AddSprite(*coin, looks.coins.empty() ? nullptr : looks.coins[0], kCoins);
+    auto& appear = coin->AddComponent<Animator>();
+    appear.AddState(CoinAppear());
+    appear.SetDefaultState("Appear");
     auto& body = coin->AddComponent<RigidBody2D>();
     body.SetBodyType(BodyType::Kinematic);
     body.SetMass(0.05f);
@@ -100,7 +110,7 @@ Template CoinSlot(int slot, float targetRadius) {
     shape.SetTrigger(true);
     auto& pref = coin->AddComponent<CoinPref>();
     pref.sprites = looks.coins;
-    pref.EffPreff = SparkEffect();
+    pref.EffPreff = SparkEffect(0.55f, 0.5f);
     return holder;
   };
 }
@@ -151,6 +161,15 @@ Template BrokenTarget(const art::TargetArt& look) {
   };
 }
 
+// Template 0, the plain target that fills most of a stage, looks different in
+// every stage so that a run changes as it goes.
+const art::TargetArt& PlainTarget(const Scene& s) {
+  const auto& looks = SceneLooks::Shared();
+  auto game = s.FindObjectOfType<GameController>();
+  const int stage = game ? std::max(game->curStageIndex, 0) : 0;
+  return looks.plainTargets[static_cast<size_t>(stage) % looks.plainTargets.size()];
+}
+
 // What ordinary and boss levels share: the target, crossbow, column and wiring.
 // `bossStage` is the stage of a boss level, or -1 for an ordinary one.
 Ref<Object> LevelBody(Scene& s, const std::string& name, const art::TargetArt& look,
@@ -164,7 +183,12 @@ Ref<Object> LevelBody(Scene& s, const std::string& name, const art::TargetArt& l
 
   auto shadow = Child(s, root, "TargetShadow", kTargetCenter);
   AddSprite(*shadow, look.shadow, kArrows, -1);
+  auto& shadowMotion = shadow->AddComponent<Animator>();
+  AddShadowMotion(shadowMotion);
   auto center = Child(s, root, "Center", kTargetCenter);
+  // The arrows, coins and obstacles that turn with the target ride on this
+  // body: one body for the physics world to step, however many there are.
+  center->AddComponent<RigidBody2D>().SetBodyType(BodyType::Kinematic);
   center->AddComponent<TargetRotator>();
   auto& turning = center->AddComponent<Animator>();
   if (type == LevelType::Boss) {
@@ -176,8 +200,15 @@ Ref<Object> LevelBody(Scene& s, const std::string& name, const art::TargetArt& l
   }
   auto target = Child(s, center, "Target");
   target->tag = "Wall";
-  AddSprite(*target, look.sprite, kTarget, 1);
+  // A body of its own that is put where the target turns to: an arrow meets
+  // a surface that does not drag it sideways, and sticks where it hit.
+  target->AddComponent<RigidBody2D>().SetBodyType(BodyType::Static);
   target->AddComponent<CircleCollider2D>().SetRadius(look.radius);
+  // The picture is a child of the collider so that it can move on its own.
+  auto picture = Child(s, target, "Look");
+  AddSprite(*picture, look.sprite, kTarget, 1);
+  auto& targetMotion = picture->AddComponent<Animator>();
+  AddTargetMotion(targetMotion);
   auto ring = Child(s, center, "HitRing");
   auto& ringShape = ring->AddComponent<CircleCollider2D>();
   ringShape.SetRadius(look.radius + 0.15f);
@@ -223,6 +254,22 @@ Ref<Object> LevelBody(Scene& s, const std::string& name, const art::TargetArt& l
     level.OnMissEvent.AddListener(bank, &SoundBank::Clink);
     level.OnLevelEndEvent.AddListener(bank, &SoundBank::Break);
   }
+  level.OnHitEvent.AddListener(targetMotion.ref<Animator>(), [](Animator& a) { a.Play("Flinch"); });
+  level.OnLevelEndEvent.AddListener(shadowMotion.ref<Animator>(),
+                                    [](Animator& a) { a.Play("Vanish"); });
+  if (type == LevelType::Boss) {
+    // A beaten boss bursts into sparks, and its arrows fall away with its pieces.
+    level.OnLevelEndEvent.AddListener(level.ref<LevelController>(), [](LevelController& l) {
+      ReleaseStuckArrows(l);
+      l.scene()
+          .Instantiate(SparkEffect(2.6f, 2.1f, 3), l.object().ref())
+          ->transform()
+          .localPosition = {kTargetCenter.x, kTargetCenter.y, 0};
+    });
+  }
+  if (auto cheer = s.FindObjectOfType<WinCheer>(true)) {
+    level.OnLevelEndEvent.AddListener(cheer, &WinCheer::LevelWon);
+  }
   return root;
 }
 
@@ -246,6 +293,8 @@ Template ArrowTemplate() {
     auto& anim = arrow->AddComponent<Animator>();
     anim.AddState(ArrowEnd("Over", 3.0f, 40));
     anim.AddState(ArrowEnd("Fail", 2.5f, 160));
+    anim.AddState(ArrowLoad());
+    anim.SetDefaultState("Load");
     auto& bullet = arrow->AddComponent<BulletControllerConstructor>();
     bullet.parts = looks.arrows;
     bullet.singleUpRender = front.ref<SpriteRenderer>();
@@ -283,7 +332,9 @@ Template CrossbowTemplate(int index) {
 Template OrdinaryLevel(int look) {
   return [look](Scene& s) {
     const auto& looks = SceneLooks::Shared();
-    const art::TargetArt& art = looks.targets[static_cast<size_t>(look) % looks.targets.size()];
+    const art::TargetArt& art =
+        look == 0 ? PlainTarget(s)
+                  : looks.targets[static_cast<size_t>(look) % looks.targets.size()];
     auto root = LevelBody(s, "Level" + std::to_string(look), art, -1);
     auto& level = *root->GetComponent<LevelController>();
     for (int slot = 0; slot < kCoinSlots; ++slot)

@@ -2,7 +2,7 @@
 
 #include "common/SingletonObj.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/UIClicks.h"
 #include "game/GameController.h"
 #include "progress/PlayerStats.h"
 #include "progress/ShopController.h"
@@ -64,13 +64,9 @@ void BuildMainScene(Scene& s) {
     if (g && g->isBossLevel) b.Boss();
   });
   game.OnGameOver.AddListener(bankRef, [](SoundBank& b, int) { b.Lose(); });
-  // Every button clicks.
-  auto soundRef = sound.ref<SoundController>();
-  for (const auto& object : s.objects()) {
-    if (auto button = object->GetRef<Button>()) {
-      button->onClick.AddListener(soundRef, [](SoundController& c) { c.playSound(Sounds::click); });
-    }
-  }
+  // Every button clicks, those made later (advertisements, lists) too.
+  s.System<UIClicks>().clicked.AddListener(sound.ref<SoundController>(),
+                                           [](SoundController& c) { c.playSound(Sounds::click); });
   BuildServices(s, game.ref<GameController>());
 }
 

@@ -12,6 +12,7 @@ SceneLooks Gather() {
   const art::GameArt& art = art::GameArt::Shared();
   SceneLooks looks;
   looks.targets.assign(art.targets.begin(), art.targets.end());
+  looks.plainTargets.assign(art.plainTargets.begin(), art.plainTargets.end());
   looks.bosses.assign(art.bosses.begin(), art.bosses.end());
   for (const art::ArrowArt& arrow : art.arrows) {
     looks.arrows.push_back({arrow.single, arrow.up, arrow.down});

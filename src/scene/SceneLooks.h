@@ -12,9 +12,10 @@
 namespace scene {
 
 struct SceneLooks {
-  std::vector<art::TargetArt> targets;  // ordinary levels, by template index
-  std::vector<art::TargetArt> bosses;   // by stage
-  std::vector<BulletParts> arrows;      // by arrow index
+  std::vector<art::TargetArt> targets;       // ordinary levels, by template index
+  std::vector<art::TargetArt> plainTargets;  // the plain target (template 0) of each stage
+  std::vector<art::TargetArt> bosses;        // by stage
+  std::vector<BulletParts> arrows;           // by arrow index
   engine::SpritePtr arrowIcon;
   std::vector<engine::SpritePtr> coins;
   std::vector<engine::SpritePtr> sparks;

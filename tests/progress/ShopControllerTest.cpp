@@ -145,7 +145,7 @@ TEST_F(ShopWorld, ACoinArrowIsBoughtForItsPriceAndPutInUse) {
 }
 
 // The price is compared as a real number but charged in whole coins cut toward
-// zero, and the banner's shortfall is the cut price minus the balance.
+// zero; the banner's shortfall counts part of a coin as a whole one.
 TEST_F(ShopWorld, PricesCompareAsRealNumbersAndChargeWholeCoins) {
   Build();
   SetCoins(99);
@@ -154,7 +154,7 @@ TEST_F(ShopWorld, PricesCompareAsRealNumbersAndChargeWholeCoins) {
   EXPECT_EQ(shop->Arrows[kCoinHalf].StatePurchase, 0) << "99.5 is more than 99";
   EXPECT_EQ(stats->GetCurCoinsAmount(), 99);
   EXPECT_TRUE(shop->banner->object().activeSelf());
-  EXPECT_EQ(shop->banner->nameTF->text, "Need 0 more") << "99 (the cut price) - 99";
+  EXPECT_EQ(shop->banner->nameTF->text, "Need 1 more") << "99.5 - 99, rounded up";
 
   SetCoins(100);
   shop->BuyArrow();
@@ -324,7 +324,9 @@ TEST_F(ShopWorld, TheArrowPageShowsWhatEachStateAllows) {
       {"coin arrow locked", kCoin150, false, false, false, true, true, false, true, false, false},
       {"coin arrow in use", kCoin150, true, true, false, false, false, false, false, false, true},
       {"coin arrow owned", kCoin150, true, false, false, false, false, false, false, true, false},
-      {"granted locked", kGrantedLocked, false, false, true, true, false, true, true, false, false},
+      // A free arrow shows no price rather than a bare 0.
+      {"granted locked", kGrantedLocked, false, false, true, false, false, true, true, false,
+       false},
       {"granted in use", kGrantedLocked, true, true, true, false, false, true, false, false, true},
       {"granted owned", kGrantedLocked, true, false, true, false, false, true, false, true, false},
   };
@@ -352,6 +354,10 @@ TEST_F(ShopWorld, PricesReadInTheirShortestForm) {
   EXPECT_EQ(shop->PriceArrow->text, "200");
   SelectArrow(kCoinHalf);
   EXPECT_EQ(shop->PriceArrow->text, "99.5");
+  shop->Arrows[kGrantedLocked].CoinPrica = 20;
+  SelectArrow(kGrantedLocked);
+  EXPECT_TRUE(Shown(shop->PriceArrow)) << "a granted arrow with a price shows it";
+  EXPECT_EQ(shop->PriceArrow->text, "20");
   shop->ChangeSelection(2, PurchaseType::Crossbow);
   EXPECT_EQ(shop->PriceCrossbow->text, "300");
 }

@@ -18,6 +18,7 @@
 #include "scene/GameData.h"
 #include "scene/ui/Interface.h"
 #include "scene/ui/MarketCatalogue.h"
+#include "scene/ui/RendererMeasure.h"
 #include "ui/SoundController.h"
 #include "ui/UIControllerHelper.h"
 #include "ui/UIManagerLang.h"
@@ -207,15 +208,7 @@ TEST_F(MarketWorld, TheShortfallBannerIsTheShopsAndShowsAbovePopups) {
   EXPECT_TRUE(shop->banner->object().transform().parent() == parts.popupCanvas);
 }
 
-class RendererMeasure : public engine::TextMeasure {
- public:
-  float Width(std::string_view text, engine::FontId font, float size) const override {
-    return engine::TextRenderer::Shared().Measure(text, font, size).x;
-  }
-  float LineHeight(engine::FontId font, float size) const override {
-    return engine::TextRenderer::Shared().LineHeight(font, size);
-  }
-};
+using RendererMeasure = interface_test::RendererMeasure;
 
 // Whether `text` fits the box of `shown`, at no less than `smallest` pixels.
 ::testing::AssertionResult Fits(const engine::UIText& shown, const std::string& text,

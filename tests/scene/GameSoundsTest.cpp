@@ -31,8 +31,8 @@ TEST(GameSounds, EveryEventHasItsOwnShortNormalizedClip) {
     EXPECT_GT(clip->duration(), 0.03f);
     EXPECT_LT(clip->duration(), 1.2f);
     const float peak = PeakOf(*clip);
-    EXPECT_GE(peak, 0.5f);
-    EXPECT_LE(peak, 1.0f);
+    EXPECT_GE(peak, 0.2f) << "heard";
+    EXPECT_LE(peak, sound::kMixCeiling) << "leaves room for the others";
     // Sounds answer the event at once and fade out rather than cut off.
     const size_t ms = clip->sampleRate / 1000;
     EXPECT_GT(PeakOf(*clip, 0, 25 * ms), 0.1f) << "starts late";

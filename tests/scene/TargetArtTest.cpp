@@ -17,6 +17,10 @@ std::vector<const art::TargetArt*> AllDiscs() {
   const art::GameArt& art = art::GameArt::Shared();
   std::vector<const art::TargetArt*> discs;
   for (const art::TargetArt& t : art.targets) discs.push_back(&t);
+  // The first stage's plain target is the log of targets[0].
+  for (int stage = 1; stage < art::kPlainLookCount; ++stage) {
+    discs.push_back(&art.plainTargets[stage]);
+  }
   for (const art::TargetArt& t : art.bosses) discs.push_back(&t);
   return discs;
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The backend without a sound device (--headless, tests, no device found).
 // Nothing is heard, but every sound is recorded, and a voice counts as playing
-// for its clip's length on the scene's unscaled clock (for ever when looping).
+// for its clip's length on the scene's unscaled clock (for ever when looping),
+// and the recording can be mixed down to what would have been heard.
 #include <functional>
+#include <limits>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,10 +16,16 @@ namespace engine {
 
 class MutedAudio : public AudioBackend {
  public:
+  // One sound started: when, on the backend's clock, and until when it was
+  // heard (its voice stopped; infinity while it plays on or ends by itself).
   struct Played {
     std::string clip;
     float volume;
     bool loop;
+    std::shared_ptr<const AudioClip> sound;
+    double at = 0;
+    double stoppedAt = std::numeric_limits<double>::infinity();
+    VoiceId voice = 0;
   };
   using Clock = std::function<double()>;
 
@@ -35,6 +44,11 @@ class MutedAudio : public AudioBackend {
   void ClearPlayed() { played_.clear(); }
   // The current volume of a playing voice; -1 when it is not playing.
   float VolumeOf(VoiceId voice) const;
+  // What a sound device would have mixed from every sound recorded, as
+  // SDL_mixer does: each one added at its volume from its start until it
+  // ended or was stopped (loops play once), at `sampleRate`, from the first
+  // sound's start; no clipping, so the peak shows the headroom.
+  std::vector<float> Mixdown(int sampleRate = 44100) const;
 
  private:
   struct Voice {

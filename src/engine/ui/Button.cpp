@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/ui/UIClicks.h"
+
 namespace engine {
 
 void Button::OnPointerClick(const PointerEvent&) {
@@ -9,6 +11,7 @@ void Button::OnPointerClick(const PointerEvent&) {
 bool Button::Click() {
   if (!IsInteractable()) return false;
   onClick.Invoke();
+  UIClicks::Tell(scene());
   return true;
 }
 

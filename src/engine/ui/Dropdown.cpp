@@ -1,8 +1,11 @@
 #include "engine/ui/Dropdown.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIClicks.h"
 
 namespace engine {
 
@@ -56,6 +59,15 @@ void Dropdown::OnPointerClick(const PointerEvent&) {
   } else {
     Show();
   }
+  UIClicks::Tell(scene());
+}
+
+// The back key closes an open list and goes no further this frame.
+void Dropdown::Update() {
+  Input& input = scene().input();
+  if (!expanded() || !input.BackKeyDown()) return;
+  Hide();
+  input.backPressed = false;
 }
 
 void Dropdown::OnDisable() {
@@ -74,9 +86,10 @@ void Dropdown::Show() {
 
   // Under the dropdown, or above it when the screen ends first.
   const Rect at = RectOf(object()) ? RectOf(object())->WorldRect() : Rect{};
-  const float height = itemHeight * static_cast<float>(options.size());
+  const float height = itemHeight * static_cast<float>(options.size()) + 2 * listPadding;
   const bool below = at.y + at.h + height <= kUiScreenRect.h;
   UIImage& panel = CreateImage(list_, "Items", listColor);
+  panel.sprite = listSprite;
   panel.rectTransform()->Anchor({0, 0}, {at.w, height},
                                 {at.x, below ? at.y + at.h : std::max(0.0f, at.y - height)});
   const float fontSize =
@@ -87,13 +100,29 @@ void Dropdown::Show() {
 }
 
 void Dropdown::BuildItem(const Ref<Object>& panel, int index, float fontSize) {
-  const Color color = index == value_ ? selectedItemColor : itemColor;
-  Button& item = CreateButton(panel, OptionName(object().name, index),
-                              options[static_cast<size_t>(index)], color, fontSize);
-  item.rectTransform()->StretchHorizontally(0, itemHeight - 4,
-                                            itemHeight * static_cast<float>(index) + 2);
-  item.rectTransform()->sizeDelta.x = -8;
-  if (auto* label = item.object().GetComponentInChildren<UIText>()) label->color = itemTextColor;
+  const bool chosen = index == value_;
+  Button& item =
+      CreateButton(panel, OptionName(object().name, index), options[static_cast<size_t>(index)],
+                   chosen ? selectedItemColor : itemColor, fontSize);
+  if (auto* face = item.object().GetComponent<UIImage>()) face->sprite = itemSprite;
+  const float inset = listPadding + itemGap / 2;
+  item.rectTransform()->StretchHorizontally(
+      0, itemHeight - itemGap, listPadding + itemHeight * static_cast<float>(index) + itemGap / 2);
+  item.rectTransform()->sizeDelta.x = -2 * inset;
+  if (auto* label = item.object().GetComponentInChildren<UIText>()) {
+    label->color = itemTextColor;
+    label->font = listFont;
+    label->alignment = itemAlignment;
+    const float side = std::max(8.0f, itemTextInset);
+    label->rectTransform()->Stretch(side, 4, side, 4);
+  }
+  if (chosen && checkSprite) {
+    const float mark = (itemHeight - itemGap) * 0.5f;
+    UIImage& check = CreateImage(item.object().ref(), "Check", itemTextColor);
+    check.sprite = checkSprite;
+    check.raycastTarget = false;
+    check.rectTransform()->Anchor({1, 0.5f}, {mark, mark}, {-std::max(8.0f, itemTextInset), 0});
+  }
   item.onClick.AddListener(ref<Dropdown>(), [index](Dropdown& d) {
     d.SetValue(index);
     d.Hide();

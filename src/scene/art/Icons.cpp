@@ -35,6 +35,8 @@ Glyph GlyphOf(IconKind kind) {
       return {{Shape::Box({-26, -34, 18, 68}, 5), Shape::Box({8, -34, 18, 68}, 5)}, {}};
     case IconKind::Play:
       return {{Shape::Polygon({{-22, -36}, {36, 0}, {-22, 36}})}, {}};
+    case IconKind::PlayBackward:
+      return {{Shape::Polygon({{22, -36}, {-36, 0}, {22, 36}})}, {}};
     case IconKind::Back:
       return {{Shape::Polygon(
                   {{-40, 0}, {-6, -32}, {-6, -14}, {38, -14}, {38, 14}, {-6, 14}, {-6, 32}})},

@@ -14,6 +14,7 @@ enum class IconKind {
   Gear,
   Pause,
   Play,
+  PlayBackward,  // the play triangle turned round: a step to the left beside Play's step right
   Back,
   Star,
   Trophy,
@@ -27,7 +28,7 @@ enum class IconKind {
   Bag,
   Shield
 };
-inline constexpr int kIconKindCount = 16;
+inline constexpr int kIconKindCount = 17;
 
 // A rounded panel: vertical fill gradient, outline, soft shadow inside the size.
 SpritePtr Panel(float widthPx, float heightPx, float radiusPx, Color top, Color bottom,

@@ -30,8 +30,10 @@ SpritePtr CrossbowPreview(int index) {
 
 SpritePtr ArrowPreview(int index) {
   return Preview([index](Painter& p) {
-    p.Rotate(40);
-    p.Scale({1.6f, 1.6f});
+    // Along the diagonal, small enough that the tip, the fletching and the
+    // shadow all stay inside the frame.
+    p.Rotate(45);
+    p.Scale({1.3f, 1.3f});
     p.Shadow(Shape::Box({-4, -58, 8, 116}, 4), {4, 4}, 4, Hex(0, 0.25f));
     DrawArrow(p, index);
   });

@@ -5,6 +5,11 @@
 namespace art::looks {
 
 void WoodLog(Painter& p, float r);
+void BirchLog(Painter& p, float r);
+void CherryLog(Painter& p, float r);
+void MossyStone(Painter& p, float r);
+void CharredLog(Painter& p, float r);
+void FrostedLog(Painter& p, float r);
 void Orange(Painter& p, float r);
 void Cheese(Painter& p, float r);
 void Tyre(Painter& p, float r);

@@ -1,4 +1,4 @@
-// Ordinary targets that grew: the log, the orange, the cheese, the melon, the cookie.
+// Ordinary targets that grew: the orange, the cheese, the melon, the cookie.
 #include <cmath>
 #include <vector>
 
@@ -20,29 +20,6 @@ float Fract(float v) {
 }
 
 }  // namespace
-
-void WoodLog(Painter& p, float r) {
-  const float bark = r * 0.13f, face = r - bark;
-  ShadeFill(p, Shape::Ring(kO, face - 1, r), [&](Vec2 v) {
-    const float along = ValueNoise({ClockAngle(v) * 0.55f, v.Length() * 0.12f}, 3);
-    const float groove = Smooth(0.55f, 0.8f, ValueNoise({ClockAngle(v) * 0.3f, 0.5f}, 9));
-    return Lerp(Lerp(Hex(0x7B4B2A), Hex(0x5A3620), along), Hex(0x3F2514), groove * 0.7f);
-  });
-  ShadeFill(p, Shape::Circle(kO, face), [&](Vec2 v) {
-    const float d = v.Length();
-    const float warped = d + 5 * ValueNoise(v * 0.025f, 7);
-    const float ring = Fract(warped / 11.5f);
-    const float line = Smooth(0.72f, 0.9f, ring) * (1 - Smooth(0.9f, 1.0f, ring));
-    const float grain = ValueNoise({v.x * 0.08f, v.y * 0.08f}, 21) * 0.15f;
-    const Color base = Lerp(Hex(0xF6D29A), Hex(0xE0A862), Clamp01(d / face));
-    return Lerp(Darker(base, grain), Hex(0xB97A40), line * 0.65f);
-  });
-  FastRing(p, kO, face, 2.5f, Hex(0x4A2C17, 0.55f));
-  FastFill(p, Shape::Circle(kO, 4), Hex(0x9C6233));
-  p.Fill(Shape::Capsule({5, 4}, {36, 22}, 2.4f), Hex(0x8A5530, 0.8f));
-  p.Fill(Shape::Capsule({-8, -3}, {-30, -40}, 2.0f), Hex(0x8A5530, 0.7f));
-  FinishDisc(p, kO, r, 0.8f, Hex(0x3A2212));
-}
 
 void Orange(Painter& p, float r) {
   ShadeFill(p, Shape::Circle(kO, r), [&](Vec2 v) {

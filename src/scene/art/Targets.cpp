@@ -21,6 +21,10 @@ constexpr Look kTargets[kTargetLookCount] = {
     {looks::Dartboard, 8}, {looks::Watermelon, 5}, {looks::Cog, 6},    {looks::RoundShield, 4},
     {looks::Cookie, 7},    {looks::Planet, 6}};
 
+constexpr Look kPlains[kPlainLookCount] = {{looks::WoodLog, 6},    {looks::BirchLog, 6},
+                                           {looks::CherryLog, 7},  {looks::MossyStone, 5},
+                                           {looks::CharredLog, 7}, {looks::FrostedLog, 6}};
+
 struct BossLook {
   DrawFace draw;
   const char* name;
@@ -46,6 +50,12 @@ SpritePtr DiscShadow(float radiusPx) {
   });
 }
 
+// Every ordinary disc has the same size, and so the same shadow.
+const SpritePtr& TargetShadow() {
+  static const SpritePtr shadow = DiscShadow(kTargetRadius * kLogicalPerUnit);
+  return shadow;
+}
+
 TargetArt MakeDisc(std::string name, float radius, DrawFace draw, int pieces, uint32_t seed,
                    SpritePtr shadow) {
   const float px = radius * kLogicalPerUnit;
@@ -63,26 +73,33 @@ TargetArt MakeDisc(std::string name, float radius, DrawFace draw, int pieces, ui
 
 void TargetPieces::CutSoon() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (cut_.valid()) return;
+  if (pieces_) return;
+  pieces_ = std::make_shared<std::vector<TargetPiece>>();
   // A copy of the picture: the renderer may let the disc's own pixels go meanwhile.
-  cut_ = std::async(std::launch::async, [disc = disc_, count = count_, seed = seed_] {
-           const engine::Image image = disc->CopyPixels();
-           return CutIntoPieces(image, {image.width() / 2.0f, image.height() / 2.0f}, count, seed);
-         }).share();
+  cut_ = engine::JobSystem::Shared().Run(
+      [pieces = pieces_, disc = disc_, count = count_, seed = seed_] {
+        const engine::Image image = disc->CopyPixels();
+        *pieces = CutIntoPieces(image, {image.width() / 2.0f, image.height() / 2.0f}, count, seed);
+      });
 }
 
 const std::vector<TargetPiece>& TargetPieces::Get() const {
   CutSoon();
-  std::shared_future<std::vector<TargetPiece>> cut;
+  engine::Job cut;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     cut = cut_;
   }
-  return cut.get();  // the state lives on in cut_
+  cut.Wait();
+  return *pieces_;  // kept as long as this object
 }
 
 void DrawTargetFace(Painter& p, int index, float radius) {
   kTargets[Checked(index, kTargetLookCount, "target")].draw(p, radius);
+}
+
+void DrawPlainFace(Painter& p, int stage, float radius) {
+  kPlains[Checked(stage, kPlainLookCount, "plain target")].draw(p, radius);
 }
 
 void DrawBossFace(Painter& p, int index, float radius) {
@@ -94,10 +111,15 @@ const char* BossName(int index) {
 }
 
 TargetArt MakeTarget(int index) {
-  static const SpritePtr shadow = DiscShadow(kTargetRadius * kLogicalPerUnit);
   index = Checked(index, kTargetLookCount, "target");
   return MakeDisc("target " + std::to_string(index), kTargetRadius, kTargets[index].draw,
-                  kTargets[index].pieces, 101 + index, shadow);
+                  kTargets[index].pieces, 101 + index, TargetShadow());
+}
+
+TargetArt MakePlainTarget(int stage) {
+  stage = Checked(stage, kPlainLookCount, "plain target");
+  return MakeDisc("plain target " + std::to_string(stage), kTargetRadius, kPlains[stage].draw,
+                  kPlains[stage].pieces, 301 + stage, TargetShadow());
 }
 
 TargetArt MakeBoss(int index) {

@@ -6,12 +6,12 @@
 // inside `radius` (the collider), so an arrow stuck at the radius touches
 // the art. The shadow is a separate sprite, drawn beneath at the same
 // position (its offset is part of the picture).
-#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "engine/core/JobSystem.h"
 #include "scene/art/ArtKit.h"
 
 namespace art {
@@ -19,6 +19,7 @@ namespace art {
 inline constexpr float kTargetRadius = 1.15f;  // world units
 inline constexpr float kBossRadius = 1.35f;
 inline constexpr int kTargetLookCount = 10;  // 0 is the plain wooden log
+inline constexpr int kPlainLookCount = 6;    // the plain target of each stage; 0 is the log
 inline constexpr int kBossLookCount = 6;
 
 struct TargetPiece {
@@ -27,9 +28,9 @@ struct TargetPiece {
   float radius = 0;  // a small collider that fits the piece (world units)
 };
 
-// The pieces a disc breaks into, cut from its picture on a worker thread
-// (a level starts the cut when it begins, long before its target breaks)
-// and kept. Thread-safe.
+// The pieces a disc breaks into, cut from its picture as a job (a level
+// starts the cut when it begins, long before its target breaks) and kept.
+// Thread-safe.
 class TargetPieces {
  public:
   TargetPieces(SpritePtr disc, int count, uint32_t seed)
@@ -43,7 +44,8 @@ class TargetPieces {
   int count_;
   uint32_t seed_;
   mutable std::mutex mutex_;
-  mutable std::shared_future<std::vector<TargetPiece>> cut_;
+  mutable std::shared_ptr<std::vector<TargetPiece>> pieces_;  // filled by the job
+  mutable engine::Job cut_;
 };
 
 struct TargetArt {
@@ -58,9 +60,13 @@ struct TargetArt {
 TargetArt MakeTarget(int index);
 // index 0..kBossLookCount-1 (out of range: the first boss, with a log line).
 TargetArt MakeBoss(int index);
+// stage 0..kPlainLookCount-1 (out of range: the log, with a log line); the
+// first stage's is the log.
+TargetArt MakePlainTarget(int stage);
 
 // The faces alone, drawn centred at the origin in logical pixels: previews reuse them.
 void DrawTargetFace(Painter& p, int index, float radius);
+void DrawPlainFace(Painter& p, int stage, float radius);
 void DrawBossFace(Painter& p, int index, float radius);
 const char* BossName(int index);
 

@@ -1,8 +1,14 @@
 #pragma once
 // Every sound of the game, synthesized once and shared by the audio sources
 // that play them. Each clip is named after its event ("shot", "thunk",
-// "clink", "coin", "break", "click", "boss", "win", "lose"), peaks at
-// kSoundPeak and lasts under a second and a bit.
+// "clink", "coin", "break", "click", "boss", "win", "lose") and lasts under a
+// second and a bit.
+//
+// Each peaks at its own level, set for the mix rather than for the sound
+// alone: the sounds of every arrow sit lowest, a won level, a loss and a
+// boss's entrance stand out, and whatever plays at once (the last arrow's
+// knock under the break and the jingle, the shot of a tap still in flight)
+// stays below kMixCeiling, so that no device clips.
 #include <array>
 #include <memory>
 #include <string_view>
@@ -14,7 +20,7 @@ namespace sound {
 
 using ClipPtr = std::shared_ptr<const engine::AudioClip>;
 
-inline constexpr float kSoundPeak = 0.8f;
+inline constexpr float kMixCeiling = 0.708f;  // -3 dB below full scale
 
 struct GameSounds {
   ClipPtr shot, thunk, clink, coin, breakApart, click, boss, win, lose;

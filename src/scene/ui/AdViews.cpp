@@ -93,10 +93,11 @@ FullScreen BuildFullScreen(engine::Scene& scene, const std::string& name, const 
   TextLook brand{40, colors::kGold};
   brand.outline = true;
   ui_kit::Place(Text(face, "AdBrand", "SPINBOLT ADS", brand).object(), {520, 50}, 400);
-  TextLook title{50};
+  // Three lines of headline in every language.
+  TextLook title{46};
   title.wrap = true;
   title.shadow = true;
-  ui_kit::Place(Text(face, "AdHeadline", headline, title).object(), {520, 130}, 465);
+  ui_kit::Place(Text(face, "AdHeadline", headline, title).object(), {520, 170}, 465);
 
   engine::Button& close = CloseButton(root);
   close.object().SetActive(false);  // the view shows it after a moment
@@ -134,7 +135,8 @@ Ref<engine::Object> BuildBanner(engine::Scene& scene) {
   engine::RectOf(Text(face, "AdBannerByline", texts.byline, byline).object())
       ->Anchor({0, 0}, {410, 24}, {104, 70});
 
-  constexpr Vec2 kAction{170, 62};
+  constexpr Vec2 kAction{170,
+                         80};  // a finger's size, as if the banner's action were its own button
   engine::UIImage& action = Quiet(engine::CreateImage(face, "AdBannerAction"));
   action.sprite = art::PillButton(kAction.x, kAction.y, art::ButtonColor::Blue);
   engine::RectOf(action.object())->Anchor({1, 0.5f}, kAction, {-16, 2});
@@ -151,7 +153,7 @@ Ref<engine::Object> BuildInterstitial(engine::Scene& scene) {
   FullScreen ad = BuildFullScreen(scene, "AdInterstitialCanvas", texts, texts.headline);
   TextLook body{30, Color::Rgb(0xeadffb)};
   body.wrap = true;
-  ui_kit::Place(Text(ad.card, "AdBody", texts.interstitialBody, body).object(), {500, 150}, 610);
+  ui_kit::Place(Text(ad.card, "AdBody", texts.interstitialBody, body).object(), {500, 150}, 650);
   return ad.root;
 }
 
@@ -161,13 +163,13 @@ Ref<engine::Object> BuildRewarded(engine::Scene& scene) {
   TextLook count{40, colors::kGold};
   count.outline = true;
   engine::UIText& countdown = Text(ad.card, "AdCountdown", "", count);
-  ui_kit::Place(countdown.object(), {500, 52}, 630);
+  ui_kit::Place(countdown.object(), {500, 52}, 660);
 
   constexpr Vec2 kTrack{460, 22};
   engine::UIImage& track =
       Quiet(engine::CreateImage(ad.card, "AdProgressTrack", Color::Rgb(0xffffff, 0.18f)));
   track.sprite = ui_art::Flat(kTrack, 11);
-  ui_kit::Place(track.object(), kTrack, 700);
+  ui_kit::Place(track.object(), kTrack, 726);
   engine::UIImage& fill =
       Quiet(engine::CreateImage(track.object().ref(), "AdProgressFill", colors::kGold));
   fill.sprite = ui_art::Flat(kTrack, 11);
@@ -178,7 +180,7 @@ Ref<engine::Object> BuildRewarded(engine::Scene& scene) {
   TextLook hint{24, Color::Rgb(0xeadffb, 0.8f)};
   hint.wrap = true;
   ui_kit::Place(Text(ad.card, "AdEarlyCloseHint", texts.earlyCloseHint, hint).object(), {500, 60},
-                760);
+                776);
 
   ad.view->countdownText = countdown.ref<engine::UIText>();
   ad.view->progressFill = fill.ref<engine::UIImage>();

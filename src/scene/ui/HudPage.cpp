@@ -3,12 +3,14 @@
 // first level's tap hint is a text, which takes none; the one exception is
 // the speaker in the world's bottom-right corner, SoundToggle.h), and the
 // bottom 100 pixels stay free for a banner advertisement.
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "game/GameController.h"
 #include "scene/ui/CurrentBossName.h"
 #include "scene/ui/InterfacePages.h"
 #include "scene/ui/TapHint.h"
 #include "scene/ui/UiKit.h"
+#include "scene/ui/WinCheer.h"
 #include "ui/AnimText.h"
 #include "ui/UIControllerHelper.h"
 #include "ui/dotController.h"
@@ -30,6 +32,14 @@ engine::UIImage& Decor(const Ref<engine::Object>& parent, const std::string& nam
   return image;
 }
 
+// Lights up bigger than it is and settles: a dot just reached.
+void AddPop(engine::Object& object) {
+  auto& motion = object.AddComponent<engine::Animator>();
+  motion.AddState(
+      engine::Clip("Pop", 0.45f)
+          .Scale("", {{0, {1, 1}}, {0.12f, {1.9f, 1.9f}}, {0.45f, {1, 1}}}, engine::Ease::Out));
+}
+
 // One stage's row of dots, one per ordinary level, and a skull for its boss.
 dotController& BuildDotRow(const Ref<engine::Object>& parent, int stage, int levels) {
   engine::RectTransform& row = engine::CreateRect(parent, "StageDots" + std::to_string(stage + 1));
@@ -43,10 +53,12 @@ dotController& BuildDotRow(const Ref<engine::Object>& parent, int stage, int lev
     dot.sprite = ui_art::Disc(kDot);
     engine::RectOf(dot.object())
         ->Anchor({0, 0.5f}, {kDot, kDot}, {static_cast<float>(k) * (kDot + kDotGap), 0});
+    AddPop(dot.object());
     dots.dots.push_back(dot.ref<engine::UIImage>());
   }
   engine::UIImage& boss = IconImage(row.object().ref(), "BossDot", art::IconKind::Skull, 30);
   engine::RectOf(boss.object())->Anchor({1, 0.5f}, {30, 30}, {4, 0});
+  AddPop(boss.object());
   return dots;
 }
 
@@ -76,6 +88,50 @@ void BuildStageMarker(PageContext& context, const Ref<engine::Object>& hud) {
     row.object().SetActive(s == 0);
     context.helper->dotsList.push_back(row.ref<dotController>());
   }
+}
+
+// Where the target turns, between the heads-up display and the crossbow.
+void BuildWinCheer(PageContext& context, const Ref<engine::Object>& hud) {
+  constexpr float kTargetOnScreen = 420;  // the target's centre, 2.2 units above the middle
+  auto& cheer = hud->AddComponent<WinCheer>();
+  cheer.game = context.links.game;
+  cheer.helper = context.helper;
+  for (const auto& row : context.helper->dotsList) {
+    auto skull = row ? row->object().transform().children().back() : Ref<engine::Object>();
+    cheer.bossDots.push_back(skull ? skull->GetRef<engine::Animator>() : Ref<engine::Animator>());
+  }
+  TextLook look;
+  look.size = 84;
+  look.color = colors::kGold;
+  look.outline = true;
+  look.shadow = true;
+  engine::UIText& word = Label(hud, "WinCheerWord", look);
+  engine::RectOf(word.object())->Anchor({0.5f, 0}, {620, 120}, {0, kTargetOnScreen - 60});
+  word.object().SetActive(false);  // seen only while it cheers
+  auto& motion = word.object().AddComponent<engine::Animator>();
+  const Color shown = colors::kGold, gone = colors::kGold.WithAlpha(0);
+  const Vec2 at{0, kTargetOnScreen - 60};
+  motion.AddState(
+      // Up in a pop, then rising slowly and fading out just before the next
+      // level starts, 5 s after the win.
+      engine::Clip("Cheer", 4.95f)
+          .Scale(
+              "",
+              {{0, {0.3f, 0.3f}}, {0.2f, {0.3f, 0.3f}}, {0.45f, {1.15f, 1.15f}}, {0.65f, {1, 1}}},
+              engine::Ease::Out)
+          .Position("", {{0, at}, {0.65f, at}, {4.95f, at + Vec2{0, -70}}})
+          .Color("", {{0, gone}, {0.2f, gone}, {0.4f, shown}, {3.9f, shown}, {4.95f, gone}})
+          .Active("", {{0, true}, {4.95f, false}}));
+  cheer.word = word.ref<engine::UIText>();
+  cheer.wordMotion = motion.ref<engine::Animator>();
+
+  engine::RectTransform& words = engine::CreateRect(hud, "WinCheerWords");
+  for (const char* key : {"Cheer1", "Cheer2", "Cheer3"}) {
+    engine::UIText& variant = Translated(context.texts, key, words.object().ref(), key, look);
+    variant.rectTransform()->SetSize({620, 120});
+    cheer.words.push_back(variant.ref<engine::UIText>());
+  }
+  words.object().SetActive(false);
 }
 
 // Shown instead of the stage marker during a boss level.
@@ -160,5 +216,6 @@ ScreenBase& BuildHud(PageContext& context, const Ref<engine::Object>& canvas) {
   BuildBossMarker(context, hud);
   BuildCoinCounter(context, hud);
   BuildTapHint(hud);
+  BuildWinCheer(context, hud);
   return screen;
 }

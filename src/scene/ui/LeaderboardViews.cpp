@@ -16,6 +16,7 @@ namespace colors = ui_kit::colors;
 
 constexpr int kScreenCanvasOrder = 30;  // above the pages, popups and the banner strip
 constexpr Vec2 kCardSize{620, 1100};
+constexpr float kCardLift = 50;  // clear of the banner strip along the bottom of the screen
 constexpr Vec2 kRowSize{560, 60};
 constexpr float kFirstRowTop = 214;
 constexpr float kRowPitch = 68;
@@ -76,7 +77,7 @@ Ref<engine::Object> BuildLeaderboardPanel(const Ref<engine::Object>& parent) {
   engine::CreateImage(root, "LeaderboardBackdrop", kBackdrop).rectTransform()->Stretch();
 
   engine::UIImage& card = ui_kit::Card(root, "LeaderboardCard", kCardSize);
-  ui_kit::PlaceCentered(card.object(), kCardSize);
+  ui_kit::PlaceCentered(card.object(), kCardSize, {0, -kCardLift});
   const Ref<engine::Object> face = card.object().ref();
   ui_kit::Place(
       ui_kit::IconImage(face, "LeaderboardTrophy", art::IconKind::Trophy, 96, colors::kGold)

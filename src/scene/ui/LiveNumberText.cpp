@@ -1,7 +1,10 @@
 #include "scene/ui/LiveNumberText.h"
 
+#include <cmath>
 #include <string>
 
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/UIText.h"
 #include "progress/PlayerStats.h"
 
@@ -11,10 +14,43 @@ void LiveNumberText::Awake() {
   }
 }
 
-void LiveNumberText::Refresh() {
+int LiveNumberText::Value() const {
   auto s = stats;
-  auto text = target;
-  if (!s || !text) return;
-  const int value = source == Source::Coins ? s->GetCurCoinsAmount() : s->CurPoints;
-  text->text = std::to_string(value);
+  if (!s) return total_;
+  return source == Source::Coins ? s->GetCurCoinsAmount() : s->CurPoints;
+}
+
+void LiveNumberText::Show(float value) {
+  shown_ = value;
+  total_ = static_cast<int>(std::lround(value));
+  speed_ = 0;
+  if (auto text = target) text->text = std::to_string(total_);
+}
+
+void LiveNumberText::OnEnable() {
+  if (!rollsIn) {
+    Show(static_cast<float>(Value()));
+    return;
+  }
+  Show(0);
+  Refresh();
+}
+
+void LiveNumberText::Refresh() {
+  const int total = Value();
+  if (!rolls || !isActiveAndEnabled()) {
+    Show(static_cast<float>(total));
+    return;
+  }
+  total_ = total;
+  speed_ = std::abs(static_cast<float>(total_) - shown_) / std::max(rollSeconds, 0.01f);
+}
+
+void LiveNumberText::Update() {
+  if (speed_ <= 0) return;
+  const float to = static_cast<float>(total_);
+  const float step = speed_ * static_cast<float>(scene().time().unscaledDeltaTime);
+  shown_ = std::abs(to - shown_) <= step ? to : shown_ + (to > shown_ ? step : -step);
+  if (shown_ == to) speed_ = 0;
+  if (auto text = target) text->text = std::to_string(static_cast<long>(std::lround(shown_)));
 }

@@ -17,6 +17,9 @@ namespace {
 
 constexpr int kLogCanvasOrder = 35;  // above the leaderboard, below full-screen advertisements
 constexpr Vec2 kCard{660, 1120};
+constexpr float kWindowHeight = 870;
+// Room for every kept entry, each of two lines, at the text's size.
+constexpr float kTextHeight = 2000;
 
 void BuildShowLogButton(PageContext& context, const Ref<engine::Object>& panel) {
   auto settings = context.scene.Find("SettingsScreen", true);
@@ -24,9 +27,10 @@ void BuildShowLogButton(PageContext& context, const Ref<engine::Object>& panel) 
     engine::Log::Warning("Interface: no settings page for the log button");
     return;
   }
-  engine::Button& show = PillButton(context.texts, "ShowLog", settings, "ShowLogButton", {320, 92},
+  constexpr Vec2 kSize{400, 92};
+  engine::Button& show = PillButton(context.texts, "ShowLog", settings, "ShowLogButton", kSize,
                                     art::ButtonColor::Blue);
-  Place(show.object(), {320, 92}, 1000);
+  Place(show.object(), kSize, 1000);
   show.onClick.AddListener(context.helper, [panel](UIControllerHelper&) {
     if (auto shown = panel) shown->SetActive(true);
   });
@@ -46,13 +50,20 @@ void BuildLogPanel(PageContext& context) {
   title.outline = true;
   Place(Translated(context.texts, "LogTitle", frame.panel, "LogTitle", title).object(), {600, 70},
         24);
+  // The newest lines sit at the bottom of a window above the Close button; the
+  // oldest ones scroll out of its top. The text keeps one readable size.
+  engine::RectTransform& window = engine::CreateRect(frame.panel, "LogWindow");
+  Place(window.object(), {kCard.x - 60, kWindowHeight}, 104);
+  window.object().AddComponent<engine::Mask>();
   TextLook lines;
   lines.size = 22;
   lines.color = engine::Color::Rgb(0xeadffb);
   lines.wrap = true;
-  lines.align = engine::TextAlign::UpperLeft;
-  engine::UIText& text = Label(frame.panel, "LogText", lines);
-  Place(text.object(), {kCard.x - 60, 880}, 104);
+  lines.align = engine::TextAlign::LowerLeft;
+  engine::UIText& text = Label(window.object().ref(), "LogText", lines);
+  text.bestFit = false;
+  text.fontSize = lines.size;
+  engine::RectOf(text.object())->Anchor({0.5f, 1}, {kCard.x - 60, kTextHeight});
   engine::Button& close = PopupButton(context.texts, frame, "LogClose", "LogCloseButton",
                                       {360, 104}, 996, art::ButtonColor::Grey);
   close.onClick.AddListener(frame.motion.ref<PopupMotion>(), &PopupMotion::Close);

@@ -62,6 +62,7 @@ void BuildBalance(PageContext& context, const Ref<engine::Object>& page) {
   auto& live = pill.object().AddComponent<LiveNumberText>();
   live.stats = context.links.stats;
   live.target = amount.ref<engine::UIText>();
+  live.rolls = true;
 }
 
 MarketTabs& BuildTabs(PageContext& context, const Ref<engine::Object>& page) {

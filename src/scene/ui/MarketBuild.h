@@ -52,9 +52,13 @@ engine::UIText& PriceLabel(const Ref<engine::Object>& card, const std::string& n
 void BuildItemRow(const Ref<engine::Object>& card, const std::string& prefix,
                   std::vector<PurchaseElement>& list, bool crossbows);
 // Where the row stands on the card and how its panels are spaced.
+// The row's strip: its top in the card, its size, the gap between panels.
 struct RowLayout {
   float top, width, height, gap;
 };
+// The step buttons stand at the strip's ends, beside the scrolling view.
+inline constexpr float kStepButton = 84;
+inline constexpr float kStepButtonMargin = 8;
 // Makes `row` snap to its panels, with step buttons, page dots and, for the
 // arrows, the granted-or-bought mark in the card's corner.
 void AddSnapScroller(const Ref<engine::Object>& card, const std::string& prefix,

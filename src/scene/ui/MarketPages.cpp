@@ -9,9 +9,9 @@ using namespace ui_kit;
 
 namespace {
 
-constexpr Vec2 kInfoButton{250, 72};
+constexpr Vec2 kInfoButton{270, 84};
 constexpr Vec2 kActionButton{300, 96};
-constexpr float kArrowPreviewScale = 1.8f;  // the arrow's picture keeps its own size, drawn larger
+constexpr float kArrowPreviewScale = 2.2f;  // the arrow's picture keeps its own size, drawn larger
 
 engine::Button& ActionButton(TextBook& book, const std::string& key,
                              const Ref<engine::Object>& card, const std::string& name,
@@ -51,19 +51,23 @@ void BuildSpeedFigure(PageContext& context, const Ref<engine::Object>& card, Sho
 
 // The mark of a granted arrow: a gift on a gold pill.
 void BuildGrantedMark(PageContext& context, const Ref<engine::Object>& card, ShopController& shop) {
+  constexpr Vec2 kMark{250, 64};
+  constexpr float kIcon = 48, kInset = 14, kGap = 12;
   engine::UIImage& mark = engine::CreateImage(card, "GrantedArrowMark", colors::kGold);
-  mark.sprite = ui_art::Flat({230, 64}, 32);
+  mark.sprite = ui_art::Flat(kMark, kMark.y / 2);
   mark.raycastTarget = false;
-  AtRow(mark.object(), {230, 64}, kInfoRowCentre, -kColumn);
+  AtRow(mark.object(), kMark, kInfoRowCentre, -kColumn);
   engine::UIImage& gift =
-      IconImage(mark.object().ref(), "GrantedArrowIcon", art::IconKind::Gift, 48, colors::kInk);
-  engine::RectOf(gift.object())->Anchor({0, 0.5f}, {48, 48}, {14, 0});
+      IconImage(mark.object().ref(), "GrantedArrowIcon", art::IconKind::Gift, kIcon, colors::kInk);
+  engine::RectOf(gift.object())->Anchor({0, 0.5f}, {kIcon, kIcon}, {kInset, 0});
   TextLook look;
   look.size = 30;
   look.color = colors::kInk;
   engine::UIText& label =
       Translated(context.texts, "MarketGift", mark.object().ref(), "GrantedArrowLabel", look);
-  engine::RectOf(label.object())->Anchor({1, 0.5f}, {156, 48}, {-12, 0});
+  // The word keeps clear of the gift: it starts a gap after the icon.
+  const float labelWidth = kMark.x - kInset - kIcon - kGap - kInset;
+  engine::RectOf(label.object())->Anchor({1, 0.5f}, {labelWidth, 48}, {-kInset, 0});
   shop.PriceArrIcon2 = mark.object().ref();
 }
 

@@ -17,6 +17,8 @@ using namespace ui_kit;
 namespace {
 
 constexpr Vec2 kRowSize{640, 145};
+// The scrolling view between the step buttons.
+constexpr float kViewWidth = kRowSize.x - 2 * (kStepButton + 2 * kStepButtonMargin);
 constexpr float kItemSize = 124;
 constexpr float kItemGap = 14;
 constexpr Color kItemBack = Color::Rgb(0x2d2350);
@@ -140,13 +142,13 @@ void BuildItemRow(const Ref<engine::Object>& card, const std::string& prefix,
   back.raycastTarget = false;
   Place(back.object(), kRowSize, kItemRowTop);
   engine::ScrollRect& row = engine::CreateScrollView(card, prefix + "Row", true, false);
-  Place(row.object(), kRowSize, kItemRowTop);
+  Place(row.object(), {kViewWidth, kRowSize.y}, kItemRowTop);
   auto content = row.content;
   // Room for the first and the last panel to stand in the middle of the view.
   const float step = kItemSize + kItemGap;
-  const float width = kRowSize.x - kItemSize - kItemGap + step * static_cast<float>(list.size());
+  const float width = kViewWidth - kItemSize - kItemGap + step * static_cast<float>(list.size());
   content->sizeDelta = {width, 0};
-  const float anchorX = kRowSize.x / 2 / width;
+  const float anchorX = kViewWidth / 2 / width;
   std::vector<Ref<engine::Object>> panels;
   for (size_t i = 0; i < list.size(); ++i) {
     ShopBTNElem& item =

@@ -16,7 +16,6 @@ using namespace ui_kit;
 namespace {
 
 constexpr float kSnapSpeed = 8;  // per second: a step closes most of the way in a fifth of a second
-constexpr float kStepButton = 64;
 constexpr float kDot = 10;
 constexpr float kDotGap = 8;
 
@@ -74,9 +73,10 @@ void AddSnapScroller(const Ref<engine::Object>& card, const std::string& prefix,
   snap.snapSpeed = kSnapSpeed;
 
   const float centreY = layout.top + layout.height / 2;
-  const float stepDx = layout.width / 2 - kStepButton / 2 + 12;
+  const float stepDx = layout.width / 2 - kStepButton / 2 - kStepButtonMargin;
   const std::string plural = crossbows ? "Crossbows" : "Arrows";
-  snap.Left = StepButton(card, plural + "LeftButton", art::IconKind::Back, -stepDx, centreY);
+  snap.Left =
+      StepButton(card, plural + "LeftButton", art::IconKind::PlayBackward, -stepDx, centreY);
   snap.Right = StepButton(card, plural + "RightButton", art::IconKind::Play, stepDx, centreY);
   const auto snapRef = snap.ref<SnapScroling>();
   snap.Left->GetComponent<engine::Button>()->onClick.AddListener(snapRef,

@@ -54,6 +54,7 @@ void BuildCoinBalance(PageContext& context, const Ref<engine::Object>& page) {
   auto& live = pill.object().AddComponent<LiveNumberText>();
   live.stats = context.links.stats;
   live.target = amount.ref<engine::UIText>();
+  live.rolls = true;
   context.helper->MainCoins = amount.ref<engine::UIText>();
 }
 
@@ -170,9 +171,11 @@ void BuildLaterButtonRow(PageContext& context, const Ref<engine::Object>& page) 
   TextLook look;
   look.size = 26;
   look.shadow = true;
+  look.wrap = true;  // two lines where the words are long
   engine::UIText& gift =
       Translated(context.texts, "GiftReady", giftSlot.object().ref(), "GiftReadyLabel", look);
-  engine::RectOf(gift.object())->Anchor({0.5f, 0}, {260, 36});
+  // Above the slot, clear of the gift button even at the top of its pulse.
+  engine::RectOf(gift.object())->Anchor({0.5f, 0}, {290, 64}, {0, -40});
   BuildGiftButton(context, giftSlot.object().ref(), gift);
 }
 

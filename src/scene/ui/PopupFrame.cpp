@@ -19,14 +19,32 @@ PopupFrame MakePopup(const engine::Ref<engine::Object>& canvas, const std::strin
   return {popup, motion, card.object().ref(), look.panelSize};
 }
 
+namespace {
+
+engine::UIText& Title(TextBook& book, const std::string& key, const PopupFrame& frame, float top,
+                      const TextLook& look, engine::Vec2 box) {
+  engine::UIText& title = Translated(book, key, frame.panel, key, look);
+  Place(title.object(), box, top);
+  return title;
+}
+
+}  // namespace
+
 engine::UIText& PopupTitle(TextBook& book, const std::string& key, const PopupFrame& frame,
                            float top, engine::Color color) {
   TextLook look;
   look.size = 64;
   look.color = color;
-  engine::UIText& title = Translated(book, key, frame.panel, key, look);
-  Place(title.object(), {frame.panelSize.x - 60, 80}, top);
-  return title;
+  return Title(book, key, frame, top, look, {frame.panelSize.x - 60, 80});
+}
+
+engine::UIText& PopupTallTitle(TextBook& book, const std::string& key, const PopupFrame& frame,
+                               float top) {
+  TextLook look;
+  look.size = 56;
+  look.color = colors::kInk;
+  look.wrap = true;
+  return Title(book, key, frame, top, look, {frame.panelSize.x - 40, kTallTitleHeight});
 }
 
 engine::UIText& PopupText(TextBook& book, const std::string& key, const PopupFrame& frame,

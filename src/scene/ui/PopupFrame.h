@@ -30,6 +30,11 @@ PopupFrame MakePopup(const engine::Ref<engine::Object>& canvas, const std::strin
 // names both the text object and its language record.
 engine::UIText& PopupTitle(TextBook& book, const std::string& key, const PopupFrame& frame,
                            float top, engine::Color color = ui_kit::colors::kInk);
+// A title that takes two lines where one would shrink it (long words in
+// German and Russian), a little smaller than PopupTitle's; kTallTitleHeight tall.
+inline constexpr float kTallTitleHeight = 136;
+engine::UIText& PopupTallTitle(TextBook& book, const std::string& key, const PopupFrame& frame,
+                               float top);
 // A wrapped paragraph in the secondary ink.
 engine::UIText& PopupText(TextBook& book, const std::string& key, const PopupFrame& frame,
                           float top, float height);

@@ -14,8 +14,13 @@ using namespace ui_kit;
 
 namespace {
 
+// The gate covers the consent exactly: no edge of the consent shows beside it.
+constexpr Vec2 kPanel{620, 760};
+constexpr float kTitleTop = 36;
+constexpr float kTextTop = 176;
 constexpr float kHoldButton = 190;
 constexpr float kHoldRing = 250;
+constexpr float kHoldTop = 310;
 
 struct GateParts {
   Ref<engine::Object> panel;
@@ -43,26 +48,26 @@ void ArmGate(const GateParts& gate, const Ref<PrivacyControll>& privacy) {
 
 GateParts BuildGate(PageContext& context, const Ref<engine::Object>& canvas) {
   PopupLook look;
-  look.panelSize = {600, 700};
+  look.panelSize = kPanel;
   const PopupFrame frame = MakePopup(canvas, "ParentalGatePanel", PopupBase::PopupType::NONE, look);
-  PopupTitle(context.texts, "GateTitle", frame, 40);
-  PopupText(context.texts, "GateText", frame, 130, 110);
+  PopupTallTitle(context.texts, "GateTitle", frame, kTitleTop);
+  PopupText(context.texts, "GateText", frame, kTextTop, 120);
 
   engine::UIImage& track = engine::CreateImage(frame.panel, "GateHoldTrack", colors::kPanelShade);
   track.sprite = ui_art::Disc(kHoldRing);
   track.raycastTarget = false;
-  Place(track.object(), {kHoldRing, kHoldRing}, 262);
+  Place(track.object(), {kHoldRing, kHoldRing}, kHoldTop);
   engine::UIImage& ring = engine::CreateImage(frame.panel, "GateHoldIndicator", colors::kGold);
   ring.sprite = ui_art::Disc(kHoldRing);
   ring.fillMethod = engine::FillMethod::Radial360;
   ring.fillAmount = 0;
   ring.raycastTarget = false;
-  Place(ring.object(), {kHoldRing, kHoldRing}, 262);
+  Place(ring.object(), {kHoldRing, kHoldRing}, kHoldTop);
 
   // An image, not a Button: a Button would take the press before the handler.
   engine::UIImage& hold = engine::CreateImage(frame.panel, "GateHoldButton");
   hold.sprite = art::RoundButton(kHoldButton, art::ButtonColor::Green);
-  Place(hold.object(), {kHoldButton, kHoldButton}, 262 + (kHoldRing - kHoldButton) / 2);
+  Place(hold.object(), {kHoldButton, kHoldButton}, kHoldTop + (kHoldRing - kHoldButton) / 2);
   TextLook label;
   label.size = 40;
   label.outline = true;
@@ -72,7 +77,7 @@ GateParts BuildGate(PageContext& context, const Ref<engine::Object>& canvas) {
   auto& handler = hold.object().AddComponent<GateHoldHandler>();
 
   engine::Button& close = PopupButton(context.texts, frame, "GateClose", "GateCloseButton",
-                                      {360, 104}, 560, art::ButtonColor::Grey);
+                                      {360, 104}, 604, art::ButtonColor::Grey);
   close.onClick.AddListener(frame.motion.ref<PopupMotion>(), &PopupMotion::Close);
   return {frame.popup.object().ref(), ring.ref<engine::UIImage>(), handler.ref<GateHoldHandler>()};
 }
@@ -81,15 +86,18 @@ GateParts BuildGate(PageContext& context, const Ref<engine::Object>& canvas) {
 
 void BuildPrivacyPanel(PageContext& context, const Ref<engine::Object>& canvas) {
   PopupLook look;
-  look.panelSize = {620, 700};
+  look.panelSize = kPanel;
   const PopupFrame frame = MakePopup(canvas, "PrivacyPanel", PopupBase::PopupType::NONE, look);
   auto& privacy = frame.popup.object().AddComponent<PrivacyControll>();
-  PopupTitle(context.texts, "PrivacyTitle", frame, 44);
-  PopupText(context.texts, "PrivacyText", frame, 150, 230);
+  PopupTallTitle(context.texts, "PrivacyTitle", frame, kTitleTop);
+  PopupText(context.texts, "PrivacyText", frame, kTextTop, 240);
+  // The policy's name is long in every language but English: two lines where it needs them.
   engine::Button& policy = PopupButton(context.texts, frame, "PrivacyPolicy", "PrivacyPolicyButton",
-                                       {480, 104}, 410, art::ButtonColor::Blue);
+                                       {560, 112}, 432, art::ButtonColor::Blue);
+  if (auto* label = policy.object().GetComponentInChildren<engine::UIText>(true))
+    label->wrap = true;
   engine::Button& accept = PopupButton(context.texts, frame, "PrivacyAccept", "AcceptPrivacyButton",
-                                       {480, 128}, 540, art::ButtonColor::Green);
+                                       {560, 128}, 572, art::ButtonColor::Green);
   const Ref<PrivacyControll> privacyRef = privacy.ref<PrivacyControll>();
   policy.onClick.AddListener(privacyRef, &PrivacyControll::ShowURLWithGate);
   accept.onClick.AddListener(privacyRef, &PrivacyControll::AcceptPrivacy);

@@ -5,6 +5,7 @@
 #include "game/GameController.h"
 #include "progress/PlayerStats.h"
 #include "progress/SaveProgressController.h"
+#include "scene/ui/Celebration.h"
 #include "scene/ui/LiveNumberText.h"
 #include "scene/ui/PopupFrame.h"
 #include "scene/ui/PopupWiring.h"
@@ -66,9 +67,11 @@ PopupBase& BuildEndGamePopup(PageContext& context, const Ref<engine::Object>& ca
   PopupLook look;
   look.panelSize = {620, 800};
   const PopupFrame frame = MakePopup(canvas, "EndGamePopup", PopupBase::PopupType::ENDGAME, look);
-  engine::UIImage& star =
-      IconImage(frame.panel, "EndGameStar", art::IconKind::Star, 180, colors::kGold);
-  Place(star.object(), {180, 180}, -90);
+  // Below the heads-up display's boss name, which stays in view over the dim.
+  celebration::AddStar(frame.panel, 140, -36);
+  if (auto dim = frame.popup.object().transform().children().front()) {
+    celebration::AddConfetti(dim);
+  }
   PopupTitle(context.texts, "EndTitle", frame, 104);
   PopupText(context.texts, "EndText", frame, 190, 86);
 
@@ -94,11 +97,14 @@ PopupBase& BuildEndGamePopup(PageContext& context, const Ref<engine::Object>& ca
   live.source = LiveNumberText::Source::RunPoints;
   live.stats = context.links.stats;
   live.target = points.ref<engine::UIText>();
+  live.rolls = true;
+  live.rollsIn = true;
+  live.rollSeconds = 1.2f;
 
   engine::Button& again = PopupButton(context.texts, frame, "PlayAgain", "PlayAgainButton",
-                                      {470, 128}, 506, art::ButtonColor::Green);
+                                      {520, 128}, 506, art::ButtonColor::Green);
   WirePlayAgain(again, context);
-  engine::Button& menu = PopupButton(context.texts, frame, "EndMenu", "EndMenuButton", {470, 108},
+  engine::Button& menu = PopupButton(context.texts, frame, "EndMenu", "EndMenuButton", {520, 108},
                                      652, art::ButtonColor::Grey);
   WireBackToMenu(menu, context);
   return frame.popup;

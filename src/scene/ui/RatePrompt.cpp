@@ -35,21 +35,21 @@ void ChimeOnFirstShow(PageContext& context, engine::Object& prompt) {
 
 void BuildRatePrompt(PageContext& context, const Ref<engine::Object>& canvas) {
   PopupLook look;
-  look.panelSize = {600, 620};
+  look.panelSize = {600, 660};
   const PopupFrame frame = MakePopup(canvas, "RatePrompt", PopupBase::PopupType::NONE, look);
   engine::UIImage& star =
       IconImage(frame.panel, "RatePromptStar", art::IconKind::Star, 150, colors::kGold);
   Place(star.object(), {150, 150}, -70);
-  PopupTitle(context.texts, "RateTitle", frame, 100);
-  PopupText(context.texts, "RateText", frame, 190, 120);
+  PopupTallTitle(context.texts, "RateTitle", frame, 88);
+  PopupText(context.texts, "RateText", frame, 230, 120);
 
   engine::RectTransform& buttons = engine::CreateRect(frame.panel, "RateButtons");
   buttons.Stretch();
   const PopupFrame row{frame.popup, frame.motion, buttons.object().ref(), frame.panelSize};
-  engine::Button& rate = PopupButton(context.texts, row, "RateNow", "RateButton", {440, 128}, 336,
+  engine::Button& rate = PopupButton(context.texts, row, "RateNow", "RateButton", {440, 128}, 370,
                                      art::ButtonColor::Green);
   engine::Button& later = PopupButton(context.texts, row, "RateLater", "RateLaterButton",
-                                      {440, 104}, 480, art::ButtonColor::Grey);
+                                      {440, 104}, 516, art::ButtonColor::Grey);
   buttons.object().SetActive(false);
   auto& reveal = frame.popup.object().AddComponent<EventController>();
   reveal.OnEnabled.delay = kButtonsDelay;

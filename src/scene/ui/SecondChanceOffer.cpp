@@ -9,6 +9,7 @@
 #include "scene/ui/HiddenOnScreen.h"
 #include "scene/ui/PopupFrame.h"
 #include "scene/ui/RewardedOffer.h"
+#include "scene/ui/RowPartner.h"
 #include "scene/ui/UiKit.h"
 #include "services/RewardedAdButton.h"
 #include "ui/UIController.h"
@@ -21,6 +22,7 @@ using namespace ui_kit;
 namespace {
 
 constexpr Vec2 kOfferButton{260, 120};
+constexpr float kOfferDx = 140;  // each offer's distance from the middle while both show
 constexpr float kOfferTop = 318;
 constexpr float kButtonsTop = 64;
 
@@ -39,8 +41,8 @@ engine::Button& OfferButton(const Ref<engine::Object>& parent, const std::string
 }
 
 void BuildCoinContinue(SecondChanceTimer& timer, const Ref<engine::Object>& offer) {
-  engine::Button& button =
-      OfferButton(offer, "PriceContinueButton", -140, art::ButtonColor::Green, art::IconKind::Coin);
+  engine::Button& button = OfferButton(offer, "PriceContinueButton", -kOfferDx,
+                                       art::ButtonColor::Green, art::IconKind::Coin);
   // Short of coins the pill is tinted by its disabled colour, and stays pressable.
   button.colors.disabled = engine::Color::Rgb(0xc8c8c8, 0.55f);
   TextLook look;
@@ -87,10 +89,14 @@ void BuildSecondChanceOffer(const PopupFrame& frame, SecondChanceTimer& timer) {
   Place(offer.object(), {560, kButtonsTop + kOfferButton.y}, kOfferTop);
   timer.Continue = offer.object().ref();
   BuildCoinContinue(timer, timer.Continue);
-  engine::Button& ads = OfferButton(timer.Continue, "ContinueForAdsButton", 140,
+  engine::Button& ads = OfferButton(timer.Continue, "ContinueForAdsButton", kOfferDx,
                                     art::ButtonColor::Blue, art::IconKind::Play);
   timer.CointinueForAds = ads.ref<engine::Button>();
   MakeRewardedOffer(ads);
+  // On a boss there is no coin continue: the advertisement's button stands alone in the middle.
+  auto& pair = timer.PriceContinBTN->object().AddComponent<RowPartner>();
+  pair.partner = engine::RectOf(ads.object())->ref<engine::RectTransform>();
+  pair.partnerBeside = kOfferDx;
   BuildCountdown(timer, frame.panel);
 }
 

@@ -1,6 +1,7 @@
 // The settings: the sound switch and the language.
 #include "engine/core/Object.h"
 #include "scene/ui/InterfacePages.h"
+#include "scene/ui/SpeakerIcon.h"
 #include "scene/ui/SwitchLabelLanguage.h"
 #include "scene/ui/UiKit.h"
 #include "ui/LangTextUI.h"
@@ -16,9 +17,11 @@ using namespace ui_kit;
 namespace {
 
 constexpr Vec2 kCard{620, 476};
-constexpr Vec2 kSwitch{150, 76};
-constexpr float kKnobInset = 6;
-constexpr Vec2 kSwitchLabel{300, 76};
+constexpr Vec2 kSwitch{160, 84};
+constexpr float kKnobInset = 7;
+constexpr Vec2 kSwitchLabel{300, 84};
+constexpr float kSoundRowTop = 44;
+constexpr float kSpeaker = 60;
 
 TextLook CardText(float size) {
   TextLook look;
@@ -34,7 +37,7 @@ engine::Slider& BuildSwitch(PageContext& context, const Ref<engine::Object>& car
   engine::Slider& slider = engine::CreateSlider(card, "SoundSwitch", engine::Color::Rgb(0xc9c1da),
                                                 colors::kSwitchOn, engine::Color::Rgb(0xffffff));
   slider.wholeNumbers = true;
-  engine::RectOf(slider.object())->Anchor({1, 0}, kSwitch, {-40, 48});
+  engine::RectOf(slider.object())->Anchor({1, 0}, kSwitch, {-40, kSoundRowTop});
   auto* track = slider.object().GetComponent<engine::UIImage>();
   track->sprite = ui_art::Flat(kSwitch, kSwitch.y / 2);
   const Ref<engine::Object> slideArea = slider.object().transform().children()[1];
@@ -71,12 +74,20 @@ Ref<engine::UIText> SwitchCaption(PageContext& context, const Ref<engine::Object
 
 void BuildSoundRow(PageContext& context, const Ref<engine::Object>& card) {
   engine::UIImage& speaker =
-      IconImage(card, "SoundIcon", art::IconKind::SpeakerOn, 60, colors::kInk);
-  engine::RectOf(speaker.object())->Anchor({0, 0}, {60, 60}, {40, 56});
+      IconImage(card, "SoundIcon", art::IconKind::SpeakerOn, kSpeaker, colors::kInk);
+  engine::RectOf(speaker.object())
+      ->Anchor({0, 0}, {kSpeaker, kSpeaker}, {40, kSoundRowTop + (kSwitch.y - kSpeaker) / 2});
   engine::Slider& slider = BuildSwitch(context, card);
+  auto& icon = speaker.object().AddComponent<SpeakerIcon>();
+  icon.slider = slider.ref<engine::Slider>();
+  icon.image = speaker.ref<engine::UIImage>();
+  icon.on = speaker.sprite;
+  icon.off = art::Icon(art::IconKind::SpeakerOff, kSpeaker, colors::kInk);
+  slider.object().GetComponent<engine::Button>()->onClick.AddListener(icon.ref<SpeakerIcon>(),
+                                                                      &SpeakerIcon::Refresh);
   SwitchControll& control = *context.parts.soundLabel.get();
   engine::UIText& shown = Label(card, "SoundSwitchLabel", CardText(38));
-  engine::RectOf(shown.object())->Anchor({0, 0}, kSwitchLabel, {116, 48});
+  engine::RectOf(shown.object())->Anchor({0, 0}, kSwitchLabel, {116, kSoundRowTop});
   control.Label = shown.ref<engine::UIText>();
 
   // Both captions come from the language table; the switch label copies one.
@@ -122,11 +133,25 @@ void BuildLanguageRow(PageContext& context, const Ref<engine::Object>& card) {
   chevron.sprite = ui_art::Chevron(44);
   chevron.raycastTarget = false;
   engine::RectOf(chevron.object())->Anchor({1, 0.5f}, {44, 44}, {-24, 0});
-  drop.itemHeight = 84;
-  drop.listColor = colors::kInk;
-  drop.itemColor = engine::Color::Rgb(0x3b3160);
-  drop.selectedItemColor = engine::Color::Rgb(0x2f80ed);
-  drop.itemTextColor = engine::Color::Rgb(0xffffff);
+  // The open list is a card of its own with rounded options in the caption's
+  // bold letters, the chosen one marked.
+  drop.itemHeight = 88;
+  drop.itemGap = 8;
+  drop.listPadding = 10;
+  drop.listFont = engine::kFontBold;
+  drop.itemAlignment = engine::TextAlign::MiddleLeft;
+  drop.itemTextInset = 28;
+  const float listHeight =
+      drop.itemHeight * static_cast<float>(drop.options.size()) + 2 * drop.listPadding;
+  drop.listSprite =
+      art::Panel(kBox.x, listHeight, 28, colors::kPanel, colors::kPanelShade, colors::kPanelRim);
+  drop.listColor = engine::Color::Rgb(0xffffff);
+  drop.itemSprite = ui_art::Flat(
+      {kBox.x - 2 * drop.listPadding - drop.itemGap, drop.itemHeight - drop.itemGap}, 20);
+  drop.itemColor = engine::Color::Rgb(0xece5f7);
+  drop.selectedItemColor = engine::Color::Rgb(0xcdbdf2);
+  drop.itemTextColor = colors::kInk;
+  drop.checkSprite = art::Icon(art::IconKind::Check, 40);  // white, tinted by the text colour
 
   const Ref<engine::Dropdown> dropRef = drop.ref<engine::Dropdown>();
   if (auto lang = context.links.lang) {

@@ -80,9 +80,11 @@ engine::UIText& PillLabel(TextBook& book, const std::string& key, engine::Button
   look.size = size.y * 0.42f;
   look.outline = true;
   engine::UIText& label = Translated(book, key, pill.object().ref(), name, look);
-  // Above the pill's lip, clear of its rounded ends.
+  // Above the pill's lip; the letters may reach into the rounded ends as far
+  // as the curve leaves room at their height.
   const float lip = std::max(3.0f, size.y * 0.08f) + 3;
-  label.rectTransform()->Stretch(size.y * 0.4f, 4, size.y * 0.4f, lip + 4);
+  const float ends = size.y * 0.3f;
+  label.rectTransform()->Stretch(ends, 4, ends, lip + 4);
   return label;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestSupport.h"
+#include "engine/ui/UIClicks.h"
 
 namespace engine::test {
 namespace {
@@ -139,6 +140,38 @@ TEST_F(DropdownTest, SetValueNotifiesOnlyAChangeAndDisablingClosesTheList) {
   language.object().SetActive(false);  // the settings popup closes
   EXPECT_FALSE(language.expanded());
   EXPECT_FALSE(scene.Find("LanguageDropdownOption0"));
+}
+
+TEST_F(DropdownTest, TheBackKeyClosesAnOpenListAndGoesNoFurther) {
+  struct BackProbe : Component {
+    int backs = 0;
+    void Update() override { backs += scene().input().BackKeyDown(); }
+  };
+  language.Show();
+  // Made after the dropdown, so it updates after it in the frame.
+  auto& probe = scene.CreateObject("BackProbe")->AddComponent<BackProbe>();
+  scene.input().backPressed = true;
+  Frame();
+  EXPECT_FALSE(language.expanded());
+  EXPECT_EQ(probe.backs, 0) << "the list took the back key";
+  scene.input().backPressed = true;
+  Frame();
+  EXPECT_EQ(probe.backs, 1) << "with the list closed, the back key goes on";
+}
+
+// One place hears every click, of widgets made before or after it listens.
+TEST_F(DropdownTest, EveryClickIsToldToTheScene) {
+  int clicks = 0;
+  scene.System<UIClicks>().clicked.AddListener([&] { ++clicks; });
+  Button& later = MakeButton("Later", {200, 800, 200, 100});
+  Tap({300, 850});
+  EXPECT_EQ(clicks, 1) << "a button";
+  Tap({360, 340});
+  Tap(OptionRect(1).Center());
+  EXPECT_EQ(clicks, 3) << "opening the list and one of its options";
+  later.SetInteractable(false);
+  Tap({300, 850});
+  EXPECT_EQ(clicks, 3) << "a button that is not interactable does not click";
 }
 
 TEST_F(DropdownTest, NearTheBottomTheListOpensAbove) {

@@ -1,4 +1,6 @@
 // The buttons doing what the player expects, pressed like a finger.
+#include <string>
+
 #include "InterfaceFixture.h"
 #include "progress/SaveProgressController.h"
 
@@ -171,11 +173,25 @@ TEST_F(InterfaceFlow, TheSoundSwitchFlipsTheStoredSettingAndItsLabel) {
   EXPECT_TRUE(OnScreen(ScreenBase::ScreenType::MAIN_MENU));
 }
 
-TEST_F(InterfaceFlow, TheMenuBalanceAndTheCounterFollowTheCoins) {
+TEST_F(InterfaceFlow, TheMenuBalanceAndTheCounterRollToTheCoins) {
+  Run(0.1);
   stats->AddCoin(45);
-  EXPECT_EQ(TextOf("CoinBalanceAmount"), "45");
+  Run(0.2);
+  const int halfway = std::stoi(TextOf("CoinBalanceAmount"));
+  EXPECT_GT(halfway, 0) << "the menu's balance counts up";
+  EXPECT_LT(halfway, 45) << "rather than jumping";
   Run(3);
+  EXPECT_EQ(TextOf("CoinBalanceAmount"), "45");
   EXPECT_EQ(parts.helper->CoinAmount->text, "45") << "the counter rolls up to the total";
+}
+
+TEST_F(InterfaceFlow, TheMenuBalanceShowsCoinsWonAwayFromTheMenuAtOnce) {
+  parts.helper->ShowSetting();
+  Run(1);
+  stats->AddCoin(30);
+  parts.helper->ShowMainMenu();
+  Run(0.05);
+  EXPECT_EQ(TextOf("CoinBalanceAmount"), "30");
 }
 
 TEST_F(InterfaceFlow, TheMarketGoesBackToTheMenu) {

@@ -1,6 +1,7 @@
 // The language table against the interface's texts: one record per text, in
 // order, in four languages, and every text fitting its box in each of them.
 #include "InterfaceFixture.h"
+#include "RendererMeasure.h"
 #include "engine/platform/JsonMapping.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/TextRenderer.h"
@@ -17,16 +18,6 @@ const std::string& TextIn(const DataObject& record, int language) {
   return *texts[language];
 }
 
-class RendererMeasure : public engine::TextMeasure {
- public:
-  float Width(std::string_view text, engine::FontId font, float size) const override {
-    return engine::TextRenderer::Shared().Measure(text, font, size).x;
-  }
-  float LineHeight(engine::FontId font, float size) const override {
-    return engine::TextRenderer::Shared().LineHeight(font, size);
-  }
-};
-
 class InterfaceTexts : public InterfaceWorld {
  protected:
   InterfaceTexts() {
@@ -36,6 +27,14 @@ class InterfaceTexts : public InterfaceWorld {
     if (text) table = engine::FromJson<DataLang>(*text).value_or(DataLang{});
   }
   DataLang table;
+  const DataObject& Record(const std::string& name) const {
+    static const DataObject none;
+    for (const DataObject& r : table.Texts) {
+      if (r.Name == name) return r;
+    }
+    ADD_FAILURE() << "no record " << name;
+    return none;
+  }
 };
 
 TEST_F(InterfaceTexts, TheTableHasOneCompleteRecordPerTranslatedText) {
@@ -83,10 +82,9 @@ TEST_F(InterfaceTexts, ChoosingRussianStoresItAndTurnsTheTextsRussian) {
   ASSERT_EQ(engine::SelectOption(scene, "LanguageDropdown", 3, Runner()), "");
   EXPECT_EQ(engine::Platform::prefs().GetInt("CurrLanguage"), 3);
   EXPECT_EQ(TextOf("PlayButtonLabel"), "Играть");
-  EXPECT_EQ(TextOf("SoundSwitchLabel"), table.Texts.at(9).ru) << "the switch shows sound on";
-  EXPECT_EQ(table.Texts.at(9).Name, "SoundOn");
+  EXPECT_EQ(TextOf("SoundSwitchLabel"), Record("SoundOn").ru) << "the switch shows sound on";
   ASSERT_EQ(parts.soundLabel->LabelVariants.size(), 2u);
-  EXPECT_EQ(parts.soundLabel->LabelVariants[0], table.Texts.at(8).ru);
+  EXPECT_EQ(parts.soundLabel->LabelVariants[0], Record("SoundOff").ru);
 }
 
 // Numbers are shown as they are; the boss's name follows the stage and the language.

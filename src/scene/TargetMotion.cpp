@@ -1,0 +1,80 @@
+#include "scene/TargetMotion.h"
+
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "engine/physics/RigidBody2D.h"
+#include "game/BulletController.h"
+#include "game/LevelController.h"
+#include "scene/Tumble.h"
+
+namespace scene {
+
+namespace {
+
+using engine::Clip;
+using engine::Color;
+using engine::Ease;
+using engine::Vec2;
+
+constexpr float kArriveSeconds = 0.42f;
+
+}  // namespace
+
+void AddTargetMotion(engine::Animator& look) {
+  look.AddState(Clip("Arrive", kArriveSeconds)
+                    .Scale("", {{0, {0.35f, 0.35f}}, {kArriveSeconds, {1, 1}}}, Ease::OutBack));
+  // Pushed back by the arrow, then springing to its size.
+  look.AddState(
+      Clip("Flinch", 0.16f)
+          .Scale("", {{0, {0.95f, 0.95f}}, {0.07f, {1.025f, 1.025f}}, {0.16f, {1, 1}}}, Ease::Out));
+  look.SetDefaultState("Arrive");
+}
+
+void AddShadowMotion(engine::Animator& shadow) {
+  shadow.AddState(Clip("Arrive", kArriveSeconds)
+                      .Scale("", {{0, {0.35f, 0.35f}}, {kArriveSeconds, {1, 1}}}, Ease::OutBack)
+                      .Color("", {{0, Color{1, 1, 1, 0}}, {kArriveSeconds, Color{}}}));
+  shadow.AddState(Clip("Vanish", 0.3f)
+                      .Scale("", {{0, {1, 1}}, {0.3f, {0.6f, 0.6f}}}, Ease::In)
+                      .Color("", {{0, Color{}}, {0.3f, Color{1, 1, 1, 0}}}));
+  shadow.SetDefaultState("Arrive");
+}
+
+engine::AnimationClip CoinAppear() {
+  const Color hidden{1, 1, 1, 0};
+  return Clip("Appear", 0.5f).Color("", {{0, hidden}, {0.2f, hidden}, {0.5f, Color{}}});
+}
+
+engine::AnimationClip ArrowLoad() {
+  engine::AnimationClip clip = Clip("Load", 0.15f);
+  for (const char* part : {"Front", "Rear"}) {
+    clip.Position(part, {{0, {0, -0.55f}}, {0.15f, {0, 0}}}, Ease::Out);
+  }
+  return clip;
+}
+
+void ReleaseStuckArrows(LevelController& level) {
+  auto center = level.Center;
+  if (!center) return;
+  const engine::Vec3 middle = center->transform().position();
+  engine::Random& random = level.scene().random();
+  for (const auto& stuck : level.FixedBullets) {
+    auto arrow = stuck;
+    if (!arrow) continue;
+    engine::Object& object = arrow->object();
+    object.transform().SetParent(level.object().ref(), true);
+    if (auto* body = object.GetComponent<engine::RigidBody2D>()) body->SetSimulated(false);
+    // Out from the middle, as the pieces fly, then down.
+    const engine::Vec3 at = object.transform().position();
+    Vec2 out{at.x - middle.x, at.y - middle.y};
+    const float length = std::sqrt(out.x * out.x + out.y * out.y);
+    out = length > 0 ? Vec2{out.x / length, out.y / length} : Vec2{0, 1};
+    auto& fall = object.AddComponent<Tumble>();
+    const float speed = random.Range(2.5f, 4.5f);
+    fall.velocity = {out.x * speed, out.y * speed + 3};
+    fall.spin = random.Range(-420.0f, 420.0f);
+  }
+}
+
+}  // namespace scene

@@ -1,0 +1,7 @@
+#include "scene/ui/RowPartner.h"
+
+#include "engine/ui/RectTransform.h"
+
+void RowPartner::MovePartner(float x) {
+  if (auto rect = partner) rect->SetAnchoredPosition({x, rect->anchoredPosition().y});
+}

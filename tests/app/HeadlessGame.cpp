@@ -1,0 +1,41 @@
+#include "app/HeadlessGame.h"
+
+#include "app/GameScene.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
+
+namespace app {
+
+HeadlessGame::HeadlessGame(const std::string& language, unsigned long long seed, bool consented) {
+  AppOptions options;
+  options.seed = seed;
+  options.offline = true;
+  options.systemLanguage = language;
+  SetUpPlatform(options);
+  engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
+  if (consented) engine::Platform::prefs().SetInt("plPref_AcceptPrivacy", 1);
+  auto device = std::make_unique<engine::DesktopDevice>([](const std::string&) { return true; });
+  device->SetLanguageOverride(language);
+  device->SetOffline(true);
+  engine::Platform::SetDevice(std::move(device));
+  session_ = std::make_unique<GameSession>(options, std::make_unique<GameScene>());
+}
+
+HeadlessGame::~HeadlessGame() {
+  session_.reset();
+  engine::Platform::SetDevice(nullptr);
+}
+
+void HeadlessGame::Run(double seconds) {
+  for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) session_->Step(0.01);
+}
+
+engine::FrameRunner HeadlessGame::Runner() {
+  return [this] { session_->Step(0.01); };
+}
+
+std::string HeadlessGame::Press(const std::string& name) {
+  return engine::PressButton(scene(), name, Runner());
+}
+
+}  // namespace app

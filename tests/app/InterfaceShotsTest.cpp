@@ -1,0 +1,247 @@
+// Every page and popup of the game in each language, as a player meets them,
+// drawn and checked (ScreenCheck.h): no text cut or shrunk, no tap target
+// too small or overlapping another, no sprite cut by its frame. The PNGs it
+// looked at and a contact sheet per language go to $SPINBOLT_UI_SHOTS
+// (default: interface-shots/ in the working directory); the test prints
+// where. Run alone with
+//   game_tests --gtest_filter='*InterfaceShots*'
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <future>
+#include <iostream>
+#include <set>
+
+#include "app/ContactSheet.h"
+#include "app/HeadlessGame.h"
+#include "app/ScreenCheck.h"
+#include "common/SingletonObj.h"
+#include "engine/desktop/SdlBackend.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIDriver.h"
+#include "game/GameController.h"
+#include "progress/PlayerStats.h"
+#include "progress/ShopController.h"
+#include "services/AdController.h"
+#include "services/LikeKontroller.h"
+#include "ui/UIController.h"
+#include "ui/UIControllerHelper.h"
+#include "ui/UIManagerLang.h"
+
+namespace app {
+namespace {
+
+const char* const kCodes[] = {"en", "de", "es", "ru"};
+
+class InterfaceShots : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    const char* dir = std::getenv("SPINBOLT_UI_SHOTS");
+    folder = std::filesystem::absolute(dir ? dir : "interface-shots") / code();
+    std::filesystem::create_directories(folder);
+    world = std::make_unique<HeadlessGame>(code(), 7, false);
+    renderer = std::make_unique<engine::FrameRenderer>(engine::SdlBackend::Offscreen());
+  }
+  void TearDown() override {
+    renderer.reset();
+    world.reset();
+    WriteSheets();
+  }
+
+  std::string code() const { return kCodes[GetParam()]; }
+  engine::Scene& scene() { return world->scene(); }
+  void Run(double seconds) { world->Run(seconds); }
+  engine::FrameRunner Runner() { return world->Runner(); }
+  void Press(const std::string& name, double settle = 0.8) {
+    ASSERT_EQ(world->Press(name), "") << name;
+    Run(settle);
+  }
+  // A finger on the middle of `name` (widgets that are not buttons).
+  void Tap(const std::string& name, double settle = 0.6) {
+    auto object = scene().Find(name);
+    ASSERT_TRUE(object) << name;
+    const engine::Vec2 at = engine::RectOf(*object)->WorldRect().Center();
+    auto& input = scene().input();
+    input.pointerPosition = at;
+    input.pointerPressed = input.pointerHeld = true;
+    world->session().Step(0.01);
+    input.pointerHeld = false;
+    input.pointerReleased = true;
+    Run(settle);
+  }
+  void Back(double settle = 0.6) {
+    scene().input().backPressed = true;
+    Run(settle);
+  }
+
+  // Draws the screen as it stands, keeps the picture and checks it.
+  // Checks the screen as it stands, draws it and keeps the picture.
+  void Look(const std::string& name) {
+    SCOPED_TRACE(name);
+    // Sprites first: the pixels drawn for the check are the ones the frame then shows.
+    for (const auto& problem : screen_check::SpriteProblems(scene(), sprites)) {
+      ADD_FAILURE() << name << ": " << problem;
+    }
+    for (auto* check : {&screen_check::TextProblems, &screen_check::TapProblems}) {
+      for (const auto& problem : check(scene())) ADD_FAILURE() << name << ": " << problem;
+    }
+    auto image = std::make_shared<const engine::Image>(renderer->Capture(scene()));
+    ASSERT_FALSE(image->empty());
+    shots.push_back({name, contact_sheet::Half(*image)});
+    const std::string file = (folder / (name + ".png")).string();
+    writes.push_back(
+        std::async(std::launch::async, [image, file] { return image->SavePng(file); }));
+  }
+
+  void WriteSheets() {
+    for (auto& write : writes) EXPECT_TRUE(write.get());
+    for (size_t first = 0, sheet = 1; first < shots.size();
+         first += contact_sheet::kPerSheet, ++sheet) {
+      const size_t last = std::min(shots.size(), first + contact_sheet::kPerSheet);
+      const std::vector<contact_sheet::Shot> part(shots.begin() + first, shots.begin() + last);
+      const auto file = folder / ("sheet-" + code() + "-" + std::to_string(sheet) + ".png");
+      EXPECT_TRUE(contact_sheet::Sheet("Spinbolt, " + code(), part).SavePng(file.string()));
+    }
+    std::cout << "Interface shots and contact sheets: " << folder.string() << "\n";
+  }
+
+  GameController& game() { return *SingletonObj<GameController>::Instance(); }
+  UIControllerHelper& helper() { return *game().uiHelper; }
+
+  std::filesystem::path folder;
+  std::unique_ptr<HeadlessGame> world;
+  std::unique_ptr<engine::FrameRenderer> renderer;
+  std::vector<contact_sheet::Shot> shots;
+  std::vector<std::future<bool>> writes;  // the PNGs, written beside the checks
+  std::set<uint64_t> sprites;
+};
+
+TEST_P(InterfaceShots, EveryPageAndPopup) {
+  Run(1.5);
+  ASSERT_EQ(SingletonObj<UIManagerLang>::Instance()->GetCurLang(), GetParam())
+      << "the game speaks the device's language";
+  Look("consent");
+  Press("PrivacyPolicyButton");
+  Look("parental-gate");
+  Press("GateCloseButton", 0.5);
+  Press("AcceptPrivacyButton", 1.5);
+  Look("main-menu");
+  Press("GiftButton", 0.6);
+  Look("main-menu-gift-taken");
+  Press("CoinsForAdButton", 1.5);
+  Look("ad-rewarded");
+  Press("AdCloseButton", 1);
+  Press("LeaderboardButton", 1.5);
+  Look("leaderboard");
+  Press("LeaderboardCloseButton", 0.6);
+
+  Press("SettingsButton", 1.2);
+  Look("settings");
+  Tap("LanguageDropdown");
+  Look("settings-language-list");
+  Back();  // closes the list, and only the list
+  ASSERT_EQ(engine::SelectOption(scene(), "LanguageDropdown", GetParam(), Runner()), "");
+  Press("SoundSwitch", 0.5);
+  Look("settings-sound-off");
+  Press("SoundSwitch", 0.5);
+  // A log fuller than its window: the newest lines must show above Close.
+  for (int i = 1; i <= 40; ++i) {
+    engine::Log::Info("Line " + std::to_string(i) + " of a long session with many messages");
+  }
+  Press("ShowLogButton", 0.8);
+  Look("log");
+  Press("LogCloseButton", 0.6);
+  Press("SettingsBackButton", 1.2);
+
+  Press("ShopButton", 1.2);
+  Look("market-crossbows");
+  Press("CrossbowsRightButton", 0.6);
+  Press("CrossbowItem1", 0.6);
+  Press("ShowDetailCrossbowButton");
+  Look("market-crossbow-detail");
+  Press("DetailCloseButton", 0.6);
+  Press("ArrowsTabButton", 0.8);
+  Look("market-arrows");
+  Press("GetForCoinsArrowButton", 0.6);
+  Look("market-not-enough-coins");
+  Press("BannerCloseButton", 0.6);
+  for (int i = 0; i < 7; ++i) Press("ArrowsRightButton", 0.4);
+  Press("ArrowItem7", 0.6);
+  Look("market-granted-arrow");
+  Press("ShowDetailArrowButton");
+  Look("market-arrow-detail");
+  Press("DetailCloseButton", 0.6);
+  Press("MarketBackButton", 1.2);
+
+  Press("PlayButton", 2);
+  Look("hud");
+  Press("PauseButton", 0.8);
+  Look("pause");
+  Press("ResumeButton", 1);
+  game().GameOver();
+  Run(2);
+  Look("second-chance");
+  Run(16);
+  Look("second-chance-over");
+
+  game().curLevelIndex = game().levelPreferences[0].SimpleLevelCount;
+  helper().hidePopUp();
+  game().StartGame();
+  Run(0.8);
+  Look("boss-intro");
+  Run(2.5);
+  Look("hud-boss");
+  game().GameOver();
+  Run(3.5);
+  Look("second-chance-boss");
+  helper().hidePopUp();
+  UIController::instance->ShowPopup(PopupBase::PopupType::BOSSDEFEATED);
+  Run(0.8);
+  Look("boss-defeated");
+  game().curStageIndex = 2;  // the second stage beaten
+  helper().ShowSavePopUp();
+  Run(0.8);
+  Look("save-level");
+  helper().hidePopUp();
+  game().Play();
+  game().ShowAddCrossbow();
+  Run(0.8);
+  Look("crossbow-offer");
+  Press("OfferCloseButton", 0.8);
+  for (auto& crossbow : SingletonObj<ShopController>::Instance()->CrossBows) {
+    crossbow.StatePurchase = 1;
+  }
+  game().Play();
+  game().ShowAddCrossbow();
+  Run(0.8);
+  Look("crossbow-offer-none-left");
+  Press("OfferCloseButton", 0.8);
+  SingletonObj<PlayerStats>::Instance()->AddPoint(377);
+  helper().ShowEndGamePopUp();
+  Run(1.5);
+  Look("end-game");
+
+  Press("EndMenuButton", 1.2);
+  // Shown when one is loaded and the last one was long enough ago.
+  for (int tries = 0; tries < 40 && !scene().Find("AdInterstitialCanvas"); ++tries) {
+    if (auto ads = AdController::Instance) ads->ShowInterstitial();
+    Run(1);
+  }
+  Run(1);
+  Look("ad-interstitial");
+  Press("AdCloseButton", 1);
+  scene().FindObjectOfType<LikeKontroller>(true)->ShowBanner();
+  Run(0.8);
+  Look("rate-prompt");
+  Press("RateLaterButton", 0.8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InterfaceShots, ::testing::Values(0, 1, 2, 3),
+                         [](const auto& info) { return std::string(kCodes[info.param]); });
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,225 @@
+#include "app/ScreenCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Object.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UIText.h"
+#include "scene/ui/RendererMeasure.h"
+
+namespace screen_check {
+
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+
+constexpr Rect kScreen{0, 0, 720, 1280};
+constexpr float kSlack = 0.5f;  // logical pixels of rounding
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool Empty(const Rect& r) {
+  return r.w <= kSlack || r.h <= kSlack;
+}
+
+std::string Px(float v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.0f", v);
+  return buffer;
+}
+
+std::string Box(const Rect& r) {
+  return Px(r.w) + "x" + Px(r.h) + " at (" + Px(r.x) + ", " + Px(r.y) + ")";
+}
+
+std::string Named(const engine::Object& object) {
+  return "\"" + object.name + "\"";
+}
+
+// The part of `graphic` on screen, inside the masks above it.
+Rect VisibleRect(const engine::UIElement& e) {
+  Rect r = Intersect(e.graphic->WorldRect(), kScreen);
+  return e.clipped ? Intersect(r, e.clip) : r;
+}
+
+bool Shown(const engine::Graphic& g) {
+  return g.drawColor().a > 0.05f;
+}
+
+// The widget on `object` that takes presses now, if any (a switch may carry a
+// disabled slider beside the button that flips it).
+engine::Ref<engine::Selectable> InteractableOn(const engine::Object& object) {
+  for (const auto& component : object.components()) {
+    auto widget = std::dynamic_pointer_cast<engine::Selectable>(component);
+    if (widget && widget->IsInteractable()) return engine::Ref<engine::Selectable>(widget);
+  }
+  return {};
+}
+
+// A component that takes presses on a world object (a sprite button).
+bool WorldPressHandler(const engine::Object& object) {
+  for (const auto& component : object.components()) {
+    const auto* handler = dynamic_cast<const engine::PointerHandler*>(component.get());
+    if (handler && handler->TakesPress() && component->isActiveAndEnabled()) return true;
+  }
+  return false;
+}
+
+// Whether a press somewhere on `visible` goes to `widget`: one that a popup
+// covers is out of reach, one that another widget covers in part is not.
+bool ReachedSomewhere(const engine::UISystem& ui, const engine::Selectable& widget,
+                      const Rect& visible) {
+  auto reaches = [&](float u, float v) {
+    const Vec2 point{visible.x + visible.w * u, visible.y + visible.h * v};
+    return ui.Raycast(point).pressHandler.get() == &widget;
+  };
+  if (reaches(0.5f, 0.5f)) return true;  // most widgets: at once
+  for (float u : {1 / 6.0f, 0.5f, 5 / 6.0f}) {
+    for (float v : {1 / 6.0f, 0.5f, 5 / 6.0f}) {
+      if (reaches(u, v)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> TextProblems(engine::Scene& scene) {
+  std::vector<std::string> problems;
+  const interface_test::RendererMeasure measure;
+  for (const auto& e : scene.System<engine::UISystem>().Elements()) {
+    const auto* text = dynamic_cast<const engine::UIText*>(e.graphic.get());
+    if (!text || text->text.empty() || !Shown(*text) || Empty(VisibleRect(e))) continue;
+    const Rect box = text->WorldRect();
+    const engine::TextLayout layout = text->Layout(measure);
+    const std::string what = "text " + Named(text->object()) + " \"" + text->text + "\"";
+    if (layout.brokeWord) problems.push_back(what + " breaks a word across lines");
+    if (layout.height() > box.h + kSlack || layout.width() > box.w + kSlack) {
+      problems.push_back(what + " needs " + Px(layout.width()) + "x" + Px(layout.height()) +
+                         " and is cut by its box " + Box(box));
+    }
+    const float style = text->bestFit ? text->maxSize : text->fontSize;
+    if (layout.fontSize < style * kTextFloor - 0.01f) {
+      problems.push_back(what + " is shrunk to " + Px(layout.fontSize) + " px of its " + Px(style) +
+                         " px");
+    }
+  }
+  return problems;
+}
+
+std::vector<std::string> TapProblems(engine::Scene& scene) {
+  auto& ui = scene.System<engine::UISystem>();
+  struct Reachable {
+    const engine::Object* object;
+    Rect visible;
+    Rect whole;
+  };
+  std::vector<Reachable> reachable;
+  for (const auto& e : ui.Elements()) {
+    const engine::Graphic* g = e.graphic.get();
+    if (!g) continue;
+    // The widget a press on this graphic goes to: itself or the nearest above it.
+    engine::Ref<engine::Selectable> widget;
+    for (const engine::Transform* t = &g->transform(); t && !widget; t = t->parentTransform()) {
+      widget = InteractableOn(t->object());
+    }
+    if (!widget) continue;
+    if (std::any_of(reachable.begin(), reachable.end(),
+                    [&](const Reachable& r) { return r.object == &widget->object(); })) {
+      continue;
+    }
+    Rect visible = Intersect(widget->rectTransform()->WorldRect(), kScreen);
+    if (e.clipped) visible = Intersect(visible, e.clip);
+    if (Empty(visible) || !ReachedSomewhere(ui, *widget, visible)) continue;
+    reachable.push_back({&widget->object(), visible, widget->rectTransform()->WorldRect()});
+  }
+  // Sprite buttons in the world: a press over no interface graphic reaches them.
+  auto camera = engine::Camera::Main(scene);
+  for (const auto& object : scene.objects()) {
+    if (!camera || !object->activeInHierarchy() || object->destroyed()) continue;
+    const auto* area = object->GetComponent<engine::CircleCollider2D>();
+    if (!area || !area->isActiveAndEnabled() || !WorldPressHandler(*object)) continue;
+    const engine::Vec3 at = object->transform().position();
+    const Vec2 centre = camera->WorldToScreen({at.x + area->offset().x, at.y + area->offset().y});
+    const float across = 2 * area->radius() * camera->view().pixelsPerUnit;
+    const Rect box{centre.x - across / 2, centre.y - across / 2, across, across};
+    if (ui.Raycast(centre).graphic) continue;  // under the interface
+    reachable.push_back({object.get(), box, box});
+  }
+  std::vector<std::string> problems;
+  for (size_t i = 0; i < reachable.size(); ++i) {
+    const engine::Object& a = *reachable[i].object;
+    const Rect whole = reachable[i].whole;
+    if (std::min(whole.w, whole.h) < kMinTapSide - kSlack) {
+      problems.push_back("tap target " + Named(a) + " is " + Box(whole) + ", under " +
+                         Px(kMinTapSide) + " px");
+    }
+    for (size_t j = i + 1; j < reachable.size(); ++j) {
+      const engine::Object& b = *reachable[j].object;
+      if (a.transform().IsChildOf(b) || b.transform().IsChildOf(a)) continue;
+      const Rect overlap = Intersect(reachable[i].visible, reachable[j].visible);
+      if (!Empty(overlap)) {
+        problems.push_back("tap targets " + Named(a) + " and " + Named(b) + " overlap by " +
+                           Box(overlap));
+      }
+    }
+  }
+  return problems;
+}
+
+std::vector<std::string> CutEdges(const engine::Image& picture) {
+  std::vector<std::string> cut;
+  if (picture.empty()) return cut;
+  const int w = picture.width(), h = picture.height();
+  auto opaque = [&](int x, int y) { return picture.PixelAt(x, y)[3] >= 160 ? 1 : 0; };
+  int counts[4] = {0, 0, 0, 0};  // left, top, right, bottom
+  for (int y = 0; y < h; ++y) {
+    counts[0] += opaque(0, y);
+    counts[2] += opaque(w - 1, y);
+  }
+  for (int x = 0; x < w; ++x) {
+    counts[1] += opaque(x, 0);
+    counts[3] += opaque(x, h - 1);
+  }
+  const char* names[4] = {"left", "top", "right", "bottom"};
+  const int lengths[4] = {h, w, h, w};
+  for (int side = 0; side < 4; ++side) {
+    // Art that merely grazes its frame leaves a pixel or two on the edge.
+    const bool touches = counts[side] >= std::min(lengths[side], 6);
+    if (touches && counts[(side + 2) % 4] * 2 < counts[side]) cut.push_back(names[side]);
+  }
+  return cut;
+}
+
+std::vector<std::string> SpriteProblems(engine::Scene& scene, std::set<uint64_t>& checked) {
+  std::vector<std::string> problems;
+  auto look = [&](const engine::SpritePtr& sprite, const engine::Object& object) {
+    if (!sprite || !checked.insert(sprite->id()).second) return;
+    const auto cut = CutEdges(sprite->image());
+    if (cut.empty()) return;
+    std::string sides;
+    for (const auto& side : cut) sides += (sides.empty() ? "" : ", ") + side;
+    problems.push_back("sprite of " + Named(object) + " (" + std::to_string(sprite->width()) + "x" +
+                       std::to_string(sprite->height()) + ") is cut at its " + sides + " edge");
+  };
+  for (const auto& e : scene.System<engine::UISystem>().Elements()) {
+    const auto* image = dynamic_cast<const engine::UIImage*>(e.graphic.get());
+    if (!image || !Shown(*image) || image->fillAmount < 1 || Empty(VisibleRect(e))) continue;
+    look(image->sprite, image->object());
+  }
+  return problems;
+}
+
+}  // namespace screen_check

@@ -1,0 +1,37 @@
+#pragma once
+// What a finished screen must not show, checked on the scene as it stands:
+//   - a text cut by its box (lines that overflow it, a word broken across
+//     lines) or shrunk by best fit below kTextFloor of its style's size;
+//   - two widgets a finger can reach that overlap (sprite buttons in the world
+//     count as widgets);
+//   - a widget a finger can reach that is under kMinTapSide on its short side;
+//   - an interface sprite whose picture runs into its own frame on some sides and not
+//     on the others (art painted into too small a box and cut straight off).
+// Each problem is one line naming the object and the figures.
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Image.h"
+
+namespace screen_check {
+
+inline constexpr float kTextFloor = 0.8f;
+inline constexpr float kMinTapSide = 80;
+
+std::vector<std::string> TextProblems(engine::Scene& scene);
+std::vector<std::string> TapProblems(engine::Scene& scene);
+// Looks at each sprite shown once: `checked` keeps the sprites already seen,
+// so that a sprite on many screens costs one look. It draws the pixels a
+// sprite does not hold yet and leaves them for the next frame to show.
+std::vector<std::string> SpriteProblems(engine::Scene& scene, std::set<uint64_t>& checked);
+
+// The edges ("left", "top", "right", "bottom") where the picture is cut: its
+// opaque pixels run into that edge of the image and far less into the
+// opposite one. A shape that fills its frame (a panel, a gradient, a pill)
+// meets opposite edges alike.
+std::vector<std::string> CutEdges(const engine::Image& picture);
+
+}  // namespace screen_check
