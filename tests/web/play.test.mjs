@@ -53,6 +53,46 @@ describe('playing in the page', () => {
     assert.deepEqual(game.errors, []);
   });
 
+  test('the space bar fires, and a page sent to the background pauses the game', async () => {
+    const game = await freshGame(9);
+    const before = (await game.startPlaying()).stuck;
+    await game.run('wait 1');
+    await game.page.keyboard.press('Space');
+    await game.run('wait 1');
+    assert.equal((await game.state()).stuck, before + 1);
+
+    await game.page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await game.run('wait 1');
+    const paused = await game.state();
+    assert.equal(paused.playing, false);
+    assert.ok(paused.popups.length > 0, JSON.stringify(paused));
+    assert.deepEqual(game.errors, []);
+  });
+
+  test(
+      'Escape and the browser\'s back are the back key; on the menu it leaves the page',
+      async () => {
+        const game = await freshGame(10);
+        await game.run('press AcceptPrivacyButton');
+        for (const back of [() => game.page.keyboard.press('Escape'), () => game.page.goBack()]) {
+          await game.run('press ShopButton');
+          await game.run('wait 1');
+          assert.equal((await game.state()).screen, 'MARKET');
+          await back();
+          await game.run('wait 1');
+          assert.equal((await game.state()).screen, 'MAIN_MENU');
+        }
+        const address = game.page.url();
+        await game.run('wait 1');
+        await game.page.keyboard.press('Escape');
+        await game.run('wait 0.1');
+        await game.page.waitForURL((url) => url.href !== address);
+        assert.deepEqual(game.errors, []);
+      });
+
   test('the built-in player finishes a stage', async () => {
     const game = await freshGame(11);
     await game.startPlaying();
