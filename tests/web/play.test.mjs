@@ -93,6 +93,31 @@ describe('playing in the page', () => {
         assert.deepEqual(game.errors, []);
       });
 
+  test('?script= plays a script once the game has started, and stops at a bad line', async () => {
+    const cases = [
+      ['press AcceptPrivacyButton\nwait 1\nstate\nbuttons\n', 0, 2],
+      ['wait 1\nstate\njump\nstate\n', 2, 1],
+    ];
+    for (const [script, status, lines] of cases) {
+      const server = await configServer(script);
+      try {
+        const game = await GamePage.fresh(
+            shared.browser,
+            `${urlOf(shared.site)}?seed=3&script=${encodeURIComponent(urlOf(server))}`);
+        await game.page.waitForFunction(() => window.spinbolt.scriptStatus !== null);
+        assert.equal(await game.page.evaluate(() => spinbolt.scriptStatus), status, script);
+        const output = await game.page.evaluate(() => spinbolt.output);
+        assert.equal(output.length, lines, script);
+        assert.equal(JSON.parse(output[0]).screen, 'MAIN_MENU');
+        assert.equal(
+            game.errors.some((line) => /script line 3: unknown command "jump"/.test(line)),
+            status === 2, game.errors.join('\n'));
+      } finally {
+        server.close();
+      }
+    }
+  });
+
   test('the built-in player finishes a stage', async () => {
     const game = await freshGame(11);
     await game.startPlaying();
