@@ -137,6 +137,7 @@ bool WebGLBackend::SetUp() {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
 
   const Image white(1, 1, {1, 1, 1, 1});
   const TextureId whiteId = CreateTexture(white);
@@ -163,6 +164,13 @@ Vec2 WebGLBackend::FitCanvas() {
 
 TextureId WebGLBackend::CreateTexture(const Image& image) {
   if (image.empty()) return 0;
+  // Checked beforehand: asking WebGL for its errors waits for the GPU each time.
+  if (image.width() > maxTextureSize_ || image.height() > maxTextureSize_) {
+    Log::Error("Render: a " + std::to_string(image.width()) + " x " +
+               std::to_string(image.height()) + " texture is larger than WebGL's " +
+               std::to_string(maxTextureSize_) + " pixels here");
+    return 0;
+  }
   unsigned handle = 0;
   glGenTextures(1, &handle);
   glBindTexture(GL_TEXTURE_2D, handle);
@@ -173,13 +181,6 @@ TextureId WebGLBackend::CreateTexture(const Image& image) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA,
                GL_UNSIGNED_BYTE, image.data());
   glBindTexture(GL_TEXTURE_2D, current_);
-  if (const unsigned error = glGetError(); error != GL_NO_ERROR) {
-    Log::Error("Render: cannot create a " + std::to_string(image.width()) + " x " +
-               std::to_string(image.height()) + " texture (WebGL error " + std::to_string(error) +
-               ")");
-    glDeleteTextures(1, &handle);
-    return 0;
-  }
   const TextureId id = nextTexture_++;
   textures_[id] = {handle, image.width(), image.height()};
   return id;
