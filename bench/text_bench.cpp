@@ -1,13 +1,16 @@
 // What text costs when it changes: a counter that shows a new number every
-// frame (laid out with best fit, composed from kept glyphs, outlined), and
-// measuring a line of each language.
+// frame (laid out with best fit, composed from kept glyphs, outlined), a
+// paragraph laid out again with best fit in a box that grows (a popup
+// springing in), and measuring a line of each language.
 #include <benchmark/benchmark.h>
 
 #include "engine/platform/Log.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RecordingBackend.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIText.h"
 
 namespace {
 
@@ -30,6 +33,26 @@ void BM_CounterChangingEveryFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CounterChangingEveryFrame)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_BestFitParagraphInAGrowingBox(benchmark::State& state) {
+  TextLayoutRequest request;
+  request.text =
+      "Halte die Taste fünf Sekunden lang gedrückt, um die Datenschutzerklärung zu öffnen.";
+  request.font = kFontBold;
+  request.bestFit = true;
+  request.minSize = 14;
+  request.maxSize = 30;
+  float grow = 0;
+  for (auto _ : state) {
+    grow = grow > 100 ? 0 : grow + 1;
+    benchmark::DoNotOptimize(
+        LayoutText(request, {460 + grow, 120 + grow / 4}, SharedTextMeasure()));
+  }
+}
+BENCHMARK(BM_BestFitParagraphInAGrowingBox)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);

@@ -32,16 +32,6 @@ set_property(TARGET spinbolt APPEND PROPERTY LINK_DEPENDS ${WEB_LIBRARIES})
 file(GLOB_RECURSE ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 set_property(TARGET spinbolt APPEND PROPERTY LINK_DEPENDS ${ASSET_FILES})
 
-# The page: the game's files, its shell, the web app manifest with icons
-# drawn by the game's own art code, and the service worker that keeps it
-# all for playing offline.
-set(SITE ${CMAKE_BINARY_DIR}/site)
-file(GLOB PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*)
-add_custom_command(TARGET spinbolt POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -DSITE=${SITE} -DBUILD=${CMAKE_BINARY_DIR}
-          -DPAGE=${CMAKE_SOURCE_DIR}/src/app/web -P ${CMAKE_SOURCE_DIR}/cmake/WebSite.cmake
-  VERBATIM)
-
 # The icons, drawn at build time by the game's art code run under node.
 file(GLOB_RECURSE ART_SOURCES CONFIGURE_DEPENDS src/scene/art/*.cpp)
 add_executable(web_icons tools/web_icons/WebIcons.cpp ${ART_SOURCES})
@@ -54,4 +44,13 @@ add_custom_command(OUTPUT ${ICONS}
           node --no-experimental-fetch $<TARGET_FILE:web_icons> ${CMAKE_BINARY_DIR}/icons
   DEPENDS web_icons VERBATIM)
 add_custom_target(web_icon_files DEPENDS ${ICONS})
-add_dependencies(spinbolt web_icon_files)
+
+# The page: the game's files, its shell, the web app manifest with icons
+# drawn by the game's own art code, and the service worker that keeps it
+# all for playing offline, put together at every build (it takes a moment,
+# and nothing is left stale).
+add_custom_target(web_site ALL
+  COMMAND ${CMAKE_COMMAND} -DSITE=${CMAKE_BINARY_DIR}/site -DBUILD=${CMAKE_BINARY_DIR}
+          -DPAGE=${CMAKE_SOURCE_DIR}/src/app/web -P ${CMAKE_SOURCE_DIR}/cmake/WebSite.cmake
+  VERBATIM)
+add_dependencies(web_site spinbolt web_icon_files)

@@ -129,6 +129,10 @@ int RunWindow(const AppOptions& options, std::unique_ptr<SceneHooks> hooks) {
               << "). Try: spinbolt --headless --script FILE\n";
     return 1;
   }
+  engine::Audio::SetBackend(engine::OpenSdlMixerAudio());
+  GameSession session(options, std::move(hooks));
+  // The first frame's art is drawn on workers while the window and its renderer are made.
+  engine::FrameRenderer::PaintAhead(session.scene());
   SDL_Window* window = SDL_CreateWindow("Spinbolt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.windowWidth, options.windowHeight,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -136,12 +140,10 @@ int RunWindow(const AppOptions& options, std::unique_ptr<SceneHooks> hooks) {
     std::cerr << "spinbolt: cannot open a window (" << SDL_GetError() << ")\n";
     return 1;
   }
-  engine::Audio::SetBackend(engine::OpenSdlMixerAudio());
   int status = 0;
   {
     engine::FrameRenderer renderer(engine::SdlBackend::ForWindow(window));
     auto* backend = dynamic_cast<engine::SdlBackend*>(renderer.backend());
-    GameSession session(options, std::move(hooks));
     WindowInput input(window, backend);
     bool firstFrame = true;
     auto present = [&] {

@@ -47,6 +47,7 @@ void SetUpWebPlatform(const app::AppOptions& options) {
   engine::Platform::SetPrefs(std::make_unique<engine::Preferences>(engine::LocalStorage::Open()));
   auto device = std::make_unique<engine::WebDevice>();
   device->SetLanguageOverride(options.systemLanguage);
+  device->SetOffline(options.offline);
   engine::Platform::SetDevice(std::move(device));
   engine::Platform::SetHttp(std::make_unique<engine::FetchHttpClient>());
   app::SetUpPlatform(options);

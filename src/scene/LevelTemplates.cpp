@@ -186,6 +186,9 @@ Ref<Object> LevelBody(Scene& s, const std::string& name, const art::TargetArt& l
   auto& shadowMotion = shadow->AddComponent<Animator>();
   AddShadowMotion(shadowMotion);
   auto center = Child(s, root, "Center", kTargetCenter);
+  // The arrows, coins and obstacles that turn with the target ride on this
+  // body: one body for the physics world to step, however many there are.
+  center->AddComponent<RigidBody2D>().SetBodyType(BodyType::Kinematic);
   center->AddComponent<TargetRotator>();
   auto& turning = center->AddComponent<Animator>();
   if (type == LevelType::Boss) {
@@ -197,6 +200,9 @@ Ref<Object> LevelBody(Scene& s, const std::string& name, const art::TargetArt& l
   }
   auto target = Child(s, center, "Target");
   target->tag = "Wall";
+  // A body of its own that is put where the target turns to: an arrow meets
+  // a surface that does not drag it sideways, and sticks where it hit.
+  target->AddComponent<RigidBody2D>().SetBodyType(BodyType::Static);
   target->AddComponent<CircleCollider2D>().SetRadius(look.radius);
   // The picture is a child of the collider so that it can move on its own.
   auto picture = Child(s, target, "Look");

@@ -32,10 +32,13 @@ export function decodePng(buffer) {
       const up = y > 0 ? rows[(y - 1) * stride + x] : 0;
       const corner = x >= channels && y > 0 ? rows[(y - 1) * stride + x - channels] : 0;
       let value = line[x];
-      if (filter === 1) value += left;
-      else if (filter === 2) value += up;
-      else if (filter === 3) value += (left + up) >> 1;
-      else if (filter === 4) {
+      if (filter === 1) {
+        value += left;
+      } else if (filter === 2) {
+        value += up;
+      } else if (filter === 3) {
+        value += (left + up) >> 1;
+      } else if (filter === 4) {
         const p = left + up - corner;
         const [a, b, c] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - corner)];
         value += a <= b && a <= c ? left : b <= c ? up : corner;
@@ -44,6 +47,7 @@ export function decodePng(buffer) {
     }
   }
   const pixels = Buffer.alloc(width * height * 4, 255);
-  for (let i = 0; i < width * height; ++i) rows.copy(pixels, i * 4, i * channels, i * channels + channels);
+  for (let i = 0; i < width * height; ++i)
+    rows.copy(pixels, i * 4, i * channels, i * channels + channels);
   return {width, height, pixels};
 }

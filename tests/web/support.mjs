@@ -2,13 +2,13 @@
 // site folder, a fresh headless chromium (Debian's, driven by
 // playwright-core), the game's driver through the page, and the native
 // build for comparisons.
-import {chromium} from 'playwright-core';
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
+import {chromium} from 'playwright-core';
 
 import {serve} from '../../scripts/serve-web.mjs';
 
@@ -16,8 +16,10 @@ export const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '
 export const SITE = process.env.SPINBOLT_SITE || path.join(ROOT, 'build/web/site');
 export const NATIVE = process.env.SPINBOLT_NATIVE || path.join(ROOT, 'build/debug/spinbolt');
 
-const FLAGS = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-               '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+const FLAGS = [
+  '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync'
+];
 
 function chromiumPath() {
   for (const name of ['chromium', 'chromium-browser']) {
@@ -31,16 +33,14 @@ function chromiumPath() {
 }
 
 // The page's files on a port of their own; stop with close().
-export function serveSite() {
-  return serve(SITE);
-}
+export function serveSite() { return serve(SITE); }
 
 // A stand-in configuration server answering `document` to any address, as
 // a real one would, to pages of any origin.
 export function configServer(document) {
   const server = http.createServer((request, response) => {
-    response.writeHead(200, {'Content-Type': 'application/json',
-                             'Access-Control-Allow-Origin': '*'});
+    response.writeHead(
+        200, {'Content-Type': 'application/json', 'Access-Control-Allow-Origin': '*'});
     response.end(JSON.stringify(document));
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
@@ -108,17 +108,11 @@ export class GamePage {
   }
 
   // One driver command; its output lines.
-  run(line) {
-    return this.page.evaluate((command) => window.spinbolt.run(command), line);
-  }
+  run(line) { return this.page.evaluate((command) => window.spinbolt.run(command), line); }
 
-  async state() {
-    return JSON.parse((await this.run('state'))[0]);
-  }
+  async state() { return JSON.parse((await this.run('state'))[0]); }
 
-  async prefs() {
-    return JSON.parse((await this.run('prefs'))[0]);
-  }
+  async prefs() { return JSON.parse((await this.run('prefs'))[0]); }
 
   // Plays `step` until the state satisfies `done`; the last state.
   async playUntil(done, {step = 'wait 1', limit = 600} = {}) {
@@ -135,8 +129,10 @@ export class GamePage {
     return this.page.evaluate(([lx, ly]) => {
       const box = document.getElementById('canvas').getBoundingClientRect();
       const scale = Math.min(box.width / 720, box.height / 1280);
-      return {x: box.left + (box.width - 720 * scale) / 2 + lx * scale,
-              y: box.top + (box.height - 1280 * scale) / 2 + ly * scale};
+      return {
+        x: box.left + (box.width - 720 * scale) / 2 + lx * scale,
+        y: box.top + (box.height - 1280 * scale) / 2 + ly * scale
+      };
     }, [x, y]);
   }
 }
@@ -145,11 +141,15 @@ export class GamePage {
 export function runNative(script, args) {
   const data = fs.mkdtempSync(path.join(os.tmpdir(), 'spinbolt-native-'));
   try {
-    const output = execFileSync(NATIVE, ['--headless', '--script', '-', '--data-dir', data, ...args],
-                                {input: script, env: {...process.env, SDL_VIDEODRIVER: 'dummy',
-                                                      SDL_AUDIODRIVER: 'dummy'},
-                                 stdio: ['pipe', 'pipe', 'ignore'], maxBuffer: 64 << 20});
-    return output.toString().split('\n').filter((line) => line.startsWith('{') || line.startsWith('['));
+    const output =
+        execFileSync(NATIVE, ['--headless', '--script', '-', '--data-dir', data, ...args], {
+          input: script,
+          env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'},
+          stdio: ['pipe', 'pipe', 'ignore'],
+          maxBuffer: 64 << 20
+        });
+    return output.toString().split('\n').filter(
+        (line) => line.startsWith('{') || line.startsWith('['));
   } finally {
     fs.rmSync(data, {recursive: true, force: true});
   }

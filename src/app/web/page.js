@@ -16,7 +16,10 @@
 
   let started, failed;
   const spinbolt = window.spinbolt = {
-    ready: new Promise((resolve, reject) => { started = resolve; failed = reject; }),
+    ready: new Promise((resolve, reject) => {
+      started = resolve;
+      failed = reject;
+    }),
     startedAt: null,
     output: [],
     scriptStatus: null,
@@ -52,8 +55,11 @@
     for (const flag of ['offline', 'demo']) {
       if (params.has(flag)) args.push('--' + flag);
     }
-    if (params.has('script')) args.push('--script', params.get('script') || '-');
-    else if (params.has('driver')) args.push('--script', '-');
+    if (params.has('script')) {
+      args.push('--script', params.get('script') || '-');
+    } else if (params.has('driver')) {
+      args.push('--script', '-');
+    }
     return args;
   }
 
@@ -86,9 +92,13 @@
   // The game's log lines: errors as errors, warnings as warnings.
   function logLine(line) {
     const kind = /^\[(\w+)\]/.exec(line);
-    if (!kind || ['Error', 'Exception', 'Assert'].includes(kind[1])) console.error(line);
-    else if (kind[1] === 'Warning') console.warn(line);
-    else console.log(line);
+    if (!kind || ['Error', 'Exception', 'Assert'].includes(kind[1])) {
+      console.error(line);
+    } else if (kind[1] === 'Warning') {
+      console.warn(line);
+    } else {
+      console.log(line);
+    }
   }
 
   async function download(names, sizes) {
@@ -112,8 +122,9 @@
 
   async function start() {
     if (!document.createElement('canvas').getContext('webgl')) {
-      fail('Spinbolt needs WebGL, which this browser does not offer. Try another browser, ' +
-           'or turn on hardware acceleration in this one\'s settings.');
+      fail(
+          'Spinbolt needs WebGL, which this browser does not offer. Try another browser, ' +
+          'or turn on hardware acceleration in this one\'s settings.');
       return;
     }
     const build = await (await fetch('build.json')).json();
@@ -139,8 +150,10 @@
   }
 
   document.addEventListener('gesturestart', (event) => event.preventDefault());
-  start().catch((error) => fail(`The game's files did not load (${error.message}). ` +
-                                'Check the connection and reload the page.'));
+  start().catch(
+      (error) => fail(
+          `The game's files did not load (${error.message}). ` +
+          'Check the connection and reload the page.'));
   if ('serviceWorker' in navigator) {
     window.addEventListener('load', () => {
       navigator.serviceWorker.register('service-worker.js').catch((error) => {

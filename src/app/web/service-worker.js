@@ -3,18 +3,19 @@
 // one goes once the new one is in place.
 'use strict';
 const CACHE = 'spinbolt-@VERSION@';
-const FILES = [@FILES@];
+const FILES = [/* the build's files */];
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES))
-                      .then(() => self.skipWaiting()));
+  event.waitUntil(
+      caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
   event.waitUntil(caches.keys()
-                      .then((keys) => Promise.all(keys.filter((key) => key.startsWith('spinbolt-') &&
-                                                                       key !== CACHE)
-                                                      .map((key) => caches.delete(key))))
+                      .then(
+                          (keys) => Promise.all(
+                              keys.filter((key) => key.startsWith('spinbolt-') && key !== CACHE)
+                                  .map((key) => caches.delete(key))))
                       .then(() => self.clients.claim()));
 });
 
@@ -23,7 +24,9 @@ self.addEventListener('activate', (event) => {
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== location.origin) return;
-  event.respondWith(caches.open(CACHE).then((cache) => cache.match(request, {
-    ignoreSearch: request.mode === 'navigate',
-  })).then((kept) => kept || fetch(request)));
+  event.respondWith(caches.open(CACHE)
+                        .then((cache) => cache.match(request, {
+                          ignoreSearch: request.mode === 'navigate',
+                        }))
+                        .then((kept) => kept || fetch(request)));
 });

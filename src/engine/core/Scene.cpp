@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/JobSystem.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ Scene*& CurrentScene() {
   return current;
 }
 constexpr double kMaxStepsSecondsPerFrame = 0.16;  // never spiral behind
+// What a frame gives the jobs of a build without threads.
+constexpr double kJobSecondsPerFrame = 0.002;
 
 // A step of the clock as the decimal it was meant to be (0.01f is 0.0099999998):
 // frames of a whole number of steps then leave no rounding behind.
@@ -362,6 +365,7 @@ void Scene::Frame(double unscaledDelta) {
   RunTimedCalls();
   RunRoutines();
   FlushDestroyed();
+  JobSystem::Shared().Pump(kJobSecondsPerFrame);
   ++time_.frameCount;
   input_.EndFrame();
 }

@@ -94,8 +94,8 @@ void Collider2D::Mount() {
   PhysicsWorld& world = scene().System<PhysicsWorld>();
   const Transform& t = transform();
   Ref<RigidBody2D> rb = NearestBody();
-  if (rb && !rb->body()) rb = {};  // its body comes later and adopts this collider
-  const Transform& frame = rb ? rb->transform() : t;
+  if (rb && !rb->fixtureBody()) rb = {};  // its body comes later and adopts this collider
+  const Transform& frame = rb ? rb->fixtureFrame() : t;
   const Vec2 framePosition = frame.position().xy();
   const float frameRotation = frame.rotation();
   const auto toFrame = [&](Vec2 local) {
@@ -137,7 +137,7 @@ void Collider2D::Mount() {
     return;
   }
 
-  b2Body* target = rb ? rb->body() : nullptr;
+  b2Body* target = rb ? rb->fixtureBody() : nullptr;
   if (!target) {
     b2BodyDef def;
     def.type = b2_staticBody;
@@ -169,7 +169,8 @@ void Collider2D::Unmount() {
     world.DestroyBody(ownBody_);  // takes the fixture with it
     ownBody_ = PhysicsWorld::kNoBody;
   } else if (auto rb = body_.lock()) {
-    if (b2Body* b = rb->body()) b->DestroyFixture(fixture_);
+    // The body it sits on: its RigidBody2D's own, or the one that body rides on.
+    fixture_->GetBody()->DestroyFixture(fixture_);
     body_.reset();
     rb->DetachCollider(*this);
   }

@@ -58,8 +58,9 @@ class PointQuery : public b2QueryCallback {
 };
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Scene&)
-    : world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))),
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : scene_(scene),
+      world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))),
       contacts_(std::make_unique<ContactGatherer>(*this)),
       sweep_(std::make_unique<TriggerSweep>()) {
   world_->SetContactListener(contacts_.get());
@@ -163,9 +164,55 @@ b2Sweep PhysicsWorld::MotionOf(b2Body& body) const {
   return motion;
 }
 
+void PhysicsWorld::JoinBody(RigidBody2D& body) {
+  liveBodies_.push_back(body.ref<RigidBody2D>());
+  PlacementsChanged();
+}
+
+void PhysicsWorld::LeaveBody(const RigidBody2D& body) {
+  std::erase_if(liveBodies_, [&](const Ref<RigidBody2D>& b) { return !b || b.get() == &body; });
+  PlacementsChanged();
+}
+
+void PhysicsWorld::JoinRider(RigidBody2D& body) {
+  riders_.push_back(body.ref<RigidBody2D>());
+}
+
+void PhysicsWorld::LeaveRider(const RigidBody2D& body) {
+  std::erase_if(riders_, [&](const Ref<RigidBody2D>& b) { return !b || b.get() == &body; });
+}
+
+void PhysicsWorld::PlaceRiders() {
+  if (placementsChanged_ || placedAtHierarchy_ != scene_.hierarchyVersion()) {
+    placing_ = true;
+    // Ancestors first: a body rides on what its ancestor rides on.
+    std::vector<std::pair<int, Ref<RigidBody2D>>> byDepth;
+    for (const auto& body : liveBodies_) {
+      int depth = 0;
+      if (const RigidBody2D* b = body.get()) {
+        for (const Transform* t = b->transform().parentTransform(); t; t = t->parentTransform()) {
+          ++depth;
+        }
+        byDepth.emplace_back(depth, body);
+      }
+    }
+    std::stable_sort(byDepth.begin(), byDepth.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [depth, body] : byDepth) {
+      if (RigidBody2D* b = body.get()) b->Place();
+    }
+    placing_ = placementsChanged_ = false;
+    placedAtHierarchy_ = scene_.hierarchyVersion();
+  }
+  for (size_t i = 0; i < riders_.size(); ++i) {
+    if (RigidBody2D* rider = riders_[i].get()) rider->FollowHost();
+  }
+}
+
 void PhysicsWorld::FixedStep(Scene&, float dt) {
   if (dt <= 0) return;
   contacts_->BeginStep();
+  PlaceRiders();
   SyncFromTransforms(dt);
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   WriteBackAndSweep();

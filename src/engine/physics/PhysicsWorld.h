@@ -33,6 +33,7 @@ namespace engine {
 
 class Collider2D;
 class ContactGatherer;
+class RigidBody2D;
 class TriggerSweep;
 
 struct RaycastHit2D {
@@ -84,6 +85,13 @@ class PhysicsWorld : public SceneSystem {
   Ref<Collider2D> ColliderOf(uintptr_t key) const;
   // The body's motion over the last step (where it started, where it is now).
   b2Sweep MotionOf(b2Body& body) const;
+  // Live bodies, and those of them riding on an ancestor's body (RigidBody2D.h).
+  void JoinBody(RigidBody2D& body);
+  void LeaveBody(const RigidBody2D& body);
+  void JoinRider(RigidBody2D& body);
+  void LeaveRider(const RigidBody2D& body);
+  // Which body rides on which is worked out again before the next step.
+  void PlacementsChanged() { placementsChanged_ = placementsChanged_ || !placing_; }
 
  private:
   struct BodyRecord {
@@ -98,11 +106,14 @@ class PhysicsWorld : public SceneSystem {
     bool snap = true;
   };
 
+  // Bodies ride on their ancestors as the scene now says; riders follow their moves.
+  void PlaceRiders();
   void SyncFromTransforms(float dt);
   void SyncBody(BodyRecord& record, Object& owner, float dt);
   void WriteBackAndSweep();
   void DeliverContacts();
 
+  Scene& scene_;
   std::unique_ptr<b2World> world_;
   std::unique_ptr<ContactGatherer> contacts_;
   std::unique_ptr<TriggerSweep> sweep_;
@@ -110,6 +121,11 @@ class PhysicsWorld : public SceneSystem {
   std::vector<BodyId> freeBodies_;
   std::vector<Ref<Collider2D>> colliders_;
   std::vector<uint32_t> freeColliders_;
+  std::vector<Ref<RigidBody2D>> liveBodies_;
+  std::vector<Ref<RigidBody2D>> riders_;
+  uint64_t placedAtHierarchy_ = 0;
+  bool placementsChanged_ = false;
+  bool placing_ = false;
 };
 
 }  // namespace engine

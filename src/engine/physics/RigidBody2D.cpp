@@ -30,10 +30,21 @@ b2Body* RigidBody2D::body() const {
   return bodyId_ == PhysicsWorld::kNoBody ? nullptr : world().body(bodyId_);
 }
 
+b2Body* RigidBody2D::fixtureBody() const {
+  const RigidBody2D* host = host_.get();
+  return host ? host->body() : body();
+}
+
+const Transform& RigidBody2D::fixtureFrame() const {
+  const RigidBody2D* host = host_.get();
+  return host ? host->transform() : transform();
+}
+
 void RigidBody2D::OnEnable() {
   if (removed_) return;
+  world().JoinBody(*this);
   if (!body()) {
-    CreateBody();
+    Place();
     return;
   }
   Snap();
@@ -41,11 +52,113 @@ void RigidBody2D::OnEnable() {
 }
 
 void RigidBody2D::OnDisable() {
+  world().LeaveBody(*this);
+  ReleaseRiders();
+  LeaveHost();
   if (b2Body* b = body()) b->SetEnabled(false);
+}
+
+Ref<RigidBody2D> RigidBody2D::FindHost() const {
+  if (settings_.type != BodyType::Kinematic || !settings_.simulated || removed_) return {};
+  for (const Transform* t = transform().parentTransform(); t; t = t->parentTransform()) {
+    for (const auto& c : t->object().components()) {
+      auto rb = std::dynamic_pointer_cast<RigidBody2D>(c);
+      if (!rb || !rb->acceptsColliders()) continue;
+      const bool carries = rb->isActiveAndEnabled() && rb->settings_.type == BodyType::Kinematic &&
+                           rb->settings_.simulated;
+      if (!carries) return {};
+      if (rb->host_) return rb->host_;
+      return rb->body() ? Ref<RigidBody2D>(rb) : Ref<RigidBody2D>();
+    }
+  }
+  return {};
+}
+
+void RigidBody2D::Place() {
+  if (removed_ || !isActiveAndEnabled()) return;
+  const Ref<RigidBody2D> host = FindHost();
+  if (host) {
+    if (!(host == host_)) RideOn(host);
+  } else if (host_ || !body()) {
+    Separate();
+  }
+}
+
+void RigidBody2D::RideOn(const Ref<RigidBody2D>& host) {
+  ReleaseRiders();  // they rode on the body that goes now
+  LeaveHost();
+  world().JoinRider(*this);
+  host_ = host;
+  host->riders_.push_back(ref<RigidBody2D>());
+  mountedPose_ = PoseOnHost();
+  RemountColliders();
+  AdoptColliders();
+  world().DestroyBody(bodyId_);
+  bodyId_ = PhysicsWorld::kNoBody;
+}
+
+void RigidBody2D::LeaveHost() {
+  if (!host_) return;
+  world().LeaveRider(*this);
+  if (RigidBody2D* host = host_.get()) {
+    std::erase_if(host->riders_, [&](const Ref<RigidBody2D>& r) { return !r || r.get() == this; });
+  }
+  host_.reset();
+}
+
+void RigidBody2D::Separate() {
+  LeaveHost();
+  if (!removed_ && isActiveAndEnabled() && !body()) CreateBody();
+  RemountColliders();
+  world().PlacementsChanged();
+}
+
+void RigidBody2D::ReleaseRiders() {
+  const auto riders = std::move(riders_);
+  riders_.clear();
+  for (const auto& ref : riders) {
+    if (RigidBody2D* rider = ref.get()) rider->Separate();
+  }
+}
+
+void RigidBody2D::RemountColliders() {
+  const auto attached = colliders_;
+  for (const auto& ref : attached) {
+    if (auto collider = ref.lock()) collider->Remount();
+  }
+}
+
+RigidBody2D::RelativePose RigidBody2D::PoseOnHost() const {
+  const std::shared_ptr<RigidBody2D> host = host_.lock();
+  const Transform& own = transform();
+  const Transform* parent = own.parentTransform();
+  if (host && parent == &host->transform()) {  // the usual case: a child of the body it rides on
+    return {own.localPosition.xy(), own.localRotation, own.localScale};
+  }
+  RelativePose pose;
+  for (const Transform* t = &own; t && (!host || t != &host->transform());
+       t = t->parentTransform()) {
+    const Vec2 scaled{pose.position.x * t->localScale.x, pose.position.y * t->localScale.y};
+    pose.position = Rotate(scaled, t->localRotation) + t->localPosition.xy();
+    pose.rotation += t->localRotation;
+    pose.scale = {pose.scale.x * t->localScale.x, pose.scale.y * t->localScale.y};
+  }
+  return pose;
+}
+
+void RigidBody2D::FollowHost() {
+  if (!host_) return;
+  const RelativePose now = PoseOnHost();
+  if (now == mountedPose_) return;
+  mountedPose_ = now;
+  RemountColliders();
 }
 
 void RigidBody2D::OnDestroy() {
   removed_ = true;
+  world().LeaveBody(*this);
+  ReleaseRiders();
+  LeaveHost();
   // Colliders of children that outlive this component look for another body.
   const auto attached = std::move(colliders_);
   colliders_.clear();
@@ -79,6 +192,7 @@ void RigidBody2D::CreateBody() {
   AdoptColliders();
   // A body without colliders gets no mass from Box2D: a chosen one must be set here.
   if (settings_.mass > 0) ApplyMass();
+  w.PlacementsChanged();  // bodies below may ride on this one now
 }
 
 void RigidBody2D::AdoptColliders() {
@@ -129,6 +243,14 @@ void RigidBody2D::SnapToTransform() {
 
 void RigidBody2D::SetBodyType(BodyType type) {
   settings_.type = type;
+  if (type != BodyType::Kinematic) {
+    ReleaseRiders();  // a body that is not kinematic carries nothing
+    if (host_) {
+      Separate();  // its own body, of the new type, where its Transform is
+      return;
+    }
+  }
+  world().PlacementsChanged();
   b2Body* b = body();
   if (!b || b->GetType() == ToB2Type(type)) return;
   b->SetType(ToB2Type(type));
@@ -138,6 +260,14 @@ void RigidBody2D::SetBodyType(BodyType type) {
 
 void RigidBody2D::SetSimulated(bool simulated) {
   settings_.simulated = simulated;
+  if (!simulated) {
+    ReleaseRiders();
+    if (host_) {
+      Separate();  // its own body, switched off
+      return;
+    }
+  }
+  world().PlacementsChanged();
   b2Body* b = body();
   if (!b || !isActiveAndEnabled() || b->IsEnabled() == simulated) return;
   if (simulated) Snap();
@@ -145,6 +275,9 @@ void RigidBody2D::SetSimulated(bool simulated) {
 }
 
 Vec2 RigidBody2D::velocity() const {
+  if (const b2Body* carrier = host_ ? fixtureBody() : nullptr) {
+    return FromB2(carrier->GetLinearVelocityFromWorldPoint(ToB2(transform().position().xy())));
+  }
   const b2Body* b = body();
   return b ? FromB2(b->GetLinearVelocity()) : settings_.velocity;
 }
@@ -155,6 +288,9 @@ void RigidBody2D::SetVelocity(Vec2 velocity) {
 }
 
 float RigidBody2D::angularVelocity() const {
+  if (const b2Body* carrier = host_ ? fixtureBody() : nullptr) {
+    return ToDegrees(carrier->GetAngularVelocity());
+  }
   const b2Body* b = body();
   return b ? ToDegrees(b->GetAngularVelocity()) : settings_.angularVelocity;
 }
@@ -165,6 +301,7 @@ void RigidBody2D::SetAngularVelocity(float degreesPerSecond) {
 }
 
 void RigidBody2D::AddForce(Vec2 force) {
+  if (host_) return;  // a kinematic body takes no push
   if (body()) {
     world().AddForce(bodyId_, force);
   } else {
@@ -173,6 +310,7 @@ void RigidBody2D::AddForce(Vec2 force) {
 }
 
 void RigidBody2D::AddImpulse(Vec2 impulse) {
+  if (host_) return;  // a kinematic body takes no push
   if (b2Body* b = body()) {
     b->ApplyLinearImpulseToCenter(ToB2(impulse), true);
   } else {
@@ -186,6 +324,7 @@ void RigidBody2D::SetGravityScale(float scale) {
 }
 
 float RigidBody2D::mass() const {
+  if (host_) return 0;  // kinematic, as Box2D gives it
   const b2Body* b = body();
   return b ? b->GetMass() : settings_.mass;
 }

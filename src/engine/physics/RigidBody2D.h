@@ -10,6 +10,15 @@
 // say) and is applied when the body is made at the first activation. The
 // colliders of this object and of its children without a body of their own
 // become the body's shapes. While the object is inactive the body is off.
+//
+// A simulated kinematic body whose nearest ancestor body is a simulated
+// kinematic one (an arrow stuck in a turning target, a coin on it) rides on
+// that ancestor: it has no Box2D body of its own, and its colliders become
+// shapes of the ancestor's body where they sit, so the target and what it
+// carries are one body to step. Each collider keeps its own tag and contact
+// reports. The physics step follows changes of parents, types and poses
+// relative to the ancestor; a body that becomes dynamic, stops being
+// simulated or leaves the ancestor gets its own body again at once.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -70,8 +79,19 @@ class RigidBody2D : public Component {
   void OnDestroy() override;
   std::string_view TypeName() const override { return "RigidBody2D"; }
 
-  // ---- Bridge internals, used by the colliders. ----
+  // True while this body rides on an ancestor's body (see above).
+  bool ridesOnAncestor() const { return static_cast<bool>(host_); }
+
+  // ---- Bridge internals, used by the colliders and the world. ----
+  // Its own Box2D body: null before it is made and while it rides on an ancestor.
   b2Body* body() const;
+  // Where its colliders go: its own body, or the body it rides on, and that body's Transform.
+  b2Body* fixtureBody() const;
+  const Transform& fixtureFrame() const;
+  // Rides on the ancestor or gets its own body, as the hierarchy and settings now say.
+  void Place();
+  // While riding: its colliders follow it when it moved on the ancestor's body.
+  void FollowHost();
   // False once the component is going away: colliders look further up for a body.
   bool acceptsColliders() const { return !removed_; }
   void AttachCollider(const Ref<Collider2D>& collider);
@@ -94,15 +114,36 @@ class RigidBody2D : public Component {
     Vec2 pendingImpulse;
   };
 
+  // Where this body stands relative to the body it rides on.
+  struct RelativePose {
+    Vec2 position;
+    float rotation = 0;
+    Vec2 scale{1, 1};
+    bool operator==(const RelativePose&) const = default;
+  };
+
   PhysicsWorld& world() const;
   void CreateBody();
   void AdoptColliders();
   void ApplyMass();
   void Snap();
+  // The body this one should ride on now, or empty.
+  Ref<RigidBody2D> FindHost() const;
+  void RideOn(const Ref<RigidBody2D>& host);
+  void LeaveHost();
+  // Leaves the body it rides on and, while live, gets its own again.
+  void Separate();
+  // The bodies riding on this one get their own again (this body is going away or changing).
+  void ReleaseRiders();
+  void RemountColliders();
+  RelativePose PoseOnHost() const;
 
   Settings settings_;
   PhysicsWorld::BodyId bodyId_ = PhysicsWorld::kNoBody;
   std::vector<Ref<Collider2D>> colliders_;
+  Ref<RigidBody2D> host_;                 // the body this one rides on
+  std::vector<Ref<RigidBody2D>> riders_;  // the bodies riding on this one
+  RelativePose mountedPose_;
   bool removed_ = false;
 };
 

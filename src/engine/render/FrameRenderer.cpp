@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
@@ -73,6 +74,21 @@ void SafeDraw(const DrawEntry& e, DrawList& list, bool afterChildren) {
   }
 }
 
+// The sprites of `list` with no texture in `cache` (when given) and no pixels yet, once each.
+std::vector<SpritePtr> UnpaintedSprites(const DrawList& list, const TextureCache* cache) {
+  std::vector<SpritePtr> found;
+  std::unordered_set<uint64_t> seen;
+  const auto consider = [&](const SpritePtr& sprite) {
+    if (!sprite || (cache && cache->Has(*sprite)) || !seen.insert(sprite->id()).second) return;
+    if (!sprite->hasPixels()) found.push_back(sprite);
+  };
+  for (const DrawCommand& command : list.commands()) {
+    if (const auto* quad = std::get_if<QuadCommand>(&command)) consider(quad->sprite);
+    if (const auto* geometry = std::get_if<GeometryCommand>(&command)) consider(geometry->sprite);
+  }
+  return found;
+}
+
 bool SameGroup(const DrawEntry& a, const DrawEntry& b) {
   return a.key.layer == b.key.layer && a.key.order == b.key.order;
 }
@@ -121,22 +137,41 @@ FrameRenderer::~FrameRenderer() {
   textures_.reset();
 }
 
-bool FrameRenderer::DrawFrame(Scene& scene) {
-  if (backgrounded_ || !backend_) return false;
-  // The last frame's commands hold sprites: let them go before looking for dead ones.
-  frame_.Clear();
-  textures_->ReleaseDead();
+void FrameRenderer::Collect(Scene& scene, DrawList& list) {
   const Ref<Camera> camera = Camera::Main(scene);
-  frame_.SetView(camera ? camera->view() : ScreenView{});
-
+  list.SetView(camera ? camera->view() : ScreenView{});
   DrawableCollector collector(scene);
   std::vector<DrawEntry> world, screen;
   for (DrawEntry& e : collector.entries()) {
     (e.key.space == DrawSpace::World ? world : screen).push_back(std::move(e));
   }
-  DrawWorld(std::move(world), frame_);
-  DrawScreen(std::move(screen), frame_);
+  DrawWorld(std::move(world), list);
+  DrawScreen(std::move(screen), list);
+}
 
+std::vector<Job> FrameRenderer::PaintAhead(Scene& scene) {
+  DrawList list;
+  Collect(scene, list);
+  std::vector<Job> jobs;
+  for (const SpritePtr& sprite : UnpaintedSprites(list, nullptr)) {
+    jobs.push_back(JobSystem::Shared().Run([sprite] { sprite->image(); }));
+  }
+  return jobs;
+}
+
+bool FrameRenderer::DrawFrame(Scene& scene) {
+  if (backgrounded_ || !backend_) return false;
+  // The last frame's commands hold sprites: let them go before looking for dead ones.
+  frame_.Clear();
+  textures_->ReleaseDead();
+  Collect(scene, frame_);
+  // Art shown for the first time is drawn side by side before its upload.
+  const auto unpainted = UnpaintedSprites(frame_, textures_.get());
+  if (unpainted.size() > 1) {
+    JobSystem::Shared().RunAll(unpainted.size(), [&](size_t i) { unpainted[i]->image(); });
+  }
+
+  const Ref<Camera> camera = Camera::Main(scene);
   backend_->BeginFrame(camera ? camera->background : Background{});
   DrawListPlayer(*backend_, *textures_, text_).Play(frame_);
   return true;

@@ -10,6 +10,7 @@
 // While backgrounded (a phone app sent away) nothing touches the backend.
 #include <memory>
 
+#include "engine/core/JobSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
@@ -44,7 +45,13 @@ class FrameRenderer {
   // The commands of the last frame drawn (for tests and tools).
   const DrawList& lastFrame() const { return frame_; }
 
+  // Starts jobs that draw the pixels of the art the scene shows now, so that
+  // a renderer made meanwhile (a window opening) only has to upload them.
+  static std::vector<Job> PaintAhead(Scene& scene);
+
  private:
+  // The scene's drawing commands for this frame.
+  static void Collect(Scene& scene, DrawList& list);
   bool DrawFrame(Scene& scene);
 
   std::unique_ptr<RenderBackend> backend_;

@@ -14,6 +14,10 @@ namespace engine {
 
 namespace {
 
+// Lines measured are kept by font and text, in font units, so that one entry
+// serves every size a best fit tries; past this many the cache starts afresh.
+constexpr size_t kWidthsKept = 4096;
+
 // Without a font, widths and heights are estimated from DejaVu Sans's shape.
 constexpr float kEstimatedAdvance = 0.55f;
 constexpr float kEstimatedHeight = 1.17f;
@@ -46,8 +50,9 @@ struct TextRenderer::Impl {
   GlyphCache glyphs;
   std::list<CachedRun> runs;  // most recently used first
   std::unordered_map<std::string, std::list<CachedRun>::iterator> runIndex;
-  std::string key;                        // scratch for lookups
-  std::vector<Font::PlacedGlyph> placed;  // scratch for composing
+  std::unordered_map<std::string, int> widths;  // font units, by font and text
+  std::string key;                              // scratch for lookups
+  std::vector<Font::PlacedGlyph> placed;        // scratch for composing
   TextStats stats;
 
   const Font* FontAt(FontId id) const {
@@ -55,10 +60,21 @@ struct TextRenderer::Impl {
     return fonts[size_t(id.index)].font.get();
   }
 
-  void ForgetRuns() {
+  void ForgetFontResults() {
     runIndex.clear();
     runs.clear();
     glyphs.Clear();
+    widths.clear();
+  }
+
+  int WidthUnits(const Font& font, FontId id, std::string_view text) {
+    key.clear();
+    AppendBytes(key, id.index);
+    key.append(text);
+    if (auto it = widths.find(key); it != widths.end()) return it->second;
+    if (widths.size() >= kWidthsKept) widths.clear();
+    ++stats.widthsWorkedOut;
+    return widths.emplace(key, font.Width(text)).first->second;
   }
 };
 
@@ -90,7 +106,7 @@ FontId TextRenderer::AddFontData(std::string name, std::vector<uint8_t> bytes,
   for (size_t i = 0; i < impl_->fonts.size(); ++i) {
     if (impl_->fonts[i].name == name) {
       impl_->fonts[i].font = std::move(font);
-      impl_->ForgetRuns();
+      impl_->ForgetFontResults();
       return FontId{int(i)};
     }
   }
@@ -119,7 +135,8 @@ Vec2 TextRenderer::Measure(std::string_view text, FontId font, float size) const
   const Font* f = impl_->FontAt(font);
   if (!f) return {kEstimatedAdvance * size * float(CountCodePoints(text)), kEstimatedHeight * size};
   const float scale = f->ScaleFor(size);
-  return {float(f->Width(text)) * scale, float(f->ascent() - f->descent()) * scale};
+  return {float(impl_->WidthUnits(*f, font, text)) * scale,
+          float(f->ascent() - f->descent()) * scale};
 }
 
 float TextRenderer::LineHeight(FontId font, float size) const {
@@ -254,16 +271,10 @@ size_t TextRenderer::cachedRuns() const {
   return impl_->runs.size();
 }
 
-size_t TextRenderer::glyphSizesHeld() const {
-  return impl_->glyphs.sizesHeld();
-}
-
-uint64_t TextRenderer::glyphSizesOpened() const {
-  return impl_->glyphs.sizesOpened();
-}
-
-const TextStats& TextRenderer::stats() const {
-  return impl_->stats;
+TextStats TextRenderer::stats() const {
+  TextStats stats = impl_->stats;
+  stats.glyphSizesOpened = impl_->glyphs.sizesOpened();
+  return stats;
 }
 
 }  // namespace engine

@@ -6,8 +6,9 @@
 // logical size times the backend's pixel scale), placed on whole display
 // pixels so they stay crisp. Tint colours the white runs when they are drawn.
 //
-// Kept between frames: the rasterised glyphs of the sizes drawn lately
-// (GlyphCache) and the runs, by (text, font, pixel size, outline), with a
+// Kept between frames: the widths of the lines measured (in font units, for
+// every size), the rasterised glyphs of the sizes drawn lately (GlyphCache)
+// and the runs, by (text, font, pixel size, outline), with a
 // least-recently-used cap: a text that does not change is not drawn again.
 //
 // A missing font file is logged once; measuring then estimates widths and
@@ -28,7 +29,9 @@ namespace engine {
 // What the text code has done since it started (tests and profiles).
 struct TextStats {
   uint64_t linesMeasured = 0;
+  uint64_t widthsWorkedOut = 0;  // of those, not found kept
   uint64_t runsComposed = 0;
+  uint64_t glyphSizesOpened = 0;
 };
 
 class TextRenderer {
@@ -75,10 +78,7 @@ class TextRenderer {
   void AppendQuads(const TextCommand& text, float pixelScale, std::vector<QuadCommand>& out);
 
   size_t cachedRuns() const;
-  // Font sizes whose glyphs are held, and how often a size was made.
-  size_t glyphSizesHeld() const;
-  uint64_t glyphSizesOpened() const;
-  const TextStats& stats() const;
+  TextStats stats() const;
 
  private:
   struct Impl;

@@ -21,6 +21,8 @@ class TextureCache {
 
   // 0 when the texture cannot be made (the failure is logged once a sprite).
   TextureId Get(const SpritePtr& sprite);
+  // Whether the sprite's texture was made (or failed) already.
+  bool Has(const Sprite& sprite) const { return entries_.count(sprite.id()) != 0; }
   void ReleaseDead();
   void Clear();
   size_t size() const { return entries_.size(); }

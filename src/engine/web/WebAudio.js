@@ -64,9 +64,7 @@ mergeInto(LibraryManager.library, {
   },
 
   spinbolt_audio_playing__deps: ['$SpinboltAudio'],
-  spinbolt_audio_playing: function(voice) {
-    return SpinboltAudio.voices.has(voice) ? 1 : 0;
-  },
+  spinbolt_audio_playing: function(voice) { return SpinboltAudio.voices.has(voice) ? 1 : 0; },
 
   spinbolt_audio_stop_all__deps: ['$SpinboltAudio'],
   spinbolt_audio_stop_all: function() {

@@ -44,7 +44,7 @@ void WebDevice::Vibrate() {
 }
 
 bool WebDevice::InternetReachable() {
-  return spinbolt_device_online() != 0;
+  return !forcedOffline_ && spinbolt_device_online() != 0;
 }
 
 bool WebDevice::OpenUrl(const std::string& url) {

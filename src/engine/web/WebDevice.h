@@ -16,6 +16,8 @@ class WebDevice final : public Device {
 
   // A language chosen on the page's address; empty goes back to the browser's.
   void SetLanguageOverride(std::string_view code);
+  // Offline whatever the browser says (the page's ?offline, as --offline).
+  void SetOffline(bool offline) { forcedOffline_ = offline; }
 
   std::string SystemLanguage() override;
   void Vibrate() override;
@@ -27,6 +29,7 @@ class WebDevice final : public Device {
 
  private:
   std::string languageOverride_;
+  bool forcedOffline_ = false;
 };
 
 }  // namespace engine

@@ -25,14 +25,11 @@ mergeInto(LibraryManager.library, {
     return text;
   },
 
-  spinbolt_device_vibrate: function(milliseconds) {
-    return navigator.vibrate && navigator.vibrate(milliseconds) ? 1 : 0;
-  },
+  spinbolt_device_vibrate: function(
+      milliseconds) { return navigator.vibrate && navigator.vibrate(milliseconds) ? 1 : 0; },
 
   spinbolt_device_online__deps: ['$SpinboltDevice'],
-  spinbolt_device_online: function() {
-    return SpinboltDevice.online ? 1 : 0;
-  },
+  spinbolt_device_online: function() { return SpinboltDevice.online ? 1 : 0; },
 
   spinbolt_device_open: function(url) {
     // No way back to the game's page from the one opened; with that the

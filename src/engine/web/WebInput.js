@@ -10,8 +10,10 @@ mergeInto(LibraryManager.library, {
     const PRESS = 1, RELEASE = 2, MOVE = 3, SPACE = 4, BACK = 5, HIDDEN = 6;
     const at = (event) => {
       const box = canvas.getBoundingClientRect();
-      return [(event.clientX - box.left) * canvas.width / Math.max(1, box.width),
-              (event.clientY - box.top) * canvas.height / Math.max(1, box.height)];
+      return [
+        (event.clientX - box.left) * canvas.width / Math.max(1, box.width),
+        (event.clientY - box.top) * canvas.height / Math.max(1, box.height)
+      ];
     };
     // The pointer is the mouse, or the first finger down: other fingers are ignored.
     let held = null;

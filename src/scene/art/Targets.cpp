@@ -73,22 +73,25 @@ TargetArt MakeDisc(std::string name, float radius, DrawFace draw, int pieces, ui
 
 void TargetPieces::CutSoon() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (cut_.valid()) return;
+  if (pieces_) return;
+  pieces_ = std::make_shared<std::vector<TargetPiece>>();
   // A copy of the picture: the renderer may let the disc's own pixels go meanwhile.
-  cut_ = std::async(std::launch::async, [disc = disc_, count = count_, seed = seed_] {
-           const engine::Image image = disc->CopyPixels();
-           return CutIntoPieces(image, {image.width() / 2.0f, image.height() / 2.0f}, count, seed);
-         }).share();
+  cut_ = engine::JobSystem::Shared().Run(
+      [pieces = pieces_, disc = disc_, count = count_, seed = seed_] {
+        const engine::Image image = disc->CopyPixels();
+        *pieces = CutIntoPieces(image, {image.width() / 2.0f, image.height() / 2.0f}, count, seed);
+      });
 }
 
 const std::vector<TargetPiece>& TargetPieces::Get() const {
   CutSoon();
-  std::shared_future<std::vector<TargetPiece>> cut;
+  engine::Job cut;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     cut = cut_;
   }
-  return cut.get();  // the state lives on in cut_
+  cut.Wait();
+  return *pieces_;  // kept as long as this object
 }
 
 void DrawTargetFace(Painter& p, int index, float radius) {

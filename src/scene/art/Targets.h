@@ -6,12 +6,12 @@
 // inside `radius` (the collider), so an arrow stuck at the radius touches
 // the art. The shadow is a separate sprite, drawn beneath at the same
 // position (its offset is part of the picture).
-#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "engine/core/JobSystem.h"
 #include "scene/art/ArtKit.h"
 
 namespace art {
@@ -28,9 +28,9 @@ struct TargetPiece {
   float radius = 0;  // a small collider that fits the piece (world units)
 };
 
-// The pieces a disc breaks into, cut from its picture on a worker thread
-// (a level starts the cut when it begins, long before its target breaks)
-// and kept. Thread-safe.
+// The pieces a disc breaks into, cut from its picture as a job (a level
+// starts the cut when it begins, long before its target breaks) and kept.
+// Thread-safe.
 class TargetPieces {
  public:
   TargetPieces(SpritePtr disc, int count, uint32_t seed)
@@ -44,7 +44,8 @@ class TargetPieces {
   int count_;
   uint32_t seed_;
   mutable std::mutex mutex_;
-  mutable std::shared_future<std::vector<TargetPiece>> cut_;
+  mutable std::shared_ptr<std::vector<TargetPiece>> pieces_;  // filled by the job
+  mutable engine::Job cut_;
 };
 
 struct TargetArt {

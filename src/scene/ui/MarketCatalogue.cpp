@@ -6,7 +6,9 @@
 
 namespace market {
 
-namespace {
+// Named, not anonymous: the mapping macros also define writers that nothing
+// calls, which clang would report as unused.
+namespace texts_file {
 
 struct LocalText {
   std::string en, de, es, ru;
@@ -40,7 +42,9 @@ std::vector<Detail> Details(const std::vector<ItemTexts>& items) {
   return details;
 }
 
-}  // namespace
+}  // namespace texts_file
+
+using texts_file::TextsFile;
 
 CatalogueTexts ParseCatalogueTexts(std::string_view json) {
   std::string error;

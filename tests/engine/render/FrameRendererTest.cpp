@@ -5,6 +5,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/Painter.h"
 #include "engine/render/RecordingBackend.h"
 #include "engine/render/RenderTestSupport.h"
 
@@ -126,6 +127,26 @@ TEST_F(FrameRendererTest, TexturesAreMadeOnceAndReleasedWhenTheirSpriteDies) {
   }
   renderer_.Render(scene_);
   EXPECT_TRUE(backend().liveTextures().empty());
+}
+
+TEST_F(FrameRendererTest, ArtShownForTheFirstTimeIsPaintedAheadOrSideBySideThenUploaded) {
+  AddCamera(scene_);
+  const auto paint = [](Color c) {
+    return Sprite::Paint({{16, 16}}, [c](Painter& p) { p.Fill(Shape::Circle({8, 8}, 7), c); });
+  };
+  const SpritePtr shown = paint({1, 0, 0, 1}), hidden = paint({0, 1, 0, 1});
+  AddSprite(scene_, shown, {});
+  AddSprite(scene_, hidden, {1, 0}).object().SetActive(false);
+
+  for (const Job& job : FrameRenderer::PaintAhead(scene_)) job.Wait();
+  EXPECT_TRUE(shown->hasPixels()) << "painted before any renderer needs it";
+  EXPECT_FALSE(hidden->hasPixels()) << "only what the frame shows";
+
+  const SpritePtr later[] = {paint({0, 0, 1, 1}), paint({1, 1, 0, 1}), paint({1, 0, 1, 1})};
+  for (int i = 0; i < 3; ++i) AddSprite(scene_, later[i], {2.0f + i, 0});
+  renderer_.Render(scene_);
+  EXPECT_EQ(backend().texturesCreated(), 4);
+  for (const SpritePtr& s : later) EXPECT_FALSE(s->hasPixels()) << "let go once uploaded";
 }
 
 TEST_F(FrameRendererTest, BackgroundedRendererLeavesTheBackendAlone) {

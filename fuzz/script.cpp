@@ -1,0 +1,52 @@
+// Lines of a driver script, played against the game's scene. A frame is real
+// for the first few hundred of an input and only counted after that, so that
+// `wait 86400` costs little and every input ends.
+#include <sstream>
+
+#include "Harness.h"
+#include "app/DriverHost.h"
+#include "app/GameScene.h"
+#include "app/ScriptDriver.h"
+#include "engine/platform/WallClock.h"
+
+namespace {
+
+class CountingHost : public app::DriverHost {
+ public:
+  CountingHost() {
+    engine::Scene::BuildScope scope(scene_);
+    hooks_.Build(scene_);
+  }
+  engine::Scene& scene() override { return scene_; }
+  void RunFrame() override {
+    if (++frames_ <= kRealFrames) scene_.Frame(0.01);
+  }
+  bool WriteShot(const std::string&, std::string& error) override {
+    error = "no pictures here";
+    return false;
+  }
+  bool MoveWallClock(double seconds) override { return engine::WallClock::MoveSeconds(seconds); }
+  nlohmann::json State() override { return hooks_.State(scene_); }
+  bool SetAutoplay(bool) override { return true; }
+  engine::Vec2 DefaultTapPoint() const override { return hooks_.DefaultTapPoint(); }
+
+ private:
+  static constexpr long kRealFrames = 300;
+  engine::Scene scene_{1};
+  app::GameScene hooks_;
+  long frames_ = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::QuietOnce();
+  engine::Platform::prefs().DeleteAll();
+  engine::WallClock::SetOffsetSeconds(0);
+  CountingHost host;
+  std::ostringstream out;
+  app::ScriptDriver driver(host, out);
+  std::istringstream script(fuzz::Text(data, size));
+  driver.Run(script);
+  return 0;
+}
