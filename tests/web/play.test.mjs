@@ -4,45 +4,28 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
-import {configServer, GamePage, launchBrowser, serveSite, urlOf} from './support.mjs';
+import {configServer, GamePage, sharedSiteAndBrowser, urlOf} from './support.mjs';
 
 describe('playing in the page', () => {
-  let site, config, browser;
+  const shared = sharedSiteAndBrowser();
+  let config;
   before(async () => {
-    site = await serveSite();
     config = await configServer({ad: {show_lobby_banner: 1, show_game_banner: 1}});
-    browser = await launchBrowser();
   });
-  after(async () => {
-    await browser.close();
-    site.close();
-    config.close();
-  });
-
-  function address(seed) {
-    return `${urlOf(site)}?driver&seed=${seed}&ads=nofill` +
-        `&config-url=${encodeURIComponent(urlOf(config, '/config'))}`;
-  }
+  after(() => config.close());
 
   // A fresh start: no stored progress in this browser's profile.
-  async function freshGame(seed) {
-    const game = await GamePage.open(browser, address(seed));
-    await game.page.evaluate(() => localStorage.clear());
-    await game.reload();
-    return game;
-  }
-
-  async function startPlaying(game) {
-    await game.run('press AcceptPrivacyButton');
-    await game.run('press PlayButton');
-    return game.playUntil(
-        (s) => s.playing && s.screen === 'GAME_PLAY', {step: 'wait 0.5', limit: 20});
+  function freshGame(seed) {
+    return GamePage.fresh(
+        shared.browser,
+        `${urlOf(shared.site)}?driver&seed=${seed}&ads=nofill` +
+            `&config-url=${encodeURIComponent(urlOf(config, '/config'))}`);
   }
 
   test('the consent is accepted and Play pressed through the page\'s driver', async () => {
     const game = await freshGame(7);
     assert.ok((await game.run('buttons'))[0].includes('"AcceptPrivacyButton"'));
-    const state = await startPlaying(game);
+    const state = await game.startPlaying();
     assert.equal(state.screen, 'GAME_PLAY');
     assert.equal(state.stage, 0);
     assert.equal(state.level, 0);
@@ -52,7 +35,7 @@ describe('playing in the page', () => {
 
   test('clicks and touch taps on the canvas fire arrows that stick', async () => {
     const game = await freshGame(8);
-    await startPlaying(game);
+    await game.startPlaying();
     await game.run('wait 1');
     const tap = await game.pagePoint(360, 980);
     const before = (await game.state()).stuck;
@@ -72,7 +55,7 @@ describe('playing in the page', () => {
 
   test('the built-in player finishes a stage', async () => {
     const game = await freshGame(11);
-    await startPlaying(game);
+    await game.startPlaying();
     await game.run('autoplay on');
     const state = await game.playUntil((s) => s.stage >= 1, {step: 'wait 5', limit: 60});
     assert.equal(state.stage, 1);

@@ -1,26 +1,15 @@
 // What the page keeps: progress stays in the browser's storage across a
 // reload, and a configuration server that is down changes nothing.
 import assert from 'node:assert/strict';
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 
-import {configServer, deadUrl, GamePage, launchBrowser, serveSite, urlOf} from './support.mjs';
+import {configServer, deadUrl, GamePage, launchBrowser, sharedSiteAndBrowser, urlOf} from './support.mjs';
 
 describe('what the page keeps', () => {
-  let site, browser;
-  before(async () => {
-    site = await serveSite();
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser.close();
-    site.close();
-  });
+  const shared = sharedSiteAndBrowser();
 
-  async function freshGame(query) {
-    const game = await GamePage.open(browser, `${urlOf(site)}?driver&${query}`);
-    await game.page.evaluate(() => localStorage.clear());
-    await game.reload();
-    return game;
+  function freshGame(query) {
+    return GamePage.fresh(shared.browser, `${urlOf(shared.site)}?driver&${query}`);
   }
 
   test('coins and the saved stage survive a reload', async () => {
@@ -70,15 +59,12 @@ describe('what the page keeps', () => {
 
       // The next start finds the server gone: the document fetched before still holds.
       await game.load(
-          `${urlOf(site)}?driver&seed=5&config-url=${encodeURIComponent(await deadUrl())}`);
+          `${urlOf(shared.site)}?driver&seed=5&config-url=${encodeURIComponent(await deadUrl())}`);
       await answered(game, () => game.errors.length > 0);
       await game.run('wait 1');
       assert.deepEqual(await game.prefs(), fetched);
       assert.equal((await game.state()).banner, false);
-      await game.run('press AcceptPrivacyButton');
-      await game.run('press PlayButton');
-      const state = await game.playUntil(
-          (s) => s.playing && s.screen === 'GAME_PLAY', {step: 'wait 0.5', limit: 20});
+      const state = await game.startPlaying();
       assert.equal(state.banner, true);
       // The browser's own line for the refused connection is the only error.
       assert.ok(
@@ -127,11 +113,8 @@ describe('what the page keeps', () => {
             const page = context.pages()[0] || await context.newPage();
             const said = linesAbout(page, line);
             const game = new GamePage(page);
-            await game.load(`${urlOf(site)}?driver&seed=6&offline&ads=nofill`);
-            await game.run('press AcceptPrivacyButton');
-            await game.run('press PlayButton');
-            const state = await game.playUntil(
-                (s) => s.playing && s.screen === 'GAME_PLAY', {step: 'wait 0.5', limit: 20});
+            await game.load(`${urlOf(shared.site)}?driver&seed=6&offline&ads=nofill`);
+            const state = await game.startPlaying();
             for (let i = 0; i < 3; ++i) await game.run('tap');
             await game.run('wait 3');
             assert.equal((await game.prefs()).plPref_AcceptPrivacy, 1, name);
