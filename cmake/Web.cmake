@@ -8,15 +8,32 @@ foreach(library ${WEB_LIBRARIES})
   target_link_options(spinbolt_web INTERFACE "SHELL:--js-library ${library}")
 endforeach()
 
-# The fonts sit where the desktop finds them, in the page's own file system.
+# The fonts, cut down to the letters of the game's four languages (and any
+# in its texts), sit where the desktop finds the whole ones, in the page's
+# own file system. A cut font keeps every metric, kerning pair and outline
+# of the letters it keeps, so text is laid out alike on both targets.
 set(FONT_DIR /usr/share/fonts/truetype/dejavu)
-set(WEB_FILES ${CMAKE_SOURCE_DIR}/assets)
-foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
-  if(NOT EXISTS ${FONT_DIR}/${font})
-    message(FATAL_ERROR "${FONT_DIR}/${font} is missing: run scripts/install-deps.sh")
+set(FONT_LETTERS "U+0020-007E,U+00A0-017F,U+0400-045F,U+0490-0491,U+2010-2027,U+2030-203A,U+20AC,U+2116,U+2122,U+2212,U+FFFD")
+find_program(PYFTSUBSET pyftsubset REQUIRED)
+set(FONT_OPTIONS)
+foreach(font DejaVuSans DejaVuSans-Bold)
+  if(NOT EXISTS ${FONT_DIR}/${font}.ttf)
+    message(FATAL_ERROR "${FONT_DIR}/${font}.ttf is missing: run scripts/install-deps.sh")
   endif()
-  list(APPEND WEB_FILES ${FONT_DIR}/${font})
+  set(cut ${CMAKE_BINARY_DIR}/fonts/${font}.ttf)
+  add_custom_command(OUTPUT ${cut}
+    COMMAND ${PYFTSUBSET} ${FONT_DIR}/${font}.ttf --unicodes=${FONT_LETTERS}
+            --text-file=${CMAKE_SOURCE_DIR}/assets/Lang.json
+            --text-file=${CMAKE_SOURCE_DIR}/assets/catalogue.json
+            --layout-features=* --legacy-kern --notdef-outline --name-IDs=* --drop-tables+=FFTM
+            --output-file=${cut}
+    DEPENDS ${FONT_DIR}/${font}.ttf ${CMAKE_SOURCE_DIR}/assets/Lang.json
+            ${CMAKE_SOURCE_DIR}/assets/catalogue.json
+    VERBATIM)
+  list(APPEND FONT_FILES ${cut})
+  list(APPEND FONT_OPTIONS "SHELL:--preload-file ${cut}@${FONT_DIR}/${font}.ttf")
 endforeach()
+add_custom_target(web_fonts DEPENDS ${FONT_FILES})
 
 add_executable(spinbolt ${APP_WEB_SOURCES})
 target_link_libraries(spinbolt PRIVATE spinbolt_app spinbolt_web)
@@ -25,12 +42,11 @@ target_link_options(spinbolt PRIVATE
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
   -sEXPORTED_FUNCTIONS=_main,_spinbolt_run
   -sEXPORTED_RUNTIME_METHODS=ccall,FS
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
-  "SHELL:--preload-file ${FONT_DIR}/DejaVuSans.ttf@${FONT_DIR}/DejaVuSans.ttf"
-  "SHELL:--preload-file ${FONT_DIR}/DejaVuSans-Bold.ttf@${FONT_DIR}/DejaVuSans-Bold.ttf")
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets" ${FONT_OPTIONS})
+add_dependencies(spinbolt web_fonts)
 set_property(TARGET spinbolt APPEND PROPERTY LINK_DEPENDS ${WEB_LIBRARIES})
 file(GLOB_RECURSE ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
-set_property(TARGET spinbolt APPEND PROPERTY LINK_DEPENDS ${ASSET_FILES})
+set_property(TARGET spinbolt APPEND PROPERTY LINK_DEPENDS ${ASSET_FILES} ${FONT_FILES})
 
 # The icons, drawn at build time by the game's art code run under node.
 file(GLOB_RECURSE ART_SOURCES CONFIGURE_DEPENDS src/scene/art/*.cpp)
@@ -54,3 +70,14 @@ add_custom_target(web_site ALL
           -DPAGE=${CMAKE_SOURCE_DIR}/src/app/web -P ${CMAKE_SOURCE_DIR}/cmake/WebSite.cmake
   VERBATIM)
 add_dependencies(web_site spinbolt web_icon_files)
+
+# The busy scene's benchmark for the browser, in ${CMAKE_BINARY_DIR}/bench
+# (run by tests/web/bench.mjs, with the page's own figures).
+if(SPINBOLT_BENCH)
+  add_executable(busy_scene_web bench/web/BusySceneWeb.cpp)
+  target_link_libraries(busy_scene_web PRIVATE busy_scene spinbolt_web)
+  target_link_options(busy_scene_web PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
+                      -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1)
+  set_target_properties(busy_scene_web PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  configure_file(bench/web/busy.html ${CMAKE_BINARY_DIR}/bench/busy.html COPYONLY)
+endif()

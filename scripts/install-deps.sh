@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and windowed test runs
-# need, and fetches Box2D's Debian source package into third_party/ (our
-# CMake builds it). Does nothing when all of it is present; uses sudo when
-# not run as root.
+# need (the browser build's too: emscripten, chromium, node), the browser
+# tests' npm package into tests/web/, and fetches Box2D's Debian source
+# package into third_party/ (our CMake builds it). Does nothing when all of
+# it is present; uses sudo when not run as root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth libgl1-mesa-dri
   clang libclang-rt-14-dev sqlite3
+  emscripten fonttools chromium
 )
 box2d_dir=third_party/box2d-2.4.1
 
@@ -29,10 +31,20 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# node and npm by their commands: a node from elsewhere brings its own npm.
+command -v node >/dev/null || missing+=(nodejs)
+command -v npm >/dev/null || missing+=(npm)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   apt_update
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The browser tests' npm package, as their lock file pins it.
+if [ ! -f tests/web/node_modules/playwright-core/package.json ] ||
+  [ tests/web/package-lock.json -nt tests/web/node_modules/.package-lock.json ]; then
+  echo "Installing the browser tests' npm packages into tests/web/"
+  npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
 fi
 
 [ -f "$box2d_dir/include/box2d/box2d.h" ] && exit 0

@@ -2,10 +2,19 @@
 
 #include <chrono>
 
+#include "app/DemoScene.h"
+#include "app/GameScene.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/WallClock.h"
+#include "scene/GameData.h"
 
 namespace app {
+
+std::unique_ptr<SceneHooks> ChooseScene(const AppOptions& options) {
+  if (options.demo) return std::make_unique<DemoScene>();
+  if (!scene::GameDataIsSound()) return nullptr;
+  return std::make_unique<GameScene>();
+}
 
 void SetUpPlatform(const AppOptions& options) {
   engine::Settings settings = engine::Settings::LoadResource();

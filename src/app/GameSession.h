@@ -31,6 +31,11 @@ class GameSession {
   bool autoplay_ = false;
 };
 
+// The scene the options ask for: the game, or the demonstration with
+// --demo; nothing when the game's data files are damaged (a broken run must
+// not start).
+std::unique_ptr<SceneHooks> ChooseScene(const AppOptions& options);
+
 // Sets up the process-wide services every target shares (settings, wall
 // clock, an offline HTTP client) from the options, once the target has
 // installed its own preferences store, device and HTTP client.

@@ -3,8 +3,6 @@
 #include <filesystem>
 
 #include "app/AppOptions.h"
-#include "app/DemoScene.h"
-#include "app/GameScene.h"
 #include "app/GameSession.h"
 #include "app/Hosts.h"
 #include "engine/desktop/CurlHttpClient.h"
@@ -13,7 +11,6 @@
 #include "engine/desktop/XdgOpen.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
-#include "scene/GameData.h"
 
 namespace {
 
@@ -43,14 +40,8 @@ int main(int argc, char** argv) {
   if (auto exit = app::ParseOptions(argc, argv, options)) return *exit;
   SetUpDesktopPlatform(options);
   app::SetUpPlatform(options);
-  std::unique_ptr<app::SceneHooks> hooks;
-  if (options.demo) {
-    hooks = std::make_unique<app::DemoScene>();
-  } else {
-    // A damaged data file would play a broken run: the game does not start.
-    if (!scene::GameDataIsSound()) return 1;
-    hooks = std::make_unique<app::GameScene>();
-  }
+  auto hooks = app::ChooseScene(options);
+  if (!hooks) return 1;
   return options.headless ? app::RunHeadless(options, std::move(hooks))
                           : app::RunWindow(options, std::move(hooks));
 }

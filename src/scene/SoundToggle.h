@@ -26,7 +26,7 @@ class SoundToggleIcon : public engine::Component {
 namespace scene {
 
 inline constexpr engine::Vec2 kSoundTogglePosition{2.92f, -4.7f};  // world units
-inline constexpr float kSoundToggleRadius = 0.38f;
+inline constexpr float kSoundToggleRadius = 0.4f;  // 80 logical pixels across: a finger's size
 
 // Call inside the main scene's build scope, after the interface.
 void BuildSoundToggle(engine::Scene& scene, const InterfaceParts& parts);

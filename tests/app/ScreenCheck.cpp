@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "engine/core/Object.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIImage.h"
@@ -66,6 +68,15 @@ engine::Ref<engine::Selectable> InteractableOn(const engine::Object& object) {
   return {};
 }
 
+// A component that takes presses on a world object (a sprite button).
+bool WorldPressHandler(const engine::Object& object) {
+  for (const auto& component : object.components()) {
+    const auto* handler = dynamic_cast<const engine::PointerHandler*>(component.get());
+    if (handler && handler->TakesPress() && component->isActiveAndEnabled()) return true;
+  }
+  return false;
+}
+
 // Whether a press somewhere on `visible` goes to `widget`: one that a popup
 // covers is out of reach, one that another widget covers in part is not.
 bool ReachedSomewhere(const engine::UISystem& ui, const engine::Selectable& widget,
@@ -111,8 +122,9 @@ std::vector<std::string> TextProblems(engine::Scene& scene) {
 std::vector<std::string> TapProblems(engine::Scene& scene) {
   auto& ui = scene.System<engine::UISystem>();
   struct Reachable {
-    const engine::Selectable* widget;
+    const engine::Object* object;
     Rect visible;
+    Rect whole;
   };
   std::vector<Reachable> reachable;
   for (const auto& e : ui.Elements()) {
@@ -125,24 +137,37 @@ std::vector<std::string> TapProblems(engine::Scene& scene) {
     }
     if (!widget) continue;
     if (std::any_of(reachable.begin(), reachable.end(),
-                    [&](const Reachable& r) { return r.widget == widget.get(); })) {
+                    [&](const Reachable& r) { return r.object == &widget->object(); })) {
       continue;
     }
     Rect visible = Intersect(widget->rectTransform()->WorldRect(), kScreen);
     if (e.clipped) visible = Intersect(visible, e.clip);
     if (Empty(visible) || !ReachedSomewhere(ui, *widget, visible)) continue;
-    reachable.push_back({widget.get(), visible});
+    reachable.push_back({&widget->object(), visible, widget->rectTransform()->WorldRect()});
+  }
+  // Sprite buttons in the world: a press over no interface graphic reaches them.
+  auto camera = engine::Camera::Main(scene);
+  for (const auto& object : scene.objects()) {
+    if (!camera || !object->activeInHierarchy() || object->destroyed()) continue;
+    const auto* area = object->GetComponent<engine::CircleCollider2D>();
+    if (!area || !area->isActiveAndEnabled() || !WorldPressHandler(*object)) continue;
+    const engine::Vec3 at = object->transform().position();
+    const Vec2 centre = camera->WorldToScreen({at.x + area->offset().x, at.y + area->offset().y});
+    const float across = 2 * area->radius() * camera->view().pixelsPerUnit;
+    const Rect box{centre.x - across / 2, centre.y - across / 2, across, across};
+    if (ui.Raycast(centre).graphic) continue;  // under the interface
+    reachable.push_back({object.get(), box, box});
   }
   std::vector<std::string> problems;
   for (size_t i = 0; i < reachable.size(); ++i) {
-    const engine::Object& a = reachable[i].widget->object();
-    const Rect whole = engine::RectOf(a)->WorldRect();
+    const engine::Object& a = *reachable[i].object;
+    const Rect whole = reachable[i].whole;
     if (std::min(whole.w, whole.h) < kMinTapSide - kSlack) {
       problems.push_back("tap target " + Named(a) + " is " + Box(whole) + ", under " +
                          Px(kMinTapSide) + " px");
     }
     for (size_t j = i + 1; j < reachable.size(); ++j) {
-      const engine::Object& b = reachable[j].widget->object();
+      const engine::Object& b = *reachable[j].object;
       if (a.transform().IsChildOf(b) || b.transform().IsChildOf(a)) continue;
       const Rect overlap = Intersect(reachable[i].visible, reachable[j].visible);
       if (!Empty(overlap)) {

@@ -2,7 +2,8 @@
 // What a finished screen must not show, checked on the scene as it stands:
 //   - a text cut by its box (lines that overflow it, a word broken across
 //     lines) or shrunk by best fit below kTextFloor of its style's size;
-//   - two widgets a finger can reach that overlap;
+//   - two widgets a finger can reach that overlap (sprite buttons in the world
+//     count as widgets);
 //   - a widget a finger can reach that is under kMinTapSide on its short side;
 //   - an interface sprite whose picture runs into its own frame on some sides and not
 //     on the others (art painted into too small a box and cut straight off).

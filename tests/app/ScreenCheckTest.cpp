@@ -6,6 +6,9 @@
 #include <functional>
 
 #include "engine/core/Object.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/PointerHandler.h"
 #include "engine/ui/UIBuild.h"
 
 namespace screen_check {
@@ -85,6 +88,28 @@ TEST_F(ScreenCheckScene, WidgetsAFingerReachesMustBeBigAndApart) {
   ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
   EXPECT_NE(problems[0].find("\"Big\" and \"Beside\" overlap"), std::string::npos) << problems[0];
   EXPECT_NE(problems[1].find("\"Small\" is 60x120"), std::string::npos) << problems[1];
+}
+
+// A sprite button in the world is a tap target too, unless the interface covers it.
+TEST_F(ScreenCheckScene, ASpriteButtonInTheWorldMustBeBigEnough) {
+  struct Press : engine::Component, engine::PointerHandler {};
+  scene.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+  auto make = [&](const std::string& name, engine::Vec2 at, float radius) {
+    auto button = scene.CreateObject(name);
+    button->transform().localPosition = {at.x, at.y, 0};
+    button->AddComponent<engine::CircleCollider2D>().SetRadius(radius);
+    button->AddComponent<Press>();
+  };
+  make("SmallSpriteButton", {2, -4}, 0.3f);
+  make("BigSpriteButton", {-2, -4}, 0.45f);
+  make("HiddenSpriteButton", {0, 4}, 0.2f);  // under the panel below
+  engine::CreateImage(canvas.object().ref(), "Panel")
+      .rectTransform()
+      ->Anchor({0, 0}, {720, 300}, {0, 100});
+  scene.Frame(0.01);
+  const auto problems = TapProblems(scene);
+  ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+  EXPECT_NE(problems[0].find("\"SmallSpriteButton\" is 60x60"), std::string::npos) << problems[0];
 }
 
 TEST_F(ScreenCheckScene, ATextMustFitItsBoxNearItsOwnSize) {

@@ -4,28 +4,18 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 
 import {decodePng} from './png.mjs';
-import {GamePage, launchBrowser, runNative, serveSite, urlOf} from './support.mjs';
+import {GamePage, runNative, sharedSiteAndBrowser, urlOf} from './support.mjs';
 
 describe('the browser build beside the native one', () => {
-  let site, browser;
-  before(async () => {
-    site = await serveSite();
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser.close();
-    site.close();
-  });
+  const shared = sharedSiteAndBrowser();
 
   // The script's output lines in the page, with the native build's options.
   async function runInPage(lines, seed) {
-    const game =
-        await GamePage.open(browser, `${urlOf(site)}?driver&seed=${seed}&offline&ads=nofill`);
-    await game.page.evaluate(() => localStorage.clear());
-    await game.reload();
+    const game = await GamePage.fresh(
+        shared.browser, `${urlOf(shared.site)}?driver&seed=${seed}&offline&ads=nofill`);
     const output = [];
     for (const line of lines) output.push(...await game.run(line));
     return {game, output};

@@ -68,11 +68,11 @@ describe('the page', () => {
       offlineSite.closeAllConnections();
       await browser.setOffline(true);
       await game.reload();
-      await game.run('press AcceptPrivacyButton');
-      await game.run('press PlayButton');
-      const state = await game.playUntil(
-          (s) => s.playing && s.screen === 'GAME_PLAY', {step: 'wait 0.5', limit: 20});
-      assert.equal(state.screen, 'GAME_PLAY');
+      // Play goes on: arrows still fly and stick.
+      const before = (await game.startPlaying()).stuck;
+      await game.run('tap');
+      await game.run('wait 1');
+      assert.equal((await game.state()).stuck, before + 1);
     } finally {
       await browser.close();
     }

@@ -1,26 +1,15 @@
 // What the page keeps: progress stays in the browser's storage across a
 // reload, and a configuration server that is down changes nothing.
 import assert from 'node:assert/strict';
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 
-import {configServer, deadUrl, GamePage, launchBrowser, serveSite, urlOf} from './support.mjs';
+import {configServer, deadUrl, GamePage, launchBrowser, sharedSiteAndBrowser, urlOf} from './support.mjs';
 
 describe('what the page keeps', () => {
-  let site, browser;
-  before(async () => {
-    site = await serveSite();
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser.close();
-    site.close();
-  });
+  const shared = sharedSiteAndBrowser();
 
-  async function freshGame(query) {
-    const game = await GamePage.open(browser, `${urlOf(site)}?driver&${query}`);
-    await game.page.evaluate(() => localStorage.clear());
-    await game.reload();
-    return game;
+  function freshGame(query) {
+    return GamePage.fresh(shared.browser, `${urlOf(shared.site)}?driver&${query}`);
   }
 
   test('coins and the saved stage survive a reload', async () => {
@@ -49,8 +38,8 @@ describe('what the page keeps', () => {
 
   // Requests are answered between the page's tasks, not within a driver's
   // command: frames go on in small steps until `done(prefs)` holds.
-  async function answered(game, done) {
-    for (let i = 0; i < 100; ++i) {
+  async function answered(game, done, rounds = 100) {
+    for (let i = 0; i < rounds; ++i) {
       const prefs = await game.prefs();
       if (done(prefs)) return prefs;
       await game.run('wait 0.1');
@@ -70,15 +59,12 @@ describe('what the page keeps', () => {
 
       // The next start finds the server gone: the document fetched before still holds.
       await game.load(
-          `${urlOf(site)}?driver&seed=5&config-url=${encodeURIComponent(await deadUrl())}`);
+          `${urlOf(shared.site)}?driver&seed=5&config-url=${encodeURIComponent(await deadUrl())}`);
       await answered(game, () => game.errors.length > 0);
       await game.run('wait 1');
       assert.deepEqual(await game.prefs(), fetched);
       assert.equal((await game.state()).banner, false);
-      await game.run('press AcceptPrivacyButton');
-      await game.run('press PlayButton');
-      const state = await game.playUntil(
-          (s) => s.playing && s.screen === 'GAME_PLAY', {step: 'wait 0.5', limit: 20});
+      const state = await game.startPlaying();
       assert.equal(state.banner, true);
       // The browser's own line for the refused connection is the only error.
       assert.ok(
@@ -86,6 +72,28 @@ describe('what the page keeps', () => {
           game.errors.join('\n'));
     } finally {
       config.close();
+    }
+  });
+
+  test('the configuration request keeps the desktop\'s size cap and time-out', async () => {
+    const cases = [
+      ['a body past the cap', 'x'.repeat(100 * 1024), /failed: response larger than 65536 bytes/],
+      ['no answer', null, /failed: timed out after 10 s/],
+    ];
+    for (const [name, document, line] of cases) {
+      const config = await configServer(document);
+      try {
+        const game = await GamePage.fresh(
+            shared.browser,
+            `${urlOf(shared.site)}?driver&seed=2&config-url=${encodeURIComponent(urlOf(config))}`);
+        const said = linesAbout(game.page, line);
+        await answered(game, () => said.length > 0, 400);
+        assert.equal((await game.prefs()).config, undefined, name);
+        assert.equal(said.length, 1, name);
+      } finally {
+        config.closeAllConnections();
+        config.close();
+      }
     }
   });
 
@@ -127,11 +135,8 @@ describe('what the page keeps', () => {
             const page = context.pages()[0] || await context.newPage();
             const said = linesAbout(page, line);
             const game = new GamePage(page);
-            await game.load(`${urlOf(site)}?driver&seed=6&offline&ads=nofill`);
-            await game.run('press AcceptPrivacyButton');
-            await game.run('press PlayButton');
-            const state = await game.playUntil(
-                (s) => s.playing && s.screen === 'GAME_PLAY', {step: 'wait 0.5', limit: 20});
+            await game.load(`${urlOf(shared.site)}?driver&seed=6&offline&ads=nofill`);
+            const state = await game.startPlaying();
             for (let i = 0; i < 3; ++i) await game.run('tap');
             await game.run('wait 3');
             assert.equal((await game.prefs()).plPref_AcceptPrivacy, 1, name);

@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import {after, before} from 'node:test';
 import {fileURLToPath} from 'node:url';
 import {chromium} from 'playwright-core';
 
@@ -35,13 +36,30 @@ function chromiumPath() {
 // The page's files on a port of their own; stop with close().
 export function serveSite() { return serve(SITE); }
 
-// A stand-in configuration server answering `document` to any address, as
-// a real one would, to pages of any origin.
+// For one block of tests: the page's files served and one browser, both
+// closed after the block; `site` and `browser` are there once tests run.
+export function sharedSiteAndBrowser() {
+  const shared = {};
+  before(async () => {
+    shared.site = await serveSite();
+    shared.browser = await launchBrowser();
+  });
+  after(async () => {
+    await shared.browser.close();
+    shared.site.close();
+  });
+  return shared;
+}
+
+// A stand-in configuration server answering `document` (a record, or a text
+// as it stands) to any address, as a real one would, to pages of any origin.
+// With `document` null it takes each request and never answers.
 export function configServer(document) {
   const server = http.createServer((request, response) => {
+    if (document === null) return;
     response.writeHead(
         200, {'Content-Type': 'application/json', 'Access-Control-Allow-Origin': '*'});
-    response.end(JSON.stringify(document));
+    response.end(typeof document === 'string' ? document : JSON.stringify(document));
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
@@ -96,6 +114,14 @@ export class GamePage {
     return game;
   }
 
+  // The game at `address` with nothing stored by an earlier test.
+  static async fresh(context, address) {
+    const game = await GamePage.open(context, address);
+    await game.page.evaluate(() => localStorage.clear());
+    await game.reload();
+    return game;
+  }
+
   // Loads the address and waits for the game's first frame.
   async load(address) {
     await this.page.goto(address);
@@ -113,6 +139,14 @@ export class GamePage {
   async state() { return JSON.parse((await this.run('state'))[0]); }
 
   async prefs() { return JSON.parse((await this.run('prefs'))[0]); }
+
+  // Past the consent, Play pressed: the state once the level is under way.
+  async startPlaying() {
+    await this.run('press AcceptPrivacyButton');
+    await this.run('press PlayButton');
+    return this.playUntil(
+        (s) => s.playing && s.screen === 'GAME_PLAY', {step: 'wait 0.5', limit: 20});
+  }
 
   // Plays `step` until the state satisfies `done`; the last state.
   async playUntil(done, {step = 'wait 1', limit = 600} = {}) {

@@ -82,6 +82,28 @@ class ContourFlattener {
   std::vector<ContourSegment> segments_;
 };
 
+uint32_t ReadBigEndian(const std::vector<uint8_t>& bytes, size_t at, int count) {
+  uint32_t value = 0;
+  for (int i = 0; i < count; ++i) value = (value << 8) | bytes[at + size_t(i)];
+  return value;
+}
+
+// stb_truetype trusts the file: a font whose table directory or tables reach
+// past its end (a file cut short) is refused before it reads any of them.
+bool TablesInside(const std::vector<uint8_t>& bytes) {
+  constexpr size_t kHeader = 12, kRecord = 16;
+  if (bytes.size() < kHeader) return false;
+  const size_t tables = ReadBigEndian(bytes, 4, 2);
+  if (bytes.size() < kHeader + tables * kRecord) return false;
+  for (size_t i = 0; i < tables; ++i) {
+    const size_t record = kHeader + i * kRecord;
+    const uint64_t offset = ReadBigEndian(bytes, record + 8, 4);
+    const uint64_t length = ReadBigEndian(bytes, record + 12, 4);
+    if (offset + length > bytes.size()) return false;
+  }
+  return true;
+}
+
 void HintHeights(const VerticalHints& hints, stbtt_vertex* vertices, int count, float scale) {
   const std::vector<VerticalHints::Knot> knots = hints.KnotsAt(scale);
   // Back in font units, so that stb_truetype scales heights as it scales widths.
@@ -99,10 +121,10 @@ void HintHeights(const VerticalHints& hints, stbtt_vertex* vertices, int count, 
 }  // namespace
 
 std::unique_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes) {
-  if (bytes.empty()) return nullptr;
+  if (!TablesInside(bytes)) return nullptr;
   std::unique_ptr<Font> font(new Font(std::move(bytes)));
-  const int offset = stbtt_GetFontOffsetForIndex(font->bytes_.data(), 0);
-  if (offset < 0 || !stbtt_InitFont(font->info_.get(), font->bytes_.data(), offset)) {
+  if (stbtt_GetFontOffsetForIndex(font->bytes_.data(), 0) != 0 ||
+      !stbtt_InitFont(font->info_.get(), font->bytes_.data(), 0)) {
     return nullptr;
   }
   stbtt_GetFontVMetrics(font->info_.get(), &font->ascent_, &font->descent_, &font->lineGap_);

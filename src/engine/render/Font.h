@@ -32,7 +32,8 @@ class Font {
     int pen;  // font units from the start of the run
   };
 
-  // Null when the bytes are not a font that can be read.
+  // Null when the bytes are not a single TrueType or OpenType font that can
+  // be read.
   static std::unique_ptr<Font> FromBytes(std::vector<uint8_t> bytes);
   ~Font();
   Font(const Font&) = delete;

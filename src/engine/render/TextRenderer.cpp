@@ -271,16 +271,10 @@ size_t TextRenderer::cachedRuns() const {
   return impl_->runs.size();
 }
 
-size_t TextRenderer::glyphSizesHeld() const {
-  return impl_->glyphs.sizesHeld();
-}
-
-uint64_t TextRenderer::glyphSizesOpened() const {
-  return impl_->glyphs.sizesOpened();
-}
-
-const TextStats& TextRenderer::stats() const {
-  return impl_->stats;
+TextStats TextRenderer::stats() const {
+  TextStats stats = impl_->stats;
+  stats.glyphSizesOpened = impl_->glyphs.sizesOpened();
+  return stats;
 }
 
 }  // namespace engine

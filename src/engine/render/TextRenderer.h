@@ -31,6 +31,7 @@ struct TextStats {
   uint64_t linesMeasured = 0;
   uint64_t widthsWorkedOut = 0;  // of those, not found kept
   uint64_t runsComposed = 0;
+  uint64_t glyphSizesOpened = 0;
 };
 
 class TextRenderer {
@@ -77,10 +78,7 @@ class TextRenderer {
   void AppendQuads(const TextCommand& text, float pixelScale, std::vector<QuadCommand>& out);
 
   size_t cachedRuns() const;
-  // Font sizes whose glyphs are held, and how often a size was made.
-  size_t glyphSizesHeld() const;
-  uint64_t glyphSizesOpened() const;
-  const TextStats& stats() const;
+  TextStats stats() const;
 
  private:
   struct Impl;

@@ -185,14 +185,14 @@ TEST_F(TextRendererTest, AnUnchangedTextIsNotComposedAgain) {
   std::vector<QuadCommand> quads;
   text_.AppendQuads(command, 1.5f, quads);
   const TextStats before = text_.stats();
-  const uint64_t sizesBefore = text_.glyphSizesOpened();
   for (int frame = 0; frame < 3; ++frame) text_.AppendQuads(command, 1.5f, quads);
   EXPECT_EQ(text_.stats().runsComposed, before.runsComposed);
   EXPECT_EQ(text_.stats().linesMeasured, before.linesMeasured);
-  EXPECT_EQ(text_.glyphSizesOpened(), sizesBefore);
+  EXPECT_EQ(text_.stats().glyphSizesOpened, before.glyphSizesOpened);
   text_.AppendQuads({"Stage 4", command.box, command.style, {}}, 1.5f, quads);
   EXPECT_EQ(text_.stats().runsComposed, before.runsComposed + 2) << "its fill and its outline";
-  EXPECT_EQ(text_.glyphSizesOpened(), sizesBefore) << "the size's glyphs are kept";
+  EXPECT_EQ(text_.stats().glyphSizesOpened, before.glyphSizesOpened)
+      << "the size's glyphs are kept";
 }
 
 TEST_F(TextRendererTest, TextDrawsIntoASoftwareFrame) {
@@ -234,18 +234,24 @@ TEST(TextRendererMissingFontTest, AMissingOrDamagedFontIsLoggedMeasuredRoughlyAn
   Log::SetEchoToStderr(false);
   TextRenderer text;
   const uint64_t version = text.fontsVersion();
-  const FontId missing = text.AddFont("Missing", "/nonexistent/Font.ttf");
-  const FontId damaged =
-      text.AddFontData("Damaged", {'n', 'o', 't', ' ', 'a', ' ', 'f', 'o'}, "a test");
+  std::vector<uint8_t> cutShort = ReadFontFile(FindFontFile("DejaVuSans.ttf"));
+  cutShort.resize(std::min<size_t>(cutShort.size(), 3000));
+  const FontId fonts[] = {
+      text.AddFont("Missing", "/nonexistent/Font.ttf"),
+      text.AddFontData("NotAFont", {'n', 'o', 't', ' ', 'a', ' ', 'f', 'o'}, "a test"),
+      text.AddFontData("TooShort", {0, 1}, "two bytes"),
+      text.AddFontData("CutShort", cutShort, "a cut-off file"),
+  };
   const FontId unknown = text.FindFont("NoSuchName");
   Log::SetEchoToStderr(true);
   Log::SetReceiver({});
   EXPECT_GT(text.fontsVersion(), version);
   EXPECT_EQ(unknown, kFontRegular);
-  ASSERT_EQ(lines.size(), 3u);
+  ASSERT_EQ(lines.size(), 5u);
   EXPECT_NE(lines[0].find("/nonexistent/Font.ttf"), std::string::npos);
   EXPECT_NE(lines[1].find("a test"), std::string::npos);
-  for (FontId font : {missing, damaged}) {
+  EXPECT_NE(lines[3].find("a cut-off file"), std::string::npos);
+  for (FontId font : fonts) {
     EXPECT_FALSE(text.available(font));
     EXPECT_FALSE(text.RenderRun("Hallo", font, 20));
     EXPECT_GT(text.Measure("Hallo", font, 20).x, 0);
