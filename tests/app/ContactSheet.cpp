@@ -46,6 +46,10 @@ engine::Image Sheet(const std::string& title, const std::vector<Shot>& shots, in
     engine::CreateImage(root, "Back", engine::Color::Rgb(0x202028)).rectTransform()->Stretch();
     auto& heading = engine::CreateText(root, "Title", title, 28, engine::Color::Rgb(0xffffff));
     heading.font = engine::kFontBold;
+    heading.wrap = false;
+    heading.bestFit = true;
+    heading.maxSize = 28;
+    heading.minSize = 12;
     heading.rectTransform()->Anchor({0, 0}, {720, kTitleHeight});
     const size_t count = std::min(shots.size(), kPerSheet);
     for (size_t i = 0; i < count; ++i) {
@@ -58,6 +62,10 @@ engine::Image Sheet(const std::string& title, const std::vector<Shot>& shots, in
       auto& label = engine::CreateText(root, "Label" + std::to_string(i), shots[i].name, 13,
                                        engine::Color::Rgb(0xdddde6));
       label.rectTransform()->Anchor({0, 0}, {kCell, kLabelHeight}, {x, y + kThumbHeight});
+      label.wrap = false;
+      label.bestFit = true;
+      label.maxSize = 13;
+      label.minSize = 8;
     }
   }
   scene.Frame(0.01);

@@ -16,6 +16,7 @@
 #include "engine/desktop/SdlBackend.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/ui/UIDriver.h"
+#include "game/BulletController.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
 #include "ui/UIController.h"
@@ -121,6 +122,14 @@ TEST_F(WinMoment, ABeatenBossMovesOnUntilItsPopup) {
   ASSERT_TRUE(game().isBossLevel);
   // The stage's popups come 2 s after the win; the next level waits for them.
   WatchTheMoment("boss-win-moment", "A beaten boss, from its last arrow to its popup", 2);
+  // Its arrows went with its pieces: none hangs where the boss was.
+  auto level = game().level;
+  ASSERT_TRUE(level);
+  for (const auto& stuck : level->FixedBullets) {
+    if (auto arrow = stuck) {
+      EXPECT_LT(arrow->transform().position().y, -6.4f) << "an arrow still on screen";
+    }
+  }
   EXPECT_TRUE(UIController::instance && UIController::instance->curPopup &&
               UIController::instance->curPopup->object().activeInHierarchy())
       << "a popup follows";
