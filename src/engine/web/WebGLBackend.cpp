@@ -189,6 +189,8 @@ TextureId WebGLBackend::CreateTexture(const Image& image) {
 void WebGLBackend::UpdateTexture(TextureId id, int x, int y, const Image& image) {
   auto it = textures_.find(id);
   if (it == textures_.end() || image.empty()) return;
+  // Quads already queued on the page drew what was there before.
+  if (it->second.handle == current_) Flush();
   glBindTexture(GL_TEXTURE_2D, it->second.handle);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                   image.data());
