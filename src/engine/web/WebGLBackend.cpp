@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/platform/Log.h"
+#include "engine/render/QuadCorners.h"
 
 namespace engine {
 
@@ -255,33 +256,10 @@ void WebGLBackend::DrawQuads(TextureId id, const std::vector<TexturedQuad>& quad
   if (it == textures_.end()) return;
   const Texture& texture = it->second;
   Use(texture.handle);
+  const Vec2 size{static_cast<float>(texture.width), static_cast<float>(texture.height)};
   for (const TexturedQuad& quad : quads) {
-    // Whole texels, as the desktop's renderer takes them.
-    const Rect source{std::round(quad.source.x), std::round(quad.source.y),
-                      std::max(1.0f, std::round(quad.source.w)),
-                      std::max(1.0f, std::round(quad.source.h))};
-    float u0 = source.x / texture.width, u1 = (source.x + source.w) / texture.width;
-    float v0 = source.y / texture.height, v1 = (source.y + source.h) / texture.height;
-    if (quad.flipX) std::swap(u0, u1);
-    if (quad.flipY) std::swap(v0, v1);
-
-    const Rect d = box_.ToOutput(quad.dest);
-    const Vec2 pivot{d.x + d.w * quad.pivot.x, d.y + d.h * quad.pivot.y};
-    const float radians = quad.rotation * kPi / 180;
-    const float cosine = std::cos(radians), sine = std::sin(radians);
-    // Clockwise on screen (y down) about the pivot.
-    auto turned = [&](float x, float y) {
-      const float dx = x - pivot.x, dy = y - pivot.y;
-      return Vec2{pivot.x + cosine * dx - sine * dy, pivot.y + sine * dx + cosine * dy};
-    };
-    const Vec2 p00 = turned(d.x, d.y), p10 = turned(d.x + d.w, d.y);
-    const Vec2 p11 = turned(d.x + d.w, d.y + d.h), p01 = turned(d.x, d.y + d.h);
-    Push(p00, {u0, v0}, quad.tint);
-    Push(p10, {u1, v0}, quad.tint);
-    Push(p11, {u1, v1}, quad.tint);
-    Push(p00, {u0, v0}, quad.tint);
-    Push(p11, {u1, v1}, quad.tint);
-    Push(p01, {u0, v1}, quad.tint);
+    const auto corners = QuadCorners(quad, box_, size);
+    for (const int k : {0, 1, 2, 0, 2, 3}) Push(corners[k].position, corners[k].uv, quad.tint);
   }
 }
 
