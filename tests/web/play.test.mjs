@@ -53,6 +53,71 @@ describe('playing in the page', () => {
     assert.deepEqual(game.errors, []);
   });
 
+  test('the space bar fires, and a page sent to the background pauses the game', async () => {
+    const game = await freshGame(9);
+    const before = (await game.startPlaying()).stuck;
+    await game.run('wait 1');
+    await game.page.keyboard.press('Space');
+    await game.run('wait 1');
+    assert.equal((await game.state()).stuck, before + 1);
+
+    await game.page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await game.run('wait 1');
+    const paused = await game.state();
+    assert.equal(paused.playing, false);
+    assert.ok(paused.popups.length > 0, JSON.stringify(paused));
+    assert.deepEqual(game.errors, []);
+  });
+
+  test(
+      'Escape and the browser\'s back are the back key; on the menu it leaves the page',
+      async () => {
+        const game = await freshGame(10);
+        await game.run('press AcceptPrivacyButton');
+        for (const back of [() => game.page.keyboard.press('Escape'), () => game.page.goBack()]) {
+          await game.run('press ShopButton');
+          await game.run('wait 1');
+          assert.equal((await game.state()).screen, 'MARKET');
+          await back();
+          await game.run('wait 1');
+          assert.equal((await game.state()).screen, 'MAIN_MENU');
+        }
+        const address = game.page.url();
+        await game.run('wait 1');
+        await game.page.keyboard.press('Escape');
+        await game.run('wait 0.1');
+        await game.page.waitForURL((url) => url.href !== address);
+        assert.deepEqual(game.errors, []);
+      });
+
+  test('?script= plays a script once the game has started, and stops at a bad line', async () => {
+    const cases = [
+      ['press AcceptPrivacyButton\nwait 1\nstate\nbuttons\n', 0, 2],
+      ['wait 1\nstate\njump\nstate\n', 2, 1],
+    ];
+    for (const [script, status, lines] of cases) {
+      const server = await configServer(script);
+      try {
+        const game = await GamePage.fresh(
+            shared.browser,
+            `${urlOf(shared.site)}?seed=3&script=${encodeURIComponent(urlOf(server))}`);
+        await game.page.waitForFunction(() => window.spinbolt.scriptStatus !== null);
+        assert.equal(await game.page.evaluate(() => spinbolt.scriptStatus), status, script);
+        const output = await game.page.evaluate(() => spinbolt.output);
+        assert.equal(output.length, lines, script);
+        assert.equal(JSON.parse(output[0]).screen, 'MAIN_MENU');
+        assert.equal(
+            game.errors.some((line) => /script line 3: unknown command "jump"/.test(line)),
+            status === 2, game.errors.join('\n'));
+      } finally {
+        server.close();
+      }
+    }
+  });
+
   test('the built-in player finishes a stage', async () => {
     const game = await freshGame(11);
     await game.startPlaying();

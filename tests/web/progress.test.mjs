@@ -38,8 +38,8 @@ describe('what the page keeps', () => {
 
   // Requests are answered between the page's tasks, not within a driver's
   // command: frames go on in small steps until `done(prefs)` holds.
-  async function answered(game, done) {
-    for (let i = 0; i < 100; ++i) {
+  async function answered(game, done, rounds = 100) {
+    for (let i = 0; i < rounds; ++i) {
       const prefs = await game.prefs();
       if (done(prefs)) return prefs;
       await game.run('wait 0.1');
@@ -72,6 +72,28 @@ describe('what the page keeps', () => {
           game.errors.join('\n'));
     } finally {
       config.close();
+    }
+  });
+
+  test('the configuration request keeps the desktop\'s size cap and time-out', async () => {
+    const cases = [
+      ['a body past the cap', 'x'.repeat(100 * 1024), /failed: response larger than 65536 bytes/],
+      ['no answer', null, /failed: timed out after 10 s/],
+    ];
+    for (const [name, document, line] of cases) {
+      const config = await configServer(document);
+      try {
+        const game = await GamePage.fresh(
+            shared.browser,
+            `${urlOf(shared.site)}?driver&seed=2&config-url=${encodeURIComponent(urlOf(config))}`);
+        const said = linesAbout(game.page, line);
+        await answered(game, () => said.length > 0, 400);
+        assert.equal((await game.prefs()).config, undefined, name);
+        assert.equal(said.length, 1, name);
+      } finally {
+        config.closeAllConnections();
+        config.close();
+      }
     }
   });
 

@@ -51,13 +51,15 @@ export function sharedSiteAndBrowser() {
   return shared;
 }
 
-// A stand-in configuration server answering `document` to any address, as
-// a real one would, to pages of any origin.
+// A stand-in configuration server answering `document` (a record, or a text
+// as it stands) to any address, as a real one would, to pages of any origin.
+// With `document` null it takes each request and never answers.
 export function configServer(document) {
   const server = http.createServer((request, response) => {
+    if (document === null) return;
     response.writeHead(
         200, {'Content-Type': 'application/json', 'Access-Control-Allow-Origin': '*'});
-    response.end(JSON.stringify(document));
+    response.end(typeof document === 'string' ? document : JSON.stringify(document));
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }

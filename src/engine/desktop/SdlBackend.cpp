@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -19,6 +20,12 @@ SDL_Color ToSdl(Color c) {
 SDL_Rect PixelRect(Rect r) {
   const int x0 = int(std::floor(r.x)), y0 = int(std::floor(r.y));
   return {x0, y0, int(std::ceil(r.x + r.w)) - x0, int(std::ceil(r.y + r.h)) - y0};
+}
+
+// A quad's source as whole texels, as SDL copies them.
+SDL_Rect SourceTexels(Rect source) {
+  return {int(std::lround(source.x)), int(std::lround(source.y)),
+          std::max(1, int(std::lround(source.w))), std::max(1, int(std::lround(source.h)))};
 }
 
 void SetDrawColor(SDL_Renderer* renderer, Color c) {
@@ -74,6 +81,8 @@ Image SdlBackend::RenderToImage(Scene& scene, int width, int height) {
 SdlBackend::SdlBackend(Private, SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface)
     : window_(window), renderer_(renderer), surface_(surface) {
   box_ = CurrentLetterbox();
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlBackend::~SdlBackend() {
@@ -124,6 +133,15 @@ TextureId SdlBackend::CreateTexture(const Image& image) {
   return id;
 }
 
+void SdlBackend::UpdateTexture(TextureId id, int x, int y, const Image& image) {
+  SDL_Texture* texture = Find(id);
+  if (!texture || image.empty()) return;
+  const SDL_Rect area{x, y, image.width(), image.height()};
+  if (SDL_UpdateTexture(texture, &area, image.data(), image.pitch()) != 0) {
+    Log::Error(std::string("Render: cannot update a texture: ") + SDL_GetError());
+  }
+}
+
 void SdlBackend::DestroyTexture(TextureId texture) {
   auto it = textures_.find(texture);
   if (it == textures_.end()) return;
@@ -138,6 +156,7 @@ void SdlBackend::BeginFrame(const Background& background) {
   SetDrawColor(renderer_, barColor);
   SDL_RenderClear(renderer_);
   SetClip(std::nullopt);
+  if (background.covered) return;
   const Rect area = box_.screenArea();
   const SDL_Color top = ToSdl(background.top), bottom = ToSdl(background.bottom);
   const SDL_Vertex corners[4] = {{{area.x, area.y}, top, {0, 0}},
@@ -148,9 +167,7 @@ void SdlBackend::BeginFrame(const Background& background) {
   SDL_RenderGeometry(renderer_, nullptr, corners, 4, indices, 6);
 }
 
-void SdlBackend::DrawQuad(const TexturedQuad& quad) {
-  SDL_Texture* texture = Find(quad.texture);
-  if (!texture) return;
+void SdlBackend::CopyQuad(SDL_Texture* texture, const TexturedQuad& quad) {
   const SDL_Color tint = ToSdl(quad.tint);
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
@@ -158,23 +175,54 @@ void SdlBackend::DrawQuad(const TexturedQuad& quad) {
   const SDL_FRect dst{dest.x, dest.y, dest.w, dest.h};
   const SDL_FPoint center{dest.w * quad.pivot.x, dest.h * quad.pivot.y};
   const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_Rect src;
-  const bool whole = quad.source.w <= 0 || quad.source.h <= 0;
-  if (!whole) {
-    src = {int(std::lround(quad.source.x)), int(std::lround(quad.source.y)),
-           std::max(1, int(std::lround(quad.source.w))),
-           std::max(1, int(std::lround(quad.source.h)))};
-  }
-  SDL_RenderCopyExF(renderer_, texture, whole ? nullptr : &src, &dst, quad.rotation, &center,
+  const SDL_Rect src = SourceTexels(quad.source);
+  SDL_RenderCopyExF(renderer_, texture, &src, &dst, quad.rotation, &center,
                     static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlBackend::FillRect(Rect rect, Color color) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SetDrawColor(renderer_, color);
-  const Rect r = box_.ToOutput(rect);
-  const SDL_FRect f{r.x, r.y, r.w, r.h};
-  SDL_RenderFillRectF(renderer_, &f);
+void SdlBackend::DrawQuads(TextureId id, const std::vector<TexturedQuad>& quads) {
+  SDL_Texture* texture = Find(id);
+  if (!texture || quads.empty()) return;
+  // The software renderer filters copies but samples triangles at the nearest
+  // texel: it draws each quad as a copy.
+  if (software_) {
+    for (const TexturedQuad& quad : quads) CopyQuad(texture, quad);
+    return;
+  }
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  const float w = static_cast<float>(std::max(1, width)),
+              h = static_cast<float>(std::max(1, height));
+  quadVertices_.clear();
+  quadIndices_.clear();
+  for (const TexturedQuad& quad : quads) {
+    const SDL_Rect src = SourceTexels(quad.source);
+    float u0 = src.x / w, u1 = (src.x + src.w) / w, v0 = src.y / h, v1 = (src.y + src.h) / h;
+    if (quad.flipX) std::swap(u0, u1);
+    if (quad.flipY) std::swap(v0, v1);
+    const Rect d = box_.ToOutput(quad.dest);
+    const Vec2 pivot{d.x + d.w * quad.pivot.x, d.y + d.h * quad.pivot.y};
+    const float radians = quad.rotation * kPi / 180;
+    const float cosine = std::cos(radians), sine = std::sin(radians);
+    // Clockwise on screen (y down) about the pivot, as a copy turns.
+    const auto corner = [&](float x, float y, float u, float v) {
+      const float dx = x - pivot.x, dy = y - pivot.y;
+      quadVertices_.push_back(
+          {{pivot.x + cosine * dx - sine * dy, pivot.y + sine * dx + cosine * dy},
+           ToSdl(quad.tint),
+           {u, v}});
+    };
+    const int first = static_cast<int>(quadVertices_.size());
+    corner(d.x, d.y, u0, v0);
+    corner(d.x + d.w, d.y, u1, v0);
+    corner(d.x + d.w, d.y + d.h, u1, v1);
+    corner(d.x, d.y + d.h, u0, v1);
+    for (const int k : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(first + k);
+  }
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderGeometry(renderer_, texture, quadVertices_.data(), int(quadVertices_.size()),
+                     quadIndices_.data(), int(quadIndices_.size()));
 }
 
 void SdlBackend::DrawGeometry(TextureId texture, const std::vector<Vertex>& vertices,

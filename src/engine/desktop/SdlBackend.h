@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/render/Letterbox.h"
@@ -22,6 +23,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -50,8 +52,8 @@ class SdlBackend final : public RenderBackend {
   void DestroyTexture(TextureId texture) override;
   float pixelScale() const override { return CurrentLetterbox().scale; }
   void BeginFrame(const Background& background) override;
-  void DrawQuad(const TexturedQuad& quad) override;
-  void FillRect(Rect rect, Color color) override;
+  void UpdateTexture(TextureId texture, int x, int y, const Image& image) override;
+  void DrawQuads(TextureId texture, const std::vector<TexturedQuad>& quads) override;
   void DrawGeometry(TextureId texture, const std::vector<Vertex>& vertices,
                     const std::vector<int>& indices) override;
   void SetClip(std::optional<Rect> clip) override;
@@ -62,10 +64,14 @@ class SdlBackend final : public RenderBackend {
   Letterbox CurrentLetterbox() const;
   Vec2 OutputSize() const;
   SDL_Texture* Find(TextureId texture) const;
+  void CopyQuad(SDL_Texture* texture, const TexturedQuad& quad);
 
   SDL_Window* window_;  // not owned; null offscreen
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;  // owned; null for a window
+  bool software_ = false;
+  std::vector<SDL_Vertex> quadVertices_;
+  std::vector<int> quadIndices_;
   Letterbox box_;
   std::unordered_map<TextureId, SDL_Texture*> textures_;
   TextureId nextTexture_ = 1;

@@ -17,35 +17,64 @@ Rect Intersect(Rect a, Rect b) {
 
 }  // namespace
 
-void DrawListPlayer::Play(const DrawList& list) {
+void DrawListPlayer::Play(const DrawList& list, size_t first) {
   clips_.clear();
-  for (const DrawCommand& command : list.commands()) {
-    std::visit([this](const auto& c) { Draw(c); }, command);
+  const auto& commands = list.commands();
+  for (size_t i = first; i < commands.size(); ++i) {
+    std::visit([this](const auto& c) { Draw(c); }, commands[i]);
   }
+  Flush();
   if (!clips_.empty()) {
     clips_.clear();
     backend_.SetClip(std::nullopt);
   }
 }
 
+void DrawListPlayer::Add(TextureId texture, const TexturedQuad& quad) {
+  if (texture != batchTexture_) Flush();
+  batchTexture_ = texture;
+  batch_.push_back(quad);
+}
+
+void DrawListPlayer::Flush() {
+  if (!batch_.empty()) backend_.DrawQuads(batchTexture_, batch_);
+  batch_.clear();
+}
+
 void DrawListPlayer::Draw(const QuadCommand& quad) {
-  const TextureId texture = textures_.Get(quad.sprite);
-  if (!texture) return;
-  backend_.DrawQuad({texture, quad.source, quad.dest, quad.rotation, quad.pivot, quad.tint,
-                     quad.flipX, quad.flipY});
+  const TextureRegion region = textures_.Get(quad.sprite);
+  if (!region) return;
+  // The part of the sprite asked for, on its region of the texture.
+  Rect source = region.rect;
+  if (quad.source.w > 0 && quad.source.h > 0) {
+    source = {region.rect.x + quad.source.x, region.rect.y + quad.source.y, quad.source.w,
+              quad.source.h};
+  }
+  Add(region.texture,
+      {source, quad.dest, quad.rotation, quad.pivot, quad.tint, quad.flipX, quad.flipY});
 }
 
 void DrawListPlayer::Draw(const RectCommand& rect) {
-  backend_.FillRect(rect.rect, rect.color);
+  const TextureRegion white = textures_.White(batchTexture_);
+  if (!white) return;
+  Add(white.texture, {white.rect, rect.rect, 0, {0.5f, 0.5f}, rect.color, false, false});
 }
 
 void DrawListPlayer::Draw(const GeometryCommand& geometry) {
-  TextureId texture = 0;
-  if (geometry.sprite) {
-    texture = textures_.Get(geometry.sprite);
-    if (!texture) return;
+  Flush();
+  if (!geometry.sprite) {
+    backend_.DrawGeometry(0, geometry.vertices, geometry.indices);
+    return;
   }
-  backend_.DrawGeometry(texture, geometry.vertices, geometry.indices);
+  const TextureRegion region = textures_.Get(geometry.sprite);
+  if (!region) return;
+  // The command's uv run across the sprite; the backend's across its texture.
+  vertices_ = geometry.vertices;
+  for (Vertex& v : vertices_) {
+    v.uv = {(region.rect.x + v.uv.x * region.rect.w) / region.textureSize.x,
+            (region.rect.y + v.uv.y * region.rect.h) / region.textureSize.y};
+  }
+  backend_.DrawGeometry(region.texture, vertices_, geometry.indices);
 }
 
 void DrawListPlayer::Draw(const TextCommand& text) {
@@ -55,6 +84,7 @@ void DrawListPlayer::Draw(const TextCommand& text) {
 }
 
 void DrawListPlayer::Draw(const PushClipCommand& clip) {
+  Flush();
   clips_.push_back(clips_.empty() ? clip.rect : Intersect(clips_.back(), clip.rect));
   backend_.SetClip(clips_.back());
 }
@@ -64,6 +94,7 @@ void DrawListPlayer::Draw(const PopClipCommand&) {
     Log::Warning("Render: PopClip without a matching PushClip");
     return;
   }
+  Flush();
   clips_.pop_back();
   backend_.SetClip(clips_.empty() ? std::nullopt : std::optional<Rect>(clips_.back()));
 }

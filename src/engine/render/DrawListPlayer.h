@@ -1,7 +1,10 @@
 #pragma once
-// Replays a DrawList on a backend: sprites become textures through the
-// cache, text becomes run quads at the backend's pixel scale, and nested
-// clips are intersected. A PopClip without its PushClip is logged and ignored.
+// Replays a DrawList on a backend: sprites become regions of textures through
+// the cache (mostly atlas pages), text becomes run quads at the backend's
+// pixel scale, plain rectangles become quads of white texels, and nested
+// clips are intersected. Consecutive quads on one texture go to the backend
+// as one batch, so a frame costs a few draw calls rather than one a sprite.
+// A PopClip without its PushClip is logged and ignored.
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -17,7 +20,8 @@ class DrawListPlayer {
   DrawListPlayer(RenderBackend& backend, TextureCache& textures, TextRenderer& text)
       : backend_(backend), textures_(textures), text_(text) {}
 
-  void Play(const DrawList& list);
+  // Plays the commands from `first` on (those before are hidden under it).
+  void Play(const DrawList& list, size_t first = 0);
 
  private:
   void Draw(const QuadCommand& quad);
@@ -26,12 +30,17 @@ class DrawListPlayer {
   void Draw(const TextCommand& text);
   void Draw(const PushClipCommand& clip);
   void Draw(const PopClipCommand& clip);
+  void Add(TextureId texture, const TexturedQuad& quad);
+  void Flush();
 
   RenderBackend& backend_;
   TextureCache& textures_;
   TextRenderer& text_;
   std::vector<Rect> clips_;
   std::vector<QuadCommand> runs_;
+  TextureId batchTexture_ = 0;
+  std::vector<TexturedQuad> batch_;
+  std::vector<Vertex> vertices_;
 };
 
 }  // namespace engine

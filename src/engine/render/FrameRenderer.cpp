@@ -1,6 +1,7 @@
 #include "engine/render/FrameRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 #include <tuple>
@@ -89,6 +90,31 @@ std::vector<SpritePtr> UnpaintedSprites(const DrawList& list, const TextureCache
   return found;
 }
 
+// The last opaque picture over the whole screen outside every clip (a
+// backdrop): it hides the camera's background and everything drawn before
+// it. 0 when there is none.
+size_t FirstVisible(const DrawList& list, TextureCache& textures, bool& covered) {
+  covered = false;
+  size_t first = 0;
+  int clipDepth = 0;
+  const auto& commands = list.commands();
+  const Vec2 screen = list.view().screenSize;
+  for (size_t i = 0; i < commands.size(); ++i) {
+    if (std::holds_alternative<PushClipCommand>(commands[i])) ++clipDepth;
+    if (std::holds_alternative<PopClipCommand>(commands[i])) clipDepth = std::max(0, clipDepth - 1);
+    const auto* quad = std::get_if<QuadCommand>(&commands[i]);
+    if (!quad || clipDepth > 0 || quad->tint.a < 1 || std::remainder(quad->rotation, 360.0f) != 0) {
+      continue;
+    }
+    const Rect& d = quad->dest;
+    if (d.x > 0 || d.y > 0 || d.x + d.w < screen.x || d.y + d.h < screen.y) continue;
+    if (quad->source.w > 0 || !textures.Get(quad->sprite).opaque) continue;
+    first = i;
+    covered = true;
+  }
+  return first;
+}
+
 bool SameGroup(const DrawEntry& a, const DrawEntry& b) {
   return a.key.layer == b.key.layer && a.key.order == b.key.order;
 }
@@ -172,8 +198,10 @@ bool FrameRenderer::DrawFrame(Scene& scene) {
   }
 
   const Ref<Camera> camera = Camera::Main(scene);
-  backend_->BeginFrame(camera ? camera->background : Background{});
-  DrawListPlayer(*backend_, *textures_, text_).Play(frame_);
+  Background background = camera ? camera->background : Background{};
+  const size_t first = FirstVisible(frame_, *textures_, background.covered);
+  backend_->BeginFrame(background);
+  DrawListPlayer(*backend_, *textures_, text_).Play(frame_, first);
   return true;
 }
 

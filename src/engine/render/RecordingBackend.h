@@ -15,12 +15,9 @@ class RecordingBackend final : public RenderBackend {
   struct Begin {
     Background background;
   };
-  struct Quad {
-    TexturedQuad quad;
-  };
-  struct Fill {
-    Rect rect;
-    Color color;
+  struct Quads {
+    TextureId texture;
+    std::vector<TexturedQuad> quads;
   };
   struct Triangles {
     TextureId texture;
@@ -31,7 +28,7 @@ class RecordingBackend final : public RenderBackend {
     std::optional<Rect> rect;
   };
   struct Presented {};
-  using Call = std::variant<Begin, Quad, Fill, Triangles, Clip, Presented>;
+  using Call = std::variant<Begin, Quads, Triangles, Clip, Presented>;
 
   explicit RecordingBackend(float pixelScale = 1) : pixelScale_(pixelScale) {}
 
@@ -40,14 +37,18 @@ class RecordingBackend final : public RenderBackend {
   // Image sizes of the live textures, by id.
   const std::unordered_map<TextureId, Vec2>& liveTextures() const { return live_; }
   int texturesCreated() const { return created_; }
+  // Pictures sent to the backend: new textures and updates of atlas pages.
+  int uploads() const { return uploads_; }
   void SetPixelScale(float scale) { pixelScale_ = scale; }
 
   TextureId CreateTexture(const Image& image) override;
   void DestroyTexture(TextureId texture) override;
   float pixelScale() const override { return pixelScale_; }
   void BeginFrame(const Background& background) override;
-  void DrawQuad(const TexturedQuad& quad) override { calls_.push_back(Quad{quad}); }
-  void FillRect(Rect rect, Color color) override { calls_.push_back(Fill{rect, color}); }
+  void UpdateTexture(TextureId texture, int x, int y, const Image& image) override;
+  void DrawQuads(TextureId texture, const std::vector<TexturedQuad>& quads) override {
+    calls_.push_back(Quads{texture, quads});
+  }
   void DrawGeometry(TextureId texture, const std::vector<Vertex>& vertices,
                     const std::vector<int>& indices) override {
     calls_.push_back(Triangles{texture, vertices, indices});
@@ -62,6 +63,7 @@ class RecordingBackend final : public RenderBackend {
   std::unordered_map<TextureId, Vec2> live_;
   TextureId next_ = 1;
   int created_ = 0;
+  int uploads_ = 0;
 };
 
 }  // namespace engine

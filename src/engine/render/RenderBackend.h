@@ -21,11 +21,13 @@ inline constexpr Vec2 kLogicalScreen{720, 1280};
 struct Background {
   Color top{0, 0, 0, 1};
   Color bottom{0, 0, 0, 1};
+  // An opaque picture covers the whole screen: only the bars need clearing.
+  bool covered = false;
 };
 
+// A rectangle of a texture drawn into a rectangle of the screen.
 struct TexturedQuad {
-  TextureId texture = 0;
-  Rect source{};  // texture pixels; w or h <= 0: the whole texture
+  Rect source{};  // texture pixels
   Rect dest{};    // logical pixels before rotation
   float rotation = 0;
   Vec2 pivot{0.5f, 0.5f};
@@ -40,15 +42,20 @@ class RenderBackend {
 
   // A texture with the image's pixels, filtered linearly; 0 (and a log line) on failure.
   virtual TextureId CreateTexture(const Image& image) = 0;
+  // Writes the image's pixels into the texture with their top-left corner at
+  // (x, y): a new picture on an atlas page.
+  virtual void UpdateTexture(TextureId texture, int x, int y, const Image& image) = 0;
   virtual void DestroyTexture(TextureId texture) = 0;
 
   // Real output pixels a logical pixel (text renders at size x this).
   virtual float pixelScale() const = 0;
 
   virtual void BeginFrame(const Background& background) = 0;
-  virtual void DrawQuad(const TexturedQuad& quad) = 0;
-  virtual void FillRect(Rect rect, Color color) = 0;
-  // Triangles textured by `texture` (0: vertex colours only).
+  // Quads that all sample `texture`, in order: one geometry call where the
+  // renderer can take one (the frame renderer gathers sprites of one atlas
+  // page into a batch).
+  virtual void DrawQuads(TextureId texture, const std::vector<TexturedQuad>& quads) = 0;
+  // Triangles textured by `texture` (0: vertex colours only), uv across the whole texture.
   virtual void DrawGeometry(TextureId texture, const std::vector<Vertex>& vertices,
                             const std::vector<int>& indices) = 0;
   // Later drawing stays inside `clip` (logical pixels); nullopt: the whole screen.

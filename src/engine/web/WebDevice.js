@@ -39,8 +39,9 @@ mergeInto(LibraryManager.library, {
 
   spinbolt_device_leave__deps: ['$SpinboltInput'],
   spinbolt_device_leave: function() {
-    // Past the entry the browser's back key stays on, to where the page was opened from.
+    // Past all of the page's own history entries (see WebInput.js), to where
+    // it was opened from; nothing happens when it was opened first.
     SpinboltInput.leaving = true;
-    history.go(-2);
+    history.go(-history.state.ours);
   },
 });

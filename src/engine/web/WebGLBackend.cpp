@@ -185,6 +185,15 @@ TextureId WebGLBackend::CreateTexture(const Image& image) {
   return id;
 }
 
+void WebGLBackend::UpdateTexture(TextureId id, int x, int y, const Image& image) {
+  auto it = textures_.find(id);
+  if (it == textures_.end() || image.empty()) return;
+  glBindTexture(GL_TEXTURE_2D, it->second.handle);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                  image.data());
+  glBindTexture(GL_TEXTURE_2D, current_);
+}
+
 void WebGLBackend::DestroyTexture(TextureId texture) {
   auto it = textures_.find(texture);
   if (it == textures_.end()) return;
@@ -224,6 +233,7 @@ void WebGLBackend::BeginFrame(const Background& background) {
   glClearColor(barColor.r, barColor.g, barColor.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   SetClip(std::nullopt);
+  if (background.covered) return;
   const Rect area = box_.screenArea();
   const Vec2 uv{0.5f, 0.5f};
   const Vec2 topLeft{area.x, area.y}, topRight{area.x + area.w, area.y};
@@ -237,51 +247,39 @@ void WebGLBackend::BeginFrame(const Background& background) {
   Push(bottomLeft, uv, background.bottom);
 }
 
-void WebGLBackend::DrawQuad(const TexturedQuad& quad) {
-  auto it = textures_.find(quad.texture);
+void WebGLBackend::DrawQuads(TextureId id, const std::vector<TexturedQuad>& quads) {
+  auto it = textures_.find(id);
   if (it == textures_.end()) return;
   const Texture& texture = it->second;
-  Rect source{0, 0, static_cast<float>(texture.width), static_cast<float>(texture.height)};
-  if (quad.source.w > 0 && quad.source.h > 0) {
-    // Whole texels, as the desktop's renderer takes them.
-    source = {std::round(quad.source.x), std::round(quad.source.y),
-              std::max(1.0f, std::round(quad.source.w)), std::max(1.0f, std::round(quad.source.h))};
-  }
-  float u0 = source.x / texture.width, u1 = (source.x + source.w) / texture.width;
-  float v0 = source.y / texture.height, v1 = (source.y + source.h) / texture.height;
-  if (quad.flipX) std::swap(u0, u1);
-  if (quad.flipY) std::swap(v0, v1);
-
-  const Rect d = box_.ToOutput(quad.dest);
-  const Vec2 pivot{d.x + d.w * quad.pivot.x, d.y + d.h * quad.pivot.y};
-  const float radians = quad.rotation * kPi / 180;
-  const float cosine = std::cos(radians), sine = std::sin(radians);
-  // Clockwise on screen (y down) about the pivot.
-  auto turned = [&](float x, float y) {
-    const float dx = x - pivot.x, dy = y - pivot.y;
-    return Vec2{pivot.x + cosine * dx - sine * dy, pivot.y + sine * dx + cosine * dy};
-  };
-  const Vec2 p00 = turned(d.x, d.y), p10 = turned(d.x + d.w, d.y);
-  const Vec2 p11 = turned(d.x + d.w, d.y + d.h), p01 = turned(d.x, d.y + d.h);
   Use(texture.handle);
-  Push(p00, {u0, v0}, quad.tint);
-  Push(p10, {u1, v0}, quad.tint);
-  Push(p11, {u1, v1}, quad.tint);
-  Push(p00, {u0, v0}, quad.tint);
-  Push(p11, {u1, v1}, quad.tint);
-  Push(p01, {u0, v1}, quad.tint);
-}
+  for (const TexturedQuad& quad : quads) {
+    // Whole texels, as the desktop's renderer takes them.
+    const Rect source{std::round(quad.source.x), std::round(quad.source.y),
+                      std::max(1.0f, std::round(quad.source.w)),
+                      std::max(1.0f, std::round(quad.source.h))};
+    float u0 = source.x / texture.width, u1 = (source.x + source.w) / texture.width;
+    float v0 = source.y / texture.height, v1 = (source.y + source.h) / texture.height;
+    if (quad.flipX) std::swap(u0, u1);
+    if (quad.flipY) std::swap(v0, v1);
 
-void WebGLBackend::FillRect(Rect rect, Color color) {
-  const Rect r = box_.ToOutput(rect);
-  const Vec2 uv{0.5f, 0.5f};
-  Use(white_);
-  Push({r.x, r.y}, uv, color);
-  Push({r.x + r.w, r.y}, uv, color);
-  Push({r.x + r.w, r.y + r.h}, uv, color);
-  Push({r.x, r.y}, uv, color);
-  Push({r.x + r.w, r.y + r.h}, uv, color);
-  Push({r.x, r.y + r.h}, uv, color);
+    const Rect d = box_.ToOutput(quad.dest);
+    const Vec2 pivot{d.x + d.w * quad.pivot.x, d.y + d.h * quad.pivot.y};
+    const float radians = quad.rotation * kPi / 180;
+    const float cosine = std::cos(radians), sine = std::sin(radians);
+    // Clockwise on screen (y down) about the pivot.
+    auto turned = [&](float x, float y) {
+      const float dx = x - pivot.x, dy = y - pivot.y;
+      return Vec2{pivot.x + cosine * dx - sine * dy, pivot.y + sine * dx + cosine * dy};
+    };
+    const Vec2 p00 = turned(d.x, d.y), p10 = turned(d.x + d.w, d.y);
+    const Vec2 p11 = turned(d.x + d.w, d.y + d.h), p01 = turned(d.x, d.y + d.h);
+    Push(p00, {u0, v0}, quad.tint);
+    Push(p10, {u1, v0}, quad.tint);
+    Push(p11, {u1, v1}, quad.tint);
+    Push(p00, {u0, v0}, quad.tint);
+    Push(p11, {u1, v1}, quad.tint);
+    Push(p01, {u0, v1}, quad.tint);
+  }
 }
 
 void WebGLBackend::DrawGeometry(TextureId texture, const std::vector<Vertex>& vertices,

@@ -2,9 +2,9 @@
 // The browser's video backend: WebGL 1 on a page's canvas. The canvas's
 // drawing buffer follows its size on the page times the device's pixel
 // ratio, so that art and text stay crisp; the logical screen is scaled
-// uniformly into it, centred, with bars around it. Quads, fills and
-// triangles go into one vertex stream, drawn whenever the texture or the
-// clip changes and at the end of the frame.
+// uniformly into it, centred, with bars around it. Quads and triangles go
+// into one vertex stream, drawn whenever the texture or the clip changes and
+// at the end of the frame.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -36,8 +36,8 @@ class WebGLBackend final : public RenderBackend {
   void DestroyTexture(TextureId texture) override;
   float pixelScale() const override { return box_.scale; }
   void BeginFrame(const Background& background) override;
-  void DrawQuad(const TexturedQuad& quad) override;
-  void FillRect(Rect rect, Color color) override;
+  void UpdateTexture(TextureId texture, int x, int y, const Image& image) override;
+  void DrawQuads(TextureId texture, const std::vector<TexturedQuad>& quads) override;
   void DrawGeometry(TextureId texture, const std::vector<Vertex>& vertices,
                     const std::vector<int>& indices) override;
   void SetClip(std::optional<Rect> clip) override;

@@ -50,12 +50,17 @@ mergeInto(LibraryManager.library, {
         queue.push(BACK, 0, 0);
       }
     });
-    // The browser's back stays on the page and is the game's back key.
-    history.pushState({spinbolt: 'back'}, '');
-    window.addEventListener('popstate', () => {
-      if (SpinboltInput.leaving) return;
+    // The browser's back stays on the page and is the game's back key: the
+    // page's history entries each count ("ours") how many of the page's own
+    // entries lead up to them, so that leaving can step back past them all,
+    // those of the page before a reload too.
+    const below = history.state && history.state.spinbolt ? history.state.ours : 0;
+    history.replaceState({spinbolt: true, ours: below || 1}, '');
+    history.pushState({spinbolt: true, ours: (below || 1) + 1}, '');
+    window.addEventListener('popstate', (event) => {
+      if (SpinboltInput.leaving || !event.state || !event.state.spinbolt) return;
       queue.push(BACK, 0, 0);
-      history.pushState({spinbolt: 'back'}, '');
+      history.pushState({spinbolt: true, ours: event.state.ours + 1}, '');
     });
     document.addEventListener('visibilitychange', () => {
       if (document.visibilityState === 'hidden') queue.push(HIDDEN, 0, 0);

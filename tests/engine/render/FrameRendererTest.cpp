@@ -108,9 +108,9 @@ TEST_F(FrameRendererTest, AThrowingDrawableIsLoggedAndTheFrameGoesOn) {
   EXPECT_EQ(kinds, (std::vector<LogKind>{LogKind::Exception}));
 }
 
-TEST_F(FrameRendererTest, TexturesAreMadeOnceAndReleasedWhenTheirSpriteDies) {
+TEST_F(FrameRendererTest, ABigSpritesTextureIsMadeOnceAndReleasedWhenTheSpriteDies) {
   AddCamera(scene_);
-  auto sprite = SolidSprite(8, 8, {1, 0, 0, 1});
+  auto sprite = SolidSprite(TextureCache::kMostShared + 1, 8, {1, 0, 0, 1});  // no atlas
   auto& a = AddSprite(scene_, sprite, {});
   AddSprite(scene_, sprite, {1, 0});
   renderer_.Render(scene_);
@@ -145,8 +145,41 @@ TEST_F(FrameRendererTest, ArtShownForTheFirstTimeIsPaintedAheadOrSideBySideThenU
   const SpritePtr later[] = {paint({0, 0, 1, 1}), paint({1, 1, 0, 1}), paint({1, 0, 1, 1})};
   for (int i = 0; i < 3; ++i) AddSprite(scene_, later[i], {2.0f + i, 0});
   renderer_.Render(scene_);
-  EXPECT_EQ(backend().texturesCreated(), 4);
-  for (const SpritePtr& s : later) EXPECT_FALSE(s->hasPixels()) << "let go once uploaded";
+  EXPECT_TRUE(renderer_.textures()->Has(*shown));
+  for (const SpritePtr& s : later) {
+    EXPECT_TRUE(renderer_.textures()->Has(*s));
+    EXPECT_FALSE(s->hasPixels()) << "let go once uploaded";
+  }
+}
+
+TEST_F(FrameRendererTest, AnOpaqueBackdropHidesTheBackgroundAndWhatIsDrawnBeforeIt) {
+  AddCamera(scene_);
+  AddSprite(scene_, SolidSprite(8, 8, {1, 0, 0, 1}), {0, 0}, -2);  // under the backdrop
+  // 7.2 x 12.8 world units: the whole screen.
+  auto& backdrop = AddSprite(scene_, SolidSprite(720, 1280, {0, 0, 1, 1}), {0, 0}, -1);
+  AddSprite(scene_, SolidSprite(8, 8, {0, 1, 0, 1}), {1, 1});
+  const auto quadsDrawn = [&] {
+    size_t n = 0;
+    for (const auto& call : backend().calls()) {
+      if (const auto* q = std::get_if<RecordingBackend::Quads>(&call)) n += q->quads.size();
+    }
+    return n;
+  };
+  struct Case {
+    const char* what;
+    Color tint;
+    bool covered;
+    size_t quads;
+  };
+  for (const Case& c :
+       {Case{"opaque", {1, 1, 1, 1}, true, 2}, Case{"faded", {1, 1, 1, 0.5f}, false, 3}}) {
+    SCOPED_TRACE(c.what);
+    backdrop.color = c.tint;
+    renderer_.Render(scene_);
+    EXPECT_EQ(std::get<RecordingBackend::Begin>(backend().calls().front()).background.covered,
+              c.covered);
+    EXPECT_EQ(quadsDrawn(), c.quads);
+  }
 }
 
 TEST_F(FrameRendererTest, BackgroundedRendererLeavesTheBackendAlone) {
@@ -202,7 +235,7 @@ TEST_F(FrameRendererTest, SpriteQuadCarriesPoseFlipAndTint) {
   renderer_.Render(scene_);
   const TexturedQuad* quad = nullptr;
   for (const auto& call : backend().calls()) {
-    if (const auto* q = std::get_if<RecordingBackend::Quad>(&call)) quad = &q->quad;
+    if (const auto* q = std::get_if<RecordingBackend::Quads>(&call)) quad = &q->quads.back();
   }
   ASSERT_NE(quad, nullptr);
   // World (1, -1) is logical (460, 740); the pivot, mirrored, is the bottom-right corner.

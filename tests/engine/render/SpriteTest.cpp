@@ -93,8 +93,8 @@ TEST(SpriteTest, ATextureTakesOverTheArtsPixelsAndAnotherBackendStillGetsThem) {
   const SpritePtr made = test::SolidSprite(4, 4, kRed);
   RecordingBackend first;
   TextureCache firstTextures(first);
-  ASSERT_NE(firstTextures.Get(art.sprite), 0u);
-  ASSERT_NE(firstTextures.Get(made), 0u);
+  ASSERT_TRUE(firstTextures.Get(art.sprite));
+  ASSERT_TRUE(firstTextures.Get(made));
   EXPECT_FALSE(art.sprite->hasPixels());
   EXPECT_TRUE(made->hasPixels());
   firstTextures.Get(art.sprite);

@@ -144,21 +144,21 @@ TEST_F(UITextTest, AFrameWhereNothingChangedLaysOutAndRastersNothing) {
   renderer.Render(scene);
   const TextRenderer& text = TextRenderer::Shared();
   const TextStats first = text.stats();
-  const int textures = recording.texturesCreated();
+  const int uploads = recording.uploads();
   for (int i = 0; i < 3; ++i) {
     Frame();
     renderer.Render(scene);
   }
   EXPECT_EQ(text.stats().linesMeasured, first.linesMeasured);
   EXPECT_EQ(text.stats().runsComposed, first.runsComposed);
-  EXPECT_EQ(recording.texturesCreated(), textures);
+  EXPECT_EQ(recording.uploads(), uploads);
 
   texts[3]->text = "Stufe 30";  // outlined: a fill and an outline run
   Frame();
   renderer.Render(scene);
   EXPECT_GT(text.stats().linesMeasured, first.linesMeasured);
   EXPECT_EQ(text.stats().runsComposed, first.runsComposed + 2);
-  EXPECT_EQ(recording.texturesCreated(), textures + 2);
+  EXPECT_EQ(recording.uploads(), uploads + 2);
 }
 
 TEST_F(UITextTest, AlignmentPlacesEachLineAndDrawingEmitsOneCommandALine) {
