@@ -19,6 +19,7 @@
 #include "game/LevelController.h"
 #include "game/ShotTarget.h"
 #include "game/TargetRotator.h"
+#include "progress/PlayerStats.h"
 #include "scene/SoundBank.h"
 #include "scene/TargetMotion.h"
 #include "scene/TurningPatterns.h"
@@ -38,6 +39,12 @@ enum Layer : int { kCrossbow = 0, kArrows = 1, kTarget = 2, kCoins = 3, kEffects
 
 constexpr int kCoinSlots = 8;
 constexpr float kCoinRadius = 0.2f;
+
+// A stored choice as the game reads it: any number picks one of `count`.
+size_t Wrapped(int index, size_t count) {
+  const int n = static_cast<int>(count);
+  return static_cast<size_t>(((index % n) + n) % n);
+}
 
 SpriteRenderer& AddSprite(Object& o, const SpritePtr& sprite, int layer, int order = 0) {
   auto& r = o.AddComponent<SpriteRenderer>();
@@ -360,7 +367,21 @@ Template BossLevel(int stage) {
   };
 }
 
-void PaintFirstLooksAhead() {
+void PaintFirstLooksAhead(const PlayerStats& stats) {
+  const auto& looks = SceneLooks::Shared();
+  for (const SpritePtr& coin : looks.coins) art::PaintAhead(coin);
+  art::PaintAhead(looks.arrowIcon);
+  if (!looks.crossbows.empty()) {
+    const art::CrossbowArt& crossbow =
+        looks.crossbows[Wrapped(stats.GetCurCross(), looks.crossbows.size())];
+    for (const SpritePtr& part : {crossbow.center, crossbow.left, crossbow.right, crossbow.string})
+      art::PaintAhead(part);
+  }
+  if (!looks.arrows.empty()) {
+    const BulletParts& arrow = looks.arrows[Wrapped(stats.GetCurArrow(), looks.arrows.size())];
+    art::PaintAhead(arrow.Single);
+    art::PaintAhead(arrow.Down);
+  }
   for (int stage = 0; stage <= kLastSavableStage; ++stage) art::PaintAhead(PlainTargetOf(stage));
 }
 

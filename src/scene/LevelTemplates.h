@@ -6,6 +6,7 @@
 #include "scene/SceneLooks.h"
 
 class GameController;
+class PlayerStats;
 
 namespace scene {
 
@@ -26,9 +27,10 @@ engine::Template ArrowTemplate();
 engine::Template CrossbowTemplate(int index);
 
 // Paints the targets a level may show ahead, beside the frames: before a run,
-// the plain target of every stage a run can start in; once a level starts,
+// the plain target of every stage a run can start in, the coins, the quiver's
+// marks and the player's crossbow and arrow; once a level starts,
 // the rest of its stage, the stage's boss and the next stage's plain target.
-void PaintFirstLooksAhead();
+void PaintFirstLooksAhead(const PlayerStats& stats);
 void PaintNextLooksAhead(const GameController& game);
 
 }  // namespace scene

@@ -6,6 +6,7 @@
 #include "game/GameController.h"
 #include "progress/PlayerStats.h"
 #include "progress/ShopController.h"
+#include "scene/FirstLooksAhead.h"
 #include "scene/GameData.h"
 #include "scene/LevelTemplates.h"
 #include "scene/ServiceScene.h"
@@ -60,7 +61,7 @@ void BuildMainScene(Scene& s) {
   stats.BuySavesEvent.AddListener(parts.helper, &UIControllerHelper::SetUpButtonPlay);
   game.OnGameStart.AddListener(backdrop.ref<StageBackdrop>(), &StageBackdrop::OnLevelStart);
   // A target's first showing then costs its level's first frame nothing.
-  PaintFirstLooksAhead();
+  gameObject->AddComponent<FirstLooksAhead>().stats = stats.ref<PlayerStats>();
   game.OnGameStart.AddListener(game.ref<GameController>(), &PaintNextLooksAhead);
   game.OnGameStart.AddListener(bankRef, [](SoundBank& b) {
     GameController* g = SingletonObj<GameController>::Instance();

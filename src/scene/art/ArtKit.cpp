@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/JobSystem.h"
+
 namespace art {
 
 SpritePtr PaintSprite(const Extent& extent, DrawFn draw) {
@@ -25,6 +27,12 @@ void PaintRows(engine::Image& image, const Extent& extent, float artScale, const
   Painter painter(image, engine::Affine::Scaling({artScale, artScale}), rows);
   painter.Translate({-extent.left, -extent.top});
   if (draw) draw(painter);
+}
+
+void PaintAhead(const SpritePtr& sprite) {
+  constexpr int kRowsPerStep = 8;
+  if (!sprite) return;
+  engine::JobSystem::Shared().RunSteps([sprite] { return sprite->PaintAhead(kRowsPerStep); });
 }
 
 SpritePtr SpriteFromImage(engine::Image image, Vec2 pivotPx) {

@@ -46,6 +46,9 @@ SpritePtr PaintSoftSprite(const Extent& extent, float artScale, DrawFn draw);
 // size: painted band by band they come out as the sprite's own pixels.
 void PaintRows(engine::Image& image, const Extent& extent, float artScale, const DrawFn& draw,
                engine::PixelRows rows);
+// Paints `sprite` ahead of its first showing, a band of rows a step beside
+// the frames (a build without threads spreads it over frames).
+void PaintAhead(const SpritePtr& sprite);
 // A sprite from finished image pixels at kArtScale, with its pivot at `pivotPx`
 // (image pixels from the top-left corner).
 SpritePtr SpriteFromImage(engine::Image image, Vec2 pivotPx);

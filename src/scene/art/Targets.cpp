@@ -99,11 +99,8 @@ const std::vector<TargetPiece>& TargetPieces::Get() const {
 }
 
 void PaintAhead(const TargetArt& look) {
-  constexpr int kRowsPerStep = 8;
-  for (const SpritePtr& sprite : {look.sprite, look.shadow}) {
-    if (!sprite) continue;
-    engine::JobSystem::Shared().RunSteps([sprite] { return sprite->PaintAhead(kRowsPerStep); });
-  }
+  PaintAhead(look.sprite);
+  PaintAhead(look.shadow);
 }
 
 void DrawTargetFace(Painter& p, int index, float radius) {

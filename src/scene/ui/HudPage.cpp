@@ -217,5 +217,7 @@ ScreenBase& BuildHud(PageContext& context, const Ref<engine::Object>& canvas) {
   BuildCoinCounter(context, hud);
   BuildTapHint(hud);
   BuildWinCheer(context, hud);
+  // The menu shows first: it has the time to paint what play shows at once.
+  PaintPicturesAhead(screen.object());
   return screen;
 }

@@ -1,8 +1,11 @@
 #include "scene/ui/UiKit.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/Object.h"
+#include "engine/ui/UIImage.h"
+#include "scene/art/ArtKit.h"
 #include "scene/art/Stages.h"
 
 namespace ui_kit {
@@ -108,6 +111,13 @@ engine::UIImage& IconImage(const Ref<engine::Object>& parent, const std::string&
   image.raycastTarget = false;
   image.rectTransform()->SetSize({size, size});
   return image;
+}
+
+void PaintPicturesAhead(const engine::Object& page) {
+  std::unordered_set<uint64_t> queued;
+  for (const Ref<engine::UIImage>& image : page.GetComponentsInChildren<engine::UIImage>(true)) {
+    if (image->sprite && queued.insert(image->sprite->id()).second) art::PaintAhead(image->sprite);
+  }
 }
 
 }  // namespace ui_kit

@@ -80,4 +80,8 @@ engine::Button& IconButton(const Ref<engine::Object>& parent, const std::string&
 engine::UIImage& IconImage(const Ref<engine::Object>& parent, const std::string& name,
                            art::IconKind icon, float size, Color color = Color::Rgb(0xffffff));
 
+// Paints every picture of `page`, its hidden parts too, ahead of the page's
+// first showing, beside the frames (the page's first frame then paints none).
+void PaintPicturesAhead(const engine::Object& page);
+
 }  // namespace ui_kit
