@@ -30,6 +30,11 @@ const LevelPreference& GameController::CurrentPreference() const {
   return levelPreferences[curStageIndex % levelPreferences.size()];
 }
 
+bool GameController::LevelLost() const {
+  auto current = level;
+  return current && current->lost();
+}
+
 bool GameController::AtBossPosition() const {
   return curLevelIndex > CurrentPreference().SimpleLevelCount - 1;
 }
@@ -305,7 +310,7 @@ void GameController::ShowGamePlay() {
 void GameController::ClosePopupCrossbow() {
   ShopController* shop = SingletonObj<ShopController>::Instance();
   if (shop && shop->inGame) {
-    IsPlaing = true;
+    Playing(true);
     shop->inGame = false;
   }
 }

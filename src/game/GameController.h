@@ -78,8 +78,10 @@ class GameController : public engine::Component, public IGameConroller {
   void ShowAddCrossbow();
   void ShowGamePlay();
   void ClosePopupCrossbow();
-  void Play() { IsPlaing = true; }
-  void Playing(bool state) { IsPlaing = state; }
+  // A lost level plays again only through Continue: a resume of the pause
+  // or the close of the crossbow offer before its second chance gives no play.
+  void Play() { Playing(true); }
+  void Playing(bool state) { IsPlaing = state && !LevelLost(); }
   void needreset(bool toggleOn) { seveLev = toggleOn; }
   void ResetPrefs();
 
@@ -96,6 +98,7 @@ class GameController : public engine::Component, public IGameConroller {
   };
 
   const LevelPreference& CurrentPreference() const;
+  bool LevelLost() const;
   // The position after the stage's ordinary levels: its boss.
   bool AtBossPosition() const;
   // The next level of the stage, or the first of the next stage after its

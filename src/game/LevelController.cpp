@@ -174,8 +174,10 @@ void LevelController::PlayCrossbow(const char* state) {
 
 // Arrows in flight count against the quiver, so that no more arrows leave
 // than it holds; and an arrow leaves only once the one before it has cleared
-// the crossbow, so that the two never meet there.
+// the crossbow, so that the two never meet there. A lost level fires
+// nothing until its continue.
 void LevelController::Fire() {
+  if (lost_) return;
   if (PushedBullets + ArrowsInFlight() >= BulletAmount) {
     shotQueued_ = false;
     PlayCrossbow("IdleAnim");

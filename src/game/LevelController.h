@@ -73,6 +73,8 @@ class LevelController : public engine::Component {
 
   // Fired arrows that have neither stuck nor failed yet.
   int ArrowsInFlight() const;
+  // An arrow struck a stuck arrow and no continue has come since.
+  bool lost() const { return lost_; }
 
   const engine::OperationTable& Operations() const override;
 

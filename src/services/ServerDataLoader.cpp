@@ -1,6 +1,7 @@
 #include "services/ServerDataLoader.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
@@ -70,7 +71,10 @@ bool ServerDataLoader::GameAdBanner() {
 float ServerDataLoader::InterDelay() {
   const auto value = StoredAdSetting("inter_delay");
   if (!value) return kDefaultInterDelay;
-  return value->is_number() ? value->get<float>() : 0.0f;
+  if (!value->is_number()) return 0.0f;
+  // A delay beyond what a float holds means "never", not a wrapped number.
+  constexpr double kLongest = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(value->get<double>(), -kLongest, kLongest));
 }
 
 void ServerDataLoader::Awake() {

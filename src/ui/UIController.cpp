@@ -13,6 +13,12 @@ void UIController::Awake() {
 
 void UIController::ShowScreenLater(engine::Component& owner, std::string_view operation,
                                    float seconds, std::function<void()> cancelled) {
+  // The same screen asked for again (Play pressed twice) takes the place of
+  // the pending call: nothing was chosen instead of it.
+  std::erase_if(pendingScreens_, [&owner, operation](const PendingScreen& p) {
+    return p.owner.get() == &owner && p.operation == operation;
+  });
+  owner.CancelInvoke(operation);
   CancelPendingScreens();
   owner.Invoke(operation, seconds);
   pendingScreens_.push_back(

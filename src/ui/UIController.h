@@ -30,7 +30,7 @@ class UIController : public engine::Component {
   engine::Ref<engine::Object> ShowScreen(ScreenBase::ScreenType type);
   // A screen that comes `seconds` from now by the timed call of `operation`
   // on `owner`. A later choice of screen, at once or later, cancels it and
-  // runs `cancelled`.
+  // runs `cancelled`; the same call asked for again only replaces it.
   void ShowScreenLater(engine::Component& owner, std::string_view operation, float seconds,
                        std::function<void()> cancelled = {});
   void ShowPopup(PopupBase::PopupType type);

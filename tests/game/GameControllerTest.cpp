@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "GameFixture.h"
 
 namespace testing_world {
@@ -151,6 +153,42 @@ TEST_F(RunTest, ALossOpensTheSecondChanceAfterItsDelay) {
     EXPECT_FALSE(PopupShown(Popup::SECONDCHANCE));
     Run(0.1);
     EXPECT_TRUE(PopupShown(Popup::SECONDCHANCE));
+  }
+}
+
+// Between the loss and its second chance nothing gives play back: not the
+// pause's resume, not the closing of the crossbow offer; only a continue.
+TEST_F(RunTest, ALostLevelPlaysAgainOnlyThroughItsContinue) {
+  struct Case {
+    const char* way;
+    std::function<void()> resume;
+  };
+  const Case cases[] = {
+      {"Playing(true)", [this] { game->Playing(true); }},
+      {"Play()", [this] { game->Play(); }},
+      {"ClosePopupCrossbow()",
+       [this] {
+         shop->inGame = true;
+         game->ClosePopupCrossbow();
+       }},
+  };
+  for (const Case& c : cases) {
+    game->RestartLevel();
+    game->StNewGame();
+    StickOne();
+    auto level = game->level;
+    level->MisTarget();
+    c.resume();
+    EXPECT_FALSE(game->IsPlaing) << c.way;
+    const int stuck = level->PushedBullets;
+    level->Fire();
+    EXPECT_EQ(level->ArrowsInFlight(), 0) << c.way << ": a lost level fires nothing";
+    Run(1);
+    EXPECT_EQ(level->PushedBullets, stuck) << c.way;
+    game->Continue();
+    EXPECT_TRUE(game->IsPlaing) << c.way;
+    level->Fire();
+    EXPECT_EQ(level->ArrowsInFlight(), 1) << c.way << ": after the continue it fires";
   }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -109,6 +111,7 @@ TEST_F(ServerDataLoaderTest, AFetchedDocumentIsStoredAsItCameAndReadByTheRules) 
       {R"({"ad":{"show_lobby_banner":1.0,"show_game_banner":1,"inter_delay":null}})", false, true,
        0},
       {R"({"ad":{"inter_delay":0},"other":{"show_lobby_banner":0}})", true, true, 0},
+      {R"({"ad":{"inter_delay":1e300}})", true, true, std::numeric_limits<float>::max()},
       // Whatever cannot be read counts as absent.
       {R"({"other":1})", true, true, 45},
       {R"({"ad":[1,2,3]})", true, true, 45},
@@ -126,6 +129,7 @@ TEST_F(ServerDataLoaderTest, AFetchedDocumentIsStoredAsItCameAndReadByTheRules) 
     EXPECT_EQ(ServerDataLoader::LobbyAdBanner(), c.lobby);
     EXPECT_EQ(ServerDataLoader::GameAdBanner(), c.game);
     EXPECT_FLOAT_EQ(ServerDataLoader::InterDelay(), c.delay);
+    EXPECT_TRUE(std::isfinite(ServerDataLoader::InterDelay()));
   }
 }
 

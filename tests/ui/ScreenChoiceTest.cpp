@@ -1,6 +1,6 @@
 // Two screens chosen in quick succession on the main menu: the settings come
 // half a second after their button, the game's page 0.2 s after Play. The
-// later choice is the one the player gets.
+// later choice is the one the player gets; the same choice twice is one.
 #include <functional>
 
 #include "scene/ui/InterfaceFixture.h"
@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         QuickChoice{"SettingsButton", "PlayButton", Screen::GAME_PLAY, true, "SettingsThenPlay"},
         QuickChoice{"SettingsButton", "ShopButton", Screen::MARKET, false, "SettingsThenShop"},
-        QuickChoice{"PlayButton", "SettingsButton", Screen::SETTINGS, false, "PlayThenSettings"}),
+        QuickChoice{"PlayButton", "SettingsButton", Screen::SETTINGS, false, "PlayThenSettings"},
+        QuickChoice{"PlayButton", "PlayButton", Screen::GAME_PLAY, true, "PlayTwice"}),
     [](const auto& info) { return std::string(info.param.scenario); });
 
 }  // namespace

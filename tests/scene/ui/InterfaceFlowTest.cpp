@@ -69,6 +69,23 @@ TEST_F(InterfaceFlow, PauseHoldsPlayAndResumeGivesItBack) {
   EXPECT_TRUE(game->IsPlaing);
 }
 
+// A level lost just before or while the pause is up waits for its second chance.
+TEST_F(InterfaceFlow, ResumeAfterALossGivesNoPlayBack) {
+  for (const bool lostFirst : {true, false}) {
+    StartPlaying();
+    game->Playing(true);
+    if (lostFirst) game->level->MisTarget();
+    Press("PauseButton");
+    if (!lostFirst) game->level->MisTarget();
+    Run(0.4);
+    Press("ResumeButton");
+    EXPECT_FALSE(game->IsPlaing) << lostFirst;
+    Run(1.5);
+    EXPECT_TRUE(Open(PopupBase::PopupType::SECONDCHANCE)) << lostFirst;
+    parts.ui->ShowPopup(PopupBase::PopupType::NONE);
+  }
+}
+
 // Every way back to the menu ends the run: no level is left and the points are gone.
 TEST_F(InterfaceFlow, TheMenuButtonsEndTheRun) {
   struct Case {
