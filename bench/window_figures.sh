@@ -20,9 +20,12 @@ printf 'press AcceptPrivacyButton\nwait 1\nquit\n' >"$work/consent.txt"
 
 sdl=$(ldd "$game" | awk '/libSDL2-2.0/{print $3}')
 probe=
-if perf probe -q -x "$sdl" SDL_RenderPresent 2>/dev/null || perf probe -l 2>/dev/null |
-  grep -q SDL_RenderPresent; then
+added=
+if perf probe -l 2>/dev/null | grep -q probe_libSDL2:SDL_RenderPresent; then
   probe=probe_libSDL2:SDL_RenderPresent
+elif perf probe -q -x "$sdl" SDL_RenderPresent 2>/dev/null; then
+  probe=probe_libSDL2:SDL_RenderPresent
+  added=yes
 fi
 
 "$game" --data-dir "$work/data" --seed 3 --offline --ads nofill 2>"$work/log.txt" >/dev/null &
@@ -32,6 +35,8 @@ finish() {
   [ -n "$tapper" ] && kill "$tapper" 2>/dev/null
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null || true
+  [ -n "$added" ] && perf probe -q -d "$probe" 2>/dev/null
+  return 0
 }
 trap 'finish; rm -rf "$work"' EXIT
 sleep 2.5
