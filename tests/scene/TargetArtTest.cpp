@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "scene/ArtProbe.h"
 #include "scene/art/GameArt.h"
+#include "scene/art/PieceCutter.h"
 
 namespace {
 
@@ -137,6 +139,78 @@ TEST(TargetArt, AnUnknownLookFallsBackToThePlainOne) {
   ASSERT_TRUE(fallback.sprite);
   EXPECT_FLOAT_EQ(fallback.radius, art::kTargetRadius);
   EXPECT_STREQ(art::BossName(-1), art::BossName(0));
+}
+
+// The cut paints its own copy of a disc a band of rows at a time: every
+// face comes out as its sprite's visible pixels.
+TEST(TargetArt, DiscFacesPaintedInBandsAreTheirSprites) {
+  using Face = void (*)(engine::Painter&, int, float);
+  struct Case {
+    Face face;
+    int count;
+    float radius;
+    art::TargetArt (*make)(int);
+  };
+  const Case cases[] = {
+      {art::DrawTargetFace, art::kTargetLookCount, art::kTargetRadius, art::MakeTarget},
+      {art::DrawPlainFace, art::kPlainLookCount, art::kTargetRadius, art::MakePlainTarget},
+      {art::DrawBossFace, art::kBossLookCount, art::kBossRadius, art::MakeBoss}};
+  for (const Case& c : cases) {
+    for (int index = 0; index < c.count; ++index) {
+      const art::TargetArt disc = c.make(index);
+      SCOPED_TRACE(disc.name);
+      const float px = c.radius * art::kLogicalPerUnit;
+      const art::Extent extent = art::Extent::Around(px + 1, px + 1);
+      const art::DrawFn draw = [&](engine::Painter& p) { c.face(p, index, px); };
+      const engine::Image& whole = disc.sprite->image();
+      engine::Image banded(whole.width(), whole.height());
+      for (int first = 0; first < banded.height(); first += art::PieceCutter::kRowsPerStep) {
+        art::PaintRows(banded, extent, art::kArtScale, draw,
+                       {first, first + art::PieceCutter::kRowsPerStep});
+      }
+      int different = 0;
+      for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+          const uint8_t* a = whole.PixelAt(x, y);
+          const uint8_t* b = banded.PixelAt(x, y);
+          // Colours under nothing visible are the sprite's own padding.
+          different += a[3] != b[3] || (a[3] > 0 && !std::equal(a, a + 3, b));
+        }
+      }
+      EXPECT_EQ(different, 0);
+    }
+  }
+}
+
+// Each step of a cut does a band of rows, so that a build without threads
+// can give it a slice of a frame at a time.
+TEST(TargetArt, ACutGoesABandOfRowsAStep) {
+  constexpr int kSize = 100;
+  std::vector<engine::PixelRows> painted;
+  art::PieceCutter cutter(
+      kSize, kSize,
+      [&painted](engine::Image& image, engine::PixelRows rows) {
+        painted.push_back(rows);
+        engine::Painter p(image, {}, rows);
+        p.Fill(engine::Shape::Circle({kSize / 2.0f, kSize / 2.0f}, kSize / 2.0f - 1),
+               engine::Color{0.8f, 0.5f, 0.2f, 1});
+      },
+      5, 7);
+  int steps = 1;
+  while (!cutter.Step()) ++steps;
+  ASSERT_FALSE(painted.empty());
+  int next = 0;
+  for (const engine::PixelRows& rows : painted) {
+    EXPECT_EQ(rows.first, next);
+    EXPECT_LE(rows.end - rows.first, art::PieceCutter::kRowsPerStep);
+    next = rows.end;
+  }
+  EXPECT_EQ(next, kSize);
+  // Painting, sorting, measuring and copying each go band by band.
+  EXPECT_EQ(steps, 4 * int(painted.size()));
+  EXPECT_EQ(cutter.pieces().size(), 5u);
+  EXPECT_TRUE(cutter.Step()) << "a finished cut stays finished";
+  EXPECT_EQ(cutter.pieces().size(), 5u);
 }
 
 }  // namespace

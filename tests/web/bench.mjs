@@ -110,7 +110,8 @@ try {
   console.log(
       `autoplayed play, ${times.work.length} frames in ${PLAY_SECONDS} s ` +
       `(reached stage ${state.stage}, level ${state.countLevel}): work a frame median ` +
-      `${median(times.work).toFixed(2)} ms, p95 ${percentile(times.work, 0.95).toFixed(2)} ms; ` +
+      `${median(times.work).toFixed(2)} ms, p95 ${percentile(times.work, 0.95).toFixed(2)} ms, ` +
+      `longest ${Math.max(...times.work).toFixed(2)} ms; ` +
       `between frames median ${median(times.between).toFixed(2)} ms, ` +
       `p95 ${percentile(times.between, 0.95).toFixed(2)} ms`);
   console.log(`busy scene: ${JSON.stringify(await busyScene())}`);

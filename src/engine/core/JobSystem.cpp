@@ -20,7 +20,7 @@ constexpr int kMostWorkers = 4;  // phones have few cores, and the frame needs o
 
 struct Job::State {
   enum Stage { kQueued, kRunning, kDone };
-  std::function<void()> work;
+  std::function<bool()> step;  // true once the job is done
   std::atomic<int> stage{kQueued};
   std::mutex mutex;
   std::condition_variable finished;
@@ -59,8 +59,15 @@ JobSystem::~JobSystem() {
 }
 
 Job JobSystem::Run(std::function<void()> work) {
+  return RunSteps([work = std::move(work)] {
+    work();
+    return true;
+  });
+}
+
+Job JobSystem::RunSteps(std::function<bool()> step) {
   auto state = std::make_shared<Job::State>();
-  state->work = std::move(work);
+  state->step = std::move(step);
   {
     std::lock_guard<std::mutex> lock(mutex_);
     queue_.push_back(state);
@@ -76,18 +83,31 @@ void JobSystem::RunAll(size_t count, const std::function<void(size_t)>& work) {
   for (const Job& job : jobs) job.Wait();
 }
 
-bool JobSystem::TryRun(Job::State& state) {
+bool JobSystem::Claim(Job::State& state) {
   int queued = Job::State::kQueued;
-  if (!state.stage.compare_exchange_strong(queued, Job::State::kRunning)) return false;
+  return state.stage.compare_exchange_strong(queued, Job::State::kRunning);
+}
+
+bool JobSystem::TryRun(Job::State& state) {
+  if (!Claim(state)) return false;
+  Advance(state, std::chrono::steady_clock::time_point::max());
+  return true;
+}
+
+bool JobSystem::Advance(Job::State& state, std::chrono::steady_clock::time_point until) {
   std::string failure;
   try {
-    state.work();
+    bool done = false;
+    while (!done) {
+      done = state.step();
+      if (!done && std::chrono::steady_clock::now() >= until) return false;
+    }
   } catch (const std::exception& e) {
     failure = e.what();
   } catch (...) {
     failure = "an unknown exception";
   }
-  state.work = nullptr;  // what it captured goes now
+  state.step = nullptr;  // what it captured goes now
   if (!failure.empty()) {
     std::lock_guard<std::mutex> lock(mutex_);
     failures_.push_back(std::move(failure));
@@ -116,7 +136,8 @@ void JobSystem::WorkerLoop() {
 
 void JobSystem::Pump(double budgetSeconds) {
   using Clock = std::chrono::steady_clock;
-  const auto end = Clock::now() + std::chrono::duration<double>(budgetSeconds);
+  const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                      std::chrono::duration<double>(budgetSeconds));
   while (threads_.empty() && Clock::now() < end) {
     std::shared_ptr<Job::State> next;
     {
@@ -125,7 +146,11 @@ void JobSystem::Pump(double budgetSeconds) {
       next = std::move(queue_.front());
       queue_.pop_front();
     }
-    TryRun(*next);
+    if (!Claim(*next) || Advance(*next, end)) continue;
+    // Unfinished when the budget ran out: it goes on first in the next frame.
+    next->stage = Job::State::kQueued;
+    std::lock_guard<std::mutex> lock(mutex_);
+    queue_.push_front(std::move(next));
   }
   std::vector<std::string> failures;
   {

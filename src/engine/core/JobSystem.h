@@ -6,9 +6,13 @@
 // runs it at once. Either way, waiting for a job that nobody has started runs
 // it on the waiting thread.
 //
+// Long work that must not hold up a frame there is a job in steps: each Pump
+// runs steps while its budget lasts, and the job goes on in later frames.
+//
 // A job must not touch the scene: it may run on any thread at any time. It
 // owns what it captures. What a job throws is caught and logged on the main
 // thread by the next Pump.
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -53,18 +57,28 @@ class JobSystem {
   int workers() const { return static_cast<int>(threads_.size()); }
 
   Job Run(std::function<void()> work);
+  // A job in steps: runs `step` until it returns true. A worker or a waiter
+  // runs the steps back to back; without workers each Pump runs as many as
+  // its budget allows. A step should be small (a millisecond or so).
+  Job RunSteps(std::function<bool()> step);
   // Runs work(0) ... work(count - 1) as jobs, helping on this thread, and
   // returns when every one is done.
   void RunAll(size_t count, const std::function<void(size_t)>& work);
-  // The main thread, once a frame: without workers, runs queued jobs until
-  // `budgetSeconds` are spent (a job that has begun runs to its end); logs
-  // what failed.
+  // The main thread, once a frame: without workers, runs queued jobs and
+  // steps until `budgetSeconds` are spent (a job or step that has begun runs
+  // to its end, a job in steps goes on first in the next frame); logs what
+  // failed.
   void Pump(double budgetSeconds);
 
  private:
   friend class Job;
+  // Takes a queued job for this thread.
+  static bool Claim(Job::State& state);
   // Runs the job on this thread unless another thread has taken it.
   bool TryRun(Job::State& state);
+  // Runs the steps of a job this thread has taken until it is done (true)
+  // or `until` has come (false: it is still this thread's to put back).
+  bool Advance(Job::State& state, std::chrono::steady_clock::time_point until);
   void WorkerLoop();
 
   std::mutex mutex_;

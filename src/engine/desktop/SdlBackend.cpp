@@ -8,6 +8,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/QuadCorners.h"
 
 namespace engine {
 
@@ -23,9 +24,8 @@ SDL_Rect PixelRect(Rect r) {
 }
 
 // A quad's source as whole texels, as SDL copies them.
-SDL_Rect SourceTexels(Rect source) {
-  return {int(std::lround(source.x)), int(std::lround(source.y)),
-          std::max(1, int(std::lround(source.w))), std::max(1, int(std::lround(source.h)))};
+SDL_Rect ToSdl(Rect texels) {
+  return {int(texels.x), int(texels.y), int(texels.w), int(texels.h)};
 }
 
 void SetDrawColor(SDL_Renderer* renderer, Color c) {
@@ -175,7 +175,7 @@ void SdlBackend::CopyQuad(SDL_Texture* texture, const TexturedQuad& quad) {
   const SDL_FRect dst{dest.x, dest.y, dest.w, dest.h};
   const SDL_FPoint center{dest.w * quad.pivot.x, dest.h * quad.pivot.y};
   const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
-  const SDL_Rect src = SourceTexels(quad.source);
+  const SDL_Rect src = ToSdl(SourceTexels(quad.source));
   SDL_RenderCopyExF(renderer_, texture, &src, &dst, quad.rotation, &center,
                     static_cast<SDL_RendererFlip>(flip));
 }
@@ -196,27 +196,10 @@ void SdlBackend::DrawQuads(TextureId id, const std::vector<TexturedQuad>& quads)
   quadVertices_.clear();
   quadIndices_.clear();
   for (const TexturedQuad& quad : quads) {
-    const SDL_Rect src = SourceTexels(quad.source);
-    float u0 = src.x / w, u1 = (src.x + src.w) / w, v0 = src.y / h, v1 = (src.y + src.h) / h;
-    if (quad.flipX) std::swap(u0, u1);
-    if (quad.flipY) std::swap(v0, v1);
-    const Rect d = box_.ToOutput(quad.dest);
-    const Vec2 pivot{d.x + d.w * quad.pivot.x, d.y + d.h * quad.pivot.y};
-    const float radians = quad.rotation * kPi / 180;
-    const float cosine = std::cos(radians), sine = std::sin(radians);
-    // Clockwise on screen (y down) about the pivot, as a copy turns.
-    const auto corner = [&](float x, float y, float u, float v) {
-      const float dx = x - pivot.x, dy = y - pivot.y;
-      quadVertices_.push_back(
-          {{pivot.x + cosine * dx - sine * dy, pivot.y + sine * dx + cosine * dy},
-           ToSdl(quad.tint),
-           {u, v}});
-    };
     const int first = static_cast<int>(quadVertices_.size());
-    corner(d.x, d.y, u0, v0);
-    corner(d.x + d.w, d.y, u1, v0);
-    corner(d.x + d.w, d.y + d.h, u1, v1);
-    corner(d.x, d.y + d.h, u0, v1);
+    for (const QuadCorner& c : QuadCorners(quad, box_, {w, h})) {
+      quadVertices_.push_back({{c.position.x, c.position.y}, ToSdl(quad.tint), {c.uv.x, c.uv.y}});
+    }
     for (const int k : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(first + k);
   }
   SDL_SetTextureColorMod(texture, 255, 255, 255);

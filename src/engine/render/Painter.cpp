@@ -44,7 +44,10 @@ struct Painter::Band {
   float zeroBelow, fullFrom, fullTo, zeroAbove;
 };
 
-Painter::Painter(Image& image, Affine base) : image_(image), transform_(base) {}
+Painter::Painter(Image& image, Affine base, PixelRows rows)
+    : image_(image),
+      transform_(base),
+      rows_{std::max(rows.first, 0), std::min(rows.end, image.height())} {}
 
 void Painter::Translate(Vec2 offset) {
   transform_ = transform_ * Affine::Translation(offset);
@@ -69,7 +72,9 @@ void Painter::Restore() {
 }
 
 void Painter::Clear(Color color) {
-  image_.Fill(color);
+  for (int y = rows_.first; y < rows_.end; ++y) {
+    for (int x = 0; x < image_.width(); ++x) image_.Set(x, y, color);
+  }
 }
 
 template <class Coverage>
@@ -90,22 +95,25 @@ void Painter::Rasterize(const Shape& shape, float margin, const Paint& paint, co
     lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
     hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
   }
+  // Tiles start where the shape starts, whatever the rows: a band's pixels
+  // come out as they would in the whole picture.
   const int x0 = std::max(0, int(std::floor(lo.x))), y0 = std::max(0, int(std::floor(lo.y)));
   const int x1 = std::min(image_.width(), int(std::ceil(hi.x)));
-  const int y1 = std::min(image_.height(), int(std::ceil(hi.y)));
+  const int y1 = std::min(rows_.end, int(std::ceil(hi.y)));
   const Affine inverse = transform_.Inverse();
   // The farthest a tile's pixel centre lies from the tile's middle, in local units.
   const float tileReach = std::max(inverse.ApplyVector({kTile / 2.0f, kTile / 2.0f}).Length(),
                                    inverse.ApplyVector({kTile / 2.0f, -kTile / 2.0f}).Length());
   const Vec2 step = inverse.ApplyVector({1, 0});
   for (int ty = y0; ty < y1; ty += kTile) {
+    if (ty + kTile <= rows_.first) continue;
     for (int tx = x0; tx < x1; tx += kTile) {
       const int tx1 = std::min(tx + kTile, x1), ty1 = std::min(ty + kTile, y1);
       const float middle = shape.Distance(inverse.Apply({tx + kTile / 2.0f, ty + kTile / 2.0f}));
       const float lo = (middle - tileReach) * pixelScale, hi = (middle + tileReach) * pixelScale;
       if (hi <= band.zeroBelow || lo >= band.zeroAbove) continue;
       const bool full = lo >= band.fullFrom && hi <= band.fullTo;
-      for (int y = ty; y < ty1; ++y) {
+      for (int y = std::max(ty, rows_.first); y < ty1; ++y) {
         Vec2 local = inverse.Apply({tx + 0.5f, y + 0.5f});
         uint8_t* dst = image_.PixelAt(tx, y);
         for (int x = tx; x < tx1; ++x, local += step, dst += 4) {

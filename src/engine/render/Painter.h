@@ -8,6 +8,10 @@
 //   p.Shadow(Shape::Circle({64, 64}, 40), {0, 4}, 6, Color::Rgb(0, 0.35f));
 //   p.Fill(Shape::Circle({64, 64}, 40), Paint::Radial({56, 56}, 48, light, dark));
 //   p.Stroke(Shape::Circle({64, 64}, 40), 2, outline);
+//
+// A painter may be kept to a band of the image's rows: a picture painted band
+// by band, each band by the same drawing, comes out exactly as painted whole.
+#include <climits>
 #include <vector>
 
 #include "engine/render/Affine.h"
@@ -19,12 +23,20 @@ namespace engine {
 
 enum class StrokeAlign { Outside, Center, Inside };
 
+// Image rows [first, end).
+struct PixelRows {
+  int first = 0;
+  int end = INT_MAX;
+};
+
 class Painter {
  public:
-  // The image must outlive the painter.
-  explicit Painter(Image& image, Affine base = {});
+  // The image must outlive the painter, which touches only its `rows`.
+  explicit Painter(Image& image, Affine base = {}, PixelRows rows = {});
 
   Image& image() { return image_; }
+  // The rows this painter may touch, within the image.
+  PixelRows rows() const { return rows_; }
 
   const Affine& transform() const { return transform_; }
   void SetTransform(const Affine& transform) { transform_ = transform; }
@@ -53,6 +65,7 @@ class Painter {
 
   Image& image_;
   Affine transform_;
+  PixelRows rows_;
   std::vector<Affine> saved_;
 };
 

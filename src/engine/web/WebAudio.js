@@ -1,18 +1,20 @@
-// WebAudio for WebAudio.cpp: one audio context, resumed by the player's
-// first tap or key; buffers by number, voices by the number the game gave.
+// WebAudio for WebAudio.cpp: one audio context, made (or resumed) by the
+// player's first tap or key, as browsers let sound start only then (making
+// it also takes a tenth of a second that the page's start need not wait
+// for); buffers by number, voices by the number the game gave.
 mergeInto(LibraryManager.library, {
   // Filled in by spinbolt_audio_open: a library's objects are written out as plain literals.
-  $SpinboltAudio: {context: null, buffers: [null], voices: null},
+  $SpinboltAudio: {Context: null, context: null, buffers: [null], voices: null},
 
   spinbolt_audio_open__deps: ['$SpinboltAudio'],
   spinbolt_audio_open: function() {
-    const Context = window.AudioContext || window.webkitAudioContext;
-    if (!Context) return 0;
     const audio = SpinboltAudio;
-    audio.context = new Context();
+    audio.Context = window.AudioContext || window.webkitAudioContext;
+    if (!audio.Context) return 0;
     audio.voices = new Map();
     audio.unlock = () => {
-      if (audio.context && audio.context.state !== 'running') audio.context.resume();
+      if (!audio.context) audio.context = new audio.Context();
+      if (audio.context.state !== 'running') audio.context.resume();
     };
     for (const name of ['pointerdown', 'touchend', 'keydown']) {
       window.addEventListener(name, audio.unlock, {capture: true});
@@ -24,7 +26,10 @@ mergeInto(LibraryManager.library, {
   spinbolt_audio_buffer: function(samples, count, sampleRate) {
     const audio = SpinboltAudio;
     try {
-      const buffer = audio.context.createBuffer(1, count, sampleRate);
+      const buffer = typeof AudioBuffer === 'function' ?
+          new AudioBuffer({numberOfChannels: 1, length: count, sampleRate}) :
+          (audio.context || (audio.context = new audio.Context()))
+              .createBuffer(1, count, sampleRate);
       buffer.getChannelData(0).set(HEAPF32.subarray(samples >> 2, (samples >> 2) + count));
       audio.buffers.push(buffer);
       return audio.buffers.length - 1;

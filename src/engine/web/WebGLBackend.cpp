@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/platform/Log.h"
+#include "engine/render/QuadCorners.h"
 
 namespace engine {
 
@@ -137,6 +138,7 @@ bool WebGLBackend::SetUp() {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
 
   const Image white(1, 1, {1, 1, 1, 1});
   const TextureId whiteId = CreateTexture(white);
@@ -163,6 +165,13 @@ Vec2 WebGLBackend::FitCanvas() {
 
 TextureId WebGLBackend::CreateTexture(const Image& image) {
   if (image.empty()) return 0;
+  // Checked beforehand: asking WebGL for its errors waits for the GPU each time.
+  if (image.width() > maxTextureSize_ || image.height() > maxTextureSize_) {
+    Log::Error("Render: a " + std::to_string(image.width()) + " x " +
+               std::to_string(image.height()) + " texture is larger than WebGL's " +
+               std::to_string(maxTextureSize_) + " pixels here");
+    return 0;
+  }
   unsigned handle = 0;
   glGenTextures(1, &handle);
   glBindTexture(GL_TEXTURE_2D, handle);
@@ -173,13 +182,6 @@ TextureId WebGLBackend::CreateTexture(const Image& image) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA,
                GL_UNSIGNED_BYTE, image.data());
   glBindTexture(GL_TEXTURE_2D, current_);
-  if (const unsigned error = glGetError(); error != GL_NO_ERROR) {
-    Log::Error("Render: cannot create a " + std::to_string(image.width()) + " x " +
-               std::to_string(image.height()) + " texture (WebGL error " + std::to_string(error) +
-               ")");
-    glDeleteTextures(1, &handle);
-    return 0;
-  }
   const TextureId id = nextTexture_++;
   textures_[id] = {handle, image.width(), image.height()};
   return id;
@@ -188,6 +190,8 @@ TextureId WebGLBackend::CreateTexture(const Image& image) {
 void WebGLBackend::UpdateTexture(TextureId id, int x, int y, const Image& image) {
   auto it = textures_.find(id);
   if (it == textures_.end() || image.empty()) return;
+  // Quads already queued on the page drew what was there before.
+  if (it->second.handle == current_) Flush();
   glBindTexture(GL_TEXTURE_2D, it->second.handle);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                   image.data());
@@ -252,33 +256,10 @@ void WebGLBackend::DrawQuads(TextureId id, const std::vector<TexturedQuad>& quad
   if (it == textures_.end()) return;
   const Texture& texture = it->second;
   Use(texture.handle);
+  const Vec2 size{static_cast<float>(texture.width), static_cast<float>(texture.height)};
   for (const TexturedQuad& quad : quads) {
-    // Whole texels, as the desktop's renderer takes them.
-    const Rect source{std::round(quad.source.x), std::round(quad.source.y),
-                      std::max(1.0f, std::round(quad.source.w)),
-                      std::max(1.0f, std::round(quad.source.h))};
-    float u0 = source.x / texture.width, u1 = (source.x + source.w) / texture.width;
-    float v0 = source.y / texture.height, v1 = (source.y + source.h) / texture.height;
-    if (quad.flipX) std::swap(u0, u1);
-    if (quad.flipY) std::swap(v0, v1);
-
-    const Rect d = box_.ToOutput(quad.dest);
-    const Vec2 pivot{d.x + d.w * quad.pivot.x, d.y + d.h * quad.pivot.y};
-    const float radians = quad.rotation * kPi / 180;
-    const float cosine = std::cos(radians), sine = std::sin(radians);
-    // Clockwise on screen (y down) about the pivot.
-    auto turned = [&](float x, float y) {
-      const float dx = x - pivot.x, dy = y - pivot.y;
-      return Vec2{pivot.x + cosine * dx - sine * dy, pivot.y + sine * dx + cosine * dy};
-    };
-    const Vec2 p00 = turned(d.x, d.y), p10 = turned(d.x + d.w, d.y);
-    const Vec2 p11 = turned(d.x + d.w, d.y + d.h), p01 = turned(d.x, d.y + d.h);
-    Push(p00, {u0, v0}, quad.tint);
-    Push(p10, {u1, v0}, quad.tint);
-    Push(p11, {u1, v1}, quad.tint);
-    Push(p00, {u0, v0}, quad.tint);
-    Push(p11, {u1, v1}, quad.tint);
-    Push(p01, {u0, v1}, quad.tint);
+    const auto corners = QuadCorners(quad, box_, size);
+    for (const int k : {0, 1, 2, 0, 2, 3}) Push(corners[k].position, corners[k].uv, quad.tint);
   }
 }
 

@@ -68,6 +68,7 @@ class WebGLBackend final : public RenderBackend {
   unsigned buffer_ = 0;
   unsigned white_ = 0;
   int viewportLocation_ = -1;
+  int maxTextureSize_ = 2048;
   Vec2 output_{0, 0};
   Letterbox box_;
   unsigned current_ = 0;

@@ -12,14 +12,19 @@ SpritePtr PaintSprite(const Extent& extent, DrawFn draw) {
 SpritePtr PaintSoftSprite(const Extent& extent, float artScale, DrawFn draw) {
   const float w = std::max(extent.right - extent.left, 1.0f);
   const float h = std::max(extent.bottom - extent.top, 1.0f);
-  return engine::Sprite::Deferred(
-      int(std::ceil(w * artScale)), int(std::ceil(h * artScale)), kLogicalPerUnit * artScale,
-      {-extent.left / w, -extent.top / h}, artScale,
-      [extent, artScale, draw = std::move(draw)](engine::Image& image) {
-        Painter painter(image, engine::Affine::Scaling({artScale, artScale}));
-        painter.Translate({-extent.left, -extent.top});
-        if (draw) draw(painter);
-      });
+  return engine::Sprite::Deferred(int(std::ceil(w * artScale)), int(std::ceil(h * artScale)),
+                                  kLogicalPerUnit * artScale, {-extent.left / w, -extent.top / h},
+                                  artScale,
+                                  [extent, artScale, draw = std::move(draw)](engine::Image& image) {
+                                    PaintRows(image, extent, artScale, draw, {});
+                                  });
+}
+
+void PaintRows(engine::Image& image, const Extent& extent, float artScale, const DrawFn& draw,
+               engine::PixelRows rows) {
+  Painter painter(image, engine::Affine::Scaling({artScale, artScale}), rows);
+  painter.Translate({-extent.left, -extent.top});
+  if (draw) draw(painter);
 }
 
 SpritePtr SpriteFromImage(engine::Image image, Vec2 pivotPx) {
@@ -49,9 +54,10 @@ PixelSpan SpanOf(Painter& p, const engine::Rect& b) {
     lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
     hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
   }
-  return {std::max(0, int(std::floor(lo.x)) - 1), std::max(0, int(std::floor(lo.y)) - 1),
+  return {std::max(0, int(std::floor(lo.x)) - 1),
+          std::max(p.rows().first, int(std::floor(lo.y)) - 1),
           std::min(p.image().width(), int(std::ceil(hi.x)) + 1),
-          std::min(p.image().height(), int(std::ceil(hi.y)) + 1)};
+          std::min(p.rows().end, int(std::ceil(hi.y)) + 1)};
 }
 
 void FinishDisc(Painter& p, Vec2 center, float radius, float gloss, Color outline,

@@ -41,6 +41,10 @@ SpritePtr PaintSprite(const Extent& extent, DrawFn draw);
 // The same at a lower resolution, for art that is soft anyway (shadows, glows):
 // `artScale` image pixels a logical pixel.
 SpritePtr PaintSoftSprite(const Extent& extent, float artScale, DrawFn draw);
+// Rows of the picture PaintSoftSprite makes, into an image of the sprite's
+// size: painted band by band they come out as the sprite's own pixels.
+void PaintRows(engine::Image& image, const Extent& extent, float artScale, const DrawFn& draw,
+               engine::PixelRows rows);
 // A sprite from finished image pixels at kArtScale, with its pivot at `pivotPx`
 // (image pixels from the top-left corner).
 SpritePtr SpriteFromImage(engine::Image image, Vec2 pivotPx);

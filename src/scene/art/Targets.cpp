@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/platform/Log.h"
-#include "scene/art/Pieces.h"
+#include "scene/art/PieceCutter.h"
 #include "scene/art/TargetLooks.h"
 
 namespace art {
@@ -64,8 +64,15 @@ TargetArt MakeDisc(std::string name, float radius, DrawFace draw, int pieces, ui
   art.name = std::move(name);
   art.radius = radius;
   art.shadow = std::move(shadow);
-  art.sprite = PaintSprite(Extent::Around(half, half), [=](Painter& p) { draw(p, px); });
-  art.pieces = std::make_shared<const TargetPieces>(art.sprite, pieces, seed);
+  const Extent extent = Extent::Around(half, half);
+  const DrawFn face = [=](Painter& p) { draw(p, px); };
+  art.sprite = PaintSprite(extent, face);
+  art.pieces = std::make_shared<const TargetPieces>(
+      art.sprite->width(), art.sprite->height(),
+      [extent, face](engine::Image& image, engine::PixelRows rows) {
+        PaintRows(image, extent, kArtScale, face, rows);
+      },
+      pieces, seed);
   return art;
 }
 
@@ -73,14 +80,11 @@ TargetArt MakeDisc(std::string name, float radius, DrawFace draw, int pieces, ui
 
 void TargetPieces::CutSoon() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (pieces_) return;
-  pieces_ = std::make_shared<std::vector<TargetPiece>>();
-  // A copy of the picture: the renderer may let the disc's own pixels go meanwhile.
-  cut_ = engine::JobSystem::Shared().Run(
-      [pieces = pieces_, disc = disc_, count = count_, seed = seed_] {
-        const engine::Image image = disc->CopyPixels();
-        *pieces = CutIntoPieces(image, {image.width() / 2.0f, image.height() / 2.0f}, count, seed);
-      });
+  if (cutter_) return;
+  // The cutter paints its own copy of the picture: the renderer may let the
+  // disc's pixels go meanwhile.
+  cutter_ = std::make_shared<PieceCutter>(width_, height_, paint_, count_, seed_);
+  cut_ = engine::JobSystem::Shared().RunSteps([cutter = cutter_] { return cutter->Step(); });
 }
 
 const std::vector<TargetPiece>& TargetPieces::Get() const {
@@ -91,7 +95,7 @@ const std::vector<TargetPiece>& TargetPieces::Get() const {
     cut = cut_;
   }
   cut.Wait();
-  return *pieces_;  // kept as long as this object
+  return cutter_->pieces();  // kept as long as this object
 }
 
 void DrawTargetFace(Painter& p, int index, float radius) {

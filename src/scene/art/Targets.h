@@ -6,6 +6,7 @@
 // inside `radius` (the collider), so an arrow stuck at the radius touches
 // the art. The shadow is a separate sprite, drawn beneath at the same
 // position (its offset is part of the picture).
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -28,23 +29,29 @@ struct TargetPiece {
   float radius = 0;  // a small collider that fits the piece (world units)
 };
 
-// The pieces a disc breaks into, cut from its picture as a job (a level
-// starts the cut when it begins, long before its target breaks) and kept.
-// Thread-safe.
+// Paints the given rows of a picture, as its sprite has them.
+using RowPainter = std::function<void(engine::Image&, engine::PixelRows)>;
+
+class PieceCutter;
+
+// The pieces a disc breaks into, cut from its picture as a job in steps (a
+// level starts the cut when it begins, long before its target breaks) and
+// kept. Thread-safe.
 class TargetPieces {
  public:
-  TargetPieces(SpritePtr disc, int count, uint32_t seed)
-      : disc_(std::move(disc)), count_(count), seed_(seed) {}
+  TargetPieces(int width, int height, RowPainter paint, int count, uint32_t seed)
+      : width_(width), height_(height), paint_(std::move(paint)), count_(count), seed_(seed) {}
   void CutSoon() const;
   // Waits for a cut under way (or makes it now): 4 to 8 pieces.
   const std::vector<TargetPiece>& Get() const;
 
  private:
-  SpritePtr disc_;
+  int width_, height_;
+  RowPainter paint_;
   int count_;
   uint32_t seed_;
   mutable std::mutex mutex_;
-  mutable std::shared_ptr<std::vector<TargetPiece>> pieces_;  // filled by the job
+  mutable std::shared_ptr<PieceCutter> cutter_;  // worked by the job
   mutable engine::Job cut_;
 };
 

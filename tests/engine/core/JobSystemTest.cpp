@@ -32,6 +32,15 @@ TEST_P(JobSystemTest, EveryJobRunsOnceAndWaitingSeesItsWork) {
   jobs.RunAll(runs.size(), [&](size_t i) { ++runs[i]; });
   for (const auto& r : runs) EXPECT_EQ(r.load(), 1);
   Job().Wait();  // an empty handle waits for nothing
+
+  std::vector<int> steps;
+  Job stepped = jobs.RunSteps([&steps] {
+    steps.push_back(static_cast<int>(steps.size()));
+    return steps.size() == 5;
+  });
+  stepped.Wait();
+  EXPECT_TRUE(stepped.done());
+  EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkersOrNone, JobSystemTest, ::testing::Values(0, 3));
@@ -59,6 +68,40 @@ TEST(JobSystemWithoutThreads, JobsWaitForTheFramesBudgetOrForSomeoneWaiting) {
   EXPECT_GT(afterWait, 1);
 }
 
+TEST(JobSystemWithoutThreads, AJobInStepsGoesOnOverFramesWithinEachFramesBudget) {
+  JobSystem jobs(0);
+  constexpr int kSteps = 20;
+  std::vector<int> steps;
+  Job stepped = jobs.RunSteps([&steps] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    steps.push_back(static_cast<int>(steps.size()));
+    return steps.size() == kSteps;
+  });
+  bool after = false;
+  Job behind = jobs.Run([&after] { after = true; });
+
+  jobs.Pump(0.003);
+  // Each step takes a millisecond at least, so no more than three begin
+  // within three milliseconds.
+  EXPECT_GE(steps.size(), 1u);
+  EXPECT_LE(steps.size(), 3u);
+  EXPECT_FALSE(stepped.done());
+  EXPECT_FALSE(after) << "the job under way goes on first";
+
+  const size_t afterOneFrame = steps.size();
+  jobs.Pump(0.003);
+  EXPECT_GT(steps.size(), afterOneFrame);
+  EXPECT_LE(steps.size(), afterOneFrame + 3);
+
+  stepped.Wait();  // the rest at once
+  EXPECT_TRUE(stepped.done());
+  ASSERT_EQ(steps.size(), size_t(kSteps));
+  for (int i = 0; i < kSteps; ++i) EXPECT_EQ(steps[i], i);
+  EXPECT_FALSE(after);
+  jobs.Pump(0.003);
+  EXPECT_TRUE(after);
+}
+
 TEST(JobSystemFailures, AJobThatThrowsIsLoggedOnTheMainThreadAndCountsAsDone) {
   std::vector<std::string> lines;
   Log::SetEchoToStderr(false);
@@ -70,12 +113,21 @@ TEST(JobSystemFailures, AJobThatThrowsIsLoggedOnTheMainThreadAndCountsAsDone) {
     Job failing = jobs.Run([] { throw std::runtime_error("the cut went wrong"); });
     failing.Wait();
     EXPECT_TRUE(failing.done());
+    int steps = 0;
+    Job failingStep = jobs.RunSteps([&steps]() -> bool {
+      if (++steps == 2) throw std::runtime_error("the second step went wrong");
+      return false;
+    });
+    failingStep.Wait();
+    EXPECT_TRUE(failingStep.done());
+    EXPECT_EQ(steps, 2) << "no step after the one that failed";
     EXPECT_TRUE(lines.empty()) << "logged by the main thread's pump, not by the worker";
     jobs.Pump(0.001);
   }
   Log::SetReceiver(nullptr);
   Log::SetEchoToStderr(true);
-  EXPECT_EQ(lines, std::vector<std::string>{"Job: the cut went wrong"});
+  EXPECT_EQ(lines, (std::vector<std::string>{"Job: the cut went wrong",
+                                             "Job: the second step went wrong"}));
 }
 
 TEST(JobSystemShutdown, QueuedJobsAreDroppedAndTheWorkersJoin) {

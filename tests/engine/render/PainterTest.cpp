@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/Painter.h"
 
 namespace engine {
@@ -176,6 +178,43 @@ TEST(PainterTest, BleedEdgesColoursTransparentNeighboursOnly) {
   EXPECT_NEAR(image.At(1, 0).r, 1, 0.01f);
   EXPECT_FLOAT_EQ(image.At(1, 0).a, 0);
   EXPECT_FLOAT_EQ(image.At(0, 0).r, 0);  // two away: one pass does not reach
+}
+
+// A picture painted band by band (bands that cut through the painter's
+// tiles included) is the picture painted whole, pixel for pixel.
+TEST(PainterTest, PaintingBandByBandGivesTheWholePicture) {
+  const auto draw = [](Painter& p) {
+    p.Clear({0.1f, 0.2f, 0.3f, 0.5f});
+    p.Shadow(Shape::Circle({30, 34}, 20), {2, 4}, 6, Color::Rgb(0, 0.35f));
+    p.Fill(Shape::Circle({30, 30}, 20), Paint::Radial({24, 24}, 26, kRed, Color{0, 0, 1, 1}));
+    p.Save();
+    p.Translate({30, 30});
+    p.Rotate(30);
+    p.Stroke(Shape::Box({-12, -6, 24, 12}, 3), 3, Color{0, 1, 0, 0.7f}, StrokeAlign::Center);
+    p.Restore();
+  };
+  Image whole(61, 67);
+  Painter painter(whole, Affine::Scaling({1, 1}));
+  draw(painter);
+  for (const int band : {1, 5, 8, 13}) {
+    SCOPED_TRACE(band);
+    Image banded(61, 67);
+    for (int first = 0; first < banded.height(); first += band) {
+      Painter rows(banded, Affine::Scaling({1, 1}), {first, first + band});
+      draw(rows);
+    }
+    int different = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+      for (int x = 0; x < whole.width(); ++x) {
+        different +=
+            !std::equal(whole.PixelAt(x, y), whole.PixelAt(x, y) + 4, banded.PixelAt(x, y));
+      }
+    }
+    EXPECT_EQ(different, 0);
+  }
+  const Painter clipped(whole, {}, {-5, 1000});
+  EXPECT_EQ(clipped.rows().first, 0);
+  EXPECT_EQ(clipped.rows().end, whole.height());
 }
 
 }  // namespace
