@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/RunStages.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -163,11 +164,20 @@ Template BrokenTarget(const art::TargetArt& look) {
 
 // Template 0, the plain target that fills most of a stage, looks different in
 // every stage so that a run changes as it goes.
-const art::TargetArt& PlainTarget(const Scene& s) {
-  const auto& looks = SceneLooks::Shared();
-  auto game = s.FindObjectOfType<GameController>();
-  const int stage = game ? std::max(game->curStageIndex, 0) : 0;
-  return looks.plainTargets[static_cast<size_t>(stage) % looks.plainTargets.size()];
+const art::TargetArt& PlainTargetOf(int stage) {
+  const auto& looks = SceneLooks::Shared().plainTargets;
+  return looks[static_cast<size_t>(std::max(stage, 0)) % looks.size()];
+}
+
+const art::TargetArt& OrdinaryLook(int look, int stage) {
+  const auto& looks = SceneLooks::Shared().targets;
+  return look == 0 ? PlainTargetOf(stage)
+                   : looks[static_cast<size_t>(std::max(look, 0)) % looks.size()];
+}
+
+const art::TargetArt& BossLook(int stage) {
+  const auto& looks = SceneLooks::Shared().bosses;
+  return looks[static_cast<size_t>(std::max(stage, 0)) % looks.size()];
 }
 
 // What ordinary and boss levels share: the target, crossbow, column and wiring.
@@ -331,10 +341,8 @@ Template CrossbowTemplate(int index) {
 
 Template OrdinaryLevel(int look) {
   return [look](Scene& s) {
-    const auto& looks = SceneLooks::Shared();
-    const art::TargetArt& art =
-        look == 0 ? PlainTarget(s)
-                  : looks.targets[static_cast<size_t>(look) % looks.targets.size()];
+    auto game = s.FindObjectOfType<GameController>();
+    const art::TargetArt& art = OrdinaryLook(look, game ? game->curStageIndex : 0);
     auto root = LevelBody(s, "Level" + std::to_string(look), art, -1);
     auto& level = *root->GetComponent<LevelController>();
     for (int slot = 0; slot < kCoinSlots; ++slot)
@@ -348,10 +356,22 @@ Template OrdinaryLevel(int look) {
 
 Template BossLevel(int stage) {
   return [stage](Scene& s) {
-    const auto& looks = SceneLooks::Shared();
-    const art::TargetArt& art = looks.bosses[static_cast<size_t>(stage) % looks.bosses.size()];
-    return LevelBody(s, "Boss" + std::to_string(stage), art, stage);
+    return LevelBody(s, "Boss" + std::to_string(stage), BossLook(stage), stage);
   };
+}
+
+void PaintFirstLooksAhead() {
+  for (int stage = 0; stage <= kLastSavableStage; ++stage) art::PaintAhead(PlainTargetOf(stage));
+}
+
+void PaintNextLooksAhead(const GameController& game) {
+  const int stage = game.curStageIndex;
+  for (size_t i = static_cast<size_t>(std::max(game.curLevelIndex + 1, 0));
+       i < game.sequence.size(); ++i) {
+    art::PaintAhead(OrdinaryLook(game.sequence[i], stage));
+  }
+  art::PaintAhead(BossLook(stage));
+  art::PaintAhead(PlainTargetOf(stage + 1));
 }
 
 }  // namespace scene

@@ -5,6 +5,8 @@
 #include "engine/core/Scene.h"
 #include "scene/SceneLooks.h"
 
+class GameController;
+
 namespace scene {
 
 // Where things stand on the screen (world units, y up, origin at the centre).
@@ -22,5 +24,11 @@ engine::Template BossLevel(int stage);
 // One arrow, assembled from the sprite set of the arrow in use.
 engine::Template ArrowTemplate();
 engine::Template CrossbowTemplate(int index);
+
+// Paints the targets a level may show ahead, beside the frames: before a run,
+// the plain target of every stage a run can start in; once a level starts,
+// the rest of its stage, the stage's boss and the next stage's plain target.
+void PaintFirstLooksAhead();
+void PaintNextLooksAhead(const GameController& game);
 
 }  // namespace scene

@@ -59,6 +59,9 @@ void BuildMainScene(Scene& s) {
   auto bankRef = bank.ref<SoundBank>();
   stats.BuySavesEvent.AddListener(parts.helper, &UIControllerHelper::SetUpButtonPlay);
   game.OnGameStart.AddListener(backdrop.ref<StageBackdrop>(), &StageBackdrop::OnLevelStart);
+  // A target's first showing then costs its level's first frame nothing.
+  PaintFirstLooksAhead();
+  game.OnGameStart.AddListener(game.ref<GameController>(), &PaintNextLooksAhead);
   game.OnGameStart.AddListener(bankRef, [](SoundBank& b) {
     GameController* g = SingletonObj<GameController>::Instance();
     if (g && g->isBossLevel) b.Boss();

@@ -182,6 +182,24 @@ TEST(TargetArt, DiscFacesPaintedInBandsAreTheirSprites) {
   }
 }
 
+// A level's target is painted ahead of its first showing a band of rows a
+// step, into the very pixels a look painted at once has.
+TEST(TargetArt, LooksPaintedAheadInStepsAreTheLooksPaintedAtOnce) {
+  // Every face painted in bands is its whole self (above): one look of each kind.
+  for (const auto make : {art::MakeTarget, art::MakePlainTarget, art::MakeBoss}) {
+    const art::TargetArt ahead = make(3), atOnce = make(3);
+    SCOPED_TRACE(ahead.name);
+    int steps = 1;
+    while (!ahead.sprite->PaintAhead(8)) ++steps;
+    EXPECT_EQ(steps, (ahead.sprite->height() + 7) / 8);
+    const engine::Image& a = ahead.sprite->image();
+    const engine::Image& b = atOnce.sprite->image();
+    ASSERT_EQ(a.width(), b.width());
+    ASSERT_EQ(a.height(), b.height());
+    EXPECT_TRUE(std::equal(a.data(), a.data() + a.pitch() * a.height(), b.data()));
+  }
+}
+
 // Each step of a cut does a band of rows, so that a build without threads
 // can give it a slice of a frame at a time.
 TEST(TargetArt, ACutGoesABandOfRowsAStep) {

@@ -7,6 +7,7 @@
 // straight alpha too. Before an image becomes a texture that is scaled with
 // linear filtering, BleedEdges() gives fully transparent pixels the colour of
 // their visible neighbours so that edges do not pick up dark fringes.
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,12 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+
+// Image rows [first, end).
+struct PixelRows {
+  int first = 0;
+  int end = INT_MAX;
+};
 
 class Image {
  public:

@@ -11,7 +11,6 @@
 //
 // A painter may be kept to a band of the image's rows: a picture painted band
 // by band, each band by the same drawing, comes out exactly as painted whole.
-#include <climits>
 #include <vector>
 
 #include "engine/render/Affine.h"
@@ -22,12 +21,6 @@
 namespace engine {
 
 enum class StrokeAlign { Outside, Center, Inside };
-
-// Image rows [first, end).
-struct PixelRows {
-  int first = 0;
-  int end = INT_MAX;
-};
 
 class Painter {
  public:

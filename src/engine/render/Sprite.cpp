@@ -34,8 +34,17 @@ SpritePtr Sprite::Make(Image image, float pixelsPerUnit, Vec2 pivot, float artSc
 SpritePtr Sprite::Deferred(int width, int height, float pixelsPerUnit, Vec2 pivot, float artScale,
                            std::function<void(Image&)> paint) {
   CheckScales(pixelsPerUnit, artScale);
+  return std::make_shared<const Sprite>(
+      Private{}, std::max(width, 0), std::max(height, 0),
+      [paint = std::move(paint)](Image& image, PixelRows) { paint(image); }, false, pixelsPerUnit,
+      pivot, artScale);
+}
+
+SpritePtr Sprite::DeferredRows(int width, int height, float pixelsPerUnit, Vec2 pivot,
+                               float artScale, RowPaint paint) {
+  CheckScales(pixelsPerUnit, artScale);
   return std::make_shared<const Sprite>(Private{}, std::max(width, 0), std::max(height, 0),
-                                        std::move(paint), pixelsPerUnit, pivot, artScale);
+                                        std::move(paint), true, pixelsPerUnit, pivot, artScale);
 }
 
 SpritePtr Sprite::Paint(const ArtSpec& art, std::function<void(Painter&)> draw) {
@@ -57,9 +66,10 @@ Sprite::Sprite(Private, Image image, float pixelsPerUnit, Vec2 pivot, float artS
       artScale_(artScale),
       id_(nextSpriteId++) {}
 
-Sprite::Sprite(Private, int width, int height, std::function<void(Image&)> paint,
-               float pixelsPerUnit, Vec2 pivot, float artScale)
+Sprite::Sprite(Private, int width, int height, RowPaint paint, bool byRows, float pixelsPerUnit,
+               Vec2 pivot, float artScale)
     : paint_(std::move(paint)),
+      byRows_(byRows),
       width_(width),
       height_(height),
       pixelsPerUnit_(pixelsPerUnit),
@@ -69,15 +79,35 @@ Sprite::Sprite(Private, int width, int height, std::function<void(Image&)> paint
 
 Image Sprite::Draw() const {
   Image image(width_, height_);
-  paint_(image);
+  paint_(image, {});
   image.BleedEdges();
   return image;
 }
 
+void Sprite::PaintAheadUntil(int end) const {
+  if (ahead_.empty()) ahead_ = Image(width_, height_);
+  const int until = byRows_ ? std::min(end, height_) : height_;
+  paint_(ahead_, {aheadRow_, until});
+  aheadRow_ = until;
+  if (aheadRow_ < height_) return;
+  ahead_.BleedEdges();
+  image_ = std::move(ahead_);
+  ahead_ = Image();
+  aheadRow_ = 0;
+  painted_ = true;
+}
+
 const Image& Sprite::image() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (paint_ && image_.empty() && width_ > 0 && height_ > 0) image_ = Draw();
+  if (paint_ && image_.empty() && width_ > 0 && height_ > 0) PaintAheadUntil(height_);
   return image_;
+}
+
+bool Sprite::PaintAhead(int rows) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!paint_ || painted_ || width_ <= 0 || height_ <= 0) return true;
+  PaintAheadUntil(aheadRow_ + std::max(rows, 1));
+  return painted_;
 }
 
 Image Sprite::CopyPixels() const {

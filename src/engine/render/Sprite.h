@@ -10,6 +10,11 @@
 // Once a backend holds the picture as a texture, ReleasePixels() lets the
 // pixels go; the next image() draws them again, identically.
 //
+// Art that can be drawn a band of rows at a time (DeferredRows) can be
+// painted ahead of its first showing by a job in steps (PaintAhead), so that
+// a build without threads spreads the painting over frames; a first image()
+// before the job is through paints only the rows still missing.
+//
 // The pivot is a fraction of the image with (0, 0) its top-left corner and
 // y down, like the image's pixels: (0.5, 0.5) is the centre, (0.5, 1) the
 // middle of the bottom edge.
@@ -37,6 +42,9 @@ struct ArtSpec {
   Vec2 pivot{0.5f, 0.5f};
 };
 
+// Draws the given rows of a picture into an image of its size.
+using RowPaint = std::function<void(Image&, PixelRows)>;
+
 class Sprite {
   struct Private {};
 
@@ -54,9 +62,13 @@ class Sprite {
   // its pixels are needed (the same contract as Paint's `draw`).
   static SpritePtr Deferred(int width, int height, float pixelsPerUnit, Vec2 pivot, float artScale,
                             std::function<void(Image&)> paint);
+  // The same for a `paint` that draws only the given rows (and so the picture
+  // painted band by band is the picture painted whole).
+  static SpritePtr DeferredRows(int width, int height, float pixelsPerUnit, Vec2 pivot,
+                                float artScale, RowPaint paint);
 
   Sprite(Private, Image image, float pixelsPerUnit, Vec2 pivot, float artScale);
-  Sprite(Private, int width, int height, std::function<void(Image&)> paint, float pixelsPerUnit,
+  Sprite(Private, int width, int height, RowPaint paint, bool byRows, float pixelsPerUnit,
          Vec2 pivot, float artScale);
   Sprite(const Sprite&) = delete;
   Sprite& operator=(const Sprite&) = delete;
@@ -64,6 +76,9 @@ class Sprite {
   // The pixels, drawn now if they are not there. Thread-safe, but the
   // reference is only good until ReleasePixels() runs.
   const Image& image() const;
+  // Paints up to `rows` more rows of drawn art ahead of its first showing
+  // (art drawn whole is drawn whole); true once its pixels have been made.
+  bool PaintAhead(int rows) const;
   // Lets the pixels of drawn art go (a backend has its texture); pixels
   // handed to Make are kept, since nothing could draw them again.
   void ReleasePixels() const;
@@ -86,10 +101,17 @@ class Sprite {
 
  private:
   Image Draw() const;
+  // Under the lock: paints the rows of `ahead_` up to `end`; the last of them
+  // makes it the pixels.
+  void PaintAheadUntil(int end) const;
 
   mutable std::mutex mutex_;
   mutable Image image_;
-  std::function<void(Image&)> paint_;  // empty: the pixels came made
+  mutable Image ahead_;  // painted up to row aheadRow_
+  mutable int aheadRow_ = 0;
+  mutable bool painted_ = false;  // the pixels have been made once
+  RowPaint paint_;                // empty: the pixels came made
+  bool byRows_ = false;
   int width_, height_;
   float pixelsPerUnit_;
   Vec2 pivot_;

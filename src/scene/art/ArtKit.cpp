@@ -12,12 +12,12 @@ SpritePtr PaintSprite(const Extent& extent, DrawFn draw) {
 SpritePtr PaintSoftSprite(const Extent& extent, float artScale, DrawFn draw) {
   const float w = std::max(extent.right - extent.left, 1.0f);
   const float h = std::max(extent.bottom - extent.top, 1.0f);
-  return engine::Sprite::Deferred(int(std::ceil(w * artScale)), int(std::ceil(h * artScale)),
-                                  kLogicalPerUnit * artScale, {-extent.left / w, -extent.top / h},
-                                  artScale,
-                                  [extent, artScale, draw = std::move(draw)](engine::Image& image) {
-                                    PaintRows(image, extent, artScale, draw, {});
-                                  });
+  return engine::Sprite::DeferredRows(
+      int(std::ceil(w * artScale)), int(std::ceil(h * artScale)), kLogicalPerUnit * artScale,
+      {-extent.left / w, -extent.top / h}, artScale,
+      [extent, artScale, draw = std::move(draw)](engine::Image& image, engine::PixelRows rows) {
+        PaintRows(image, extent, artScale, draw, rows);
+      });
 }
 
 void PaintRows(engine::Image& image, const Extent& extent, float artScale, const DrawFn& draw,

@@ -35,8 +35,9 @@ using DrawFn = std::function<void(Painter&)>;
 
 // A sprite covering `extent`, drawn by `draw` with the pivot at the local origin.
 // The pivot may lie outside the picture (broken pieces keep the disc's centre).
-// `draw` runs when the pixels are first needed (engine::Sprite::Deferred), so
-// it captures BY VALUE: never a reference to the caller's locals.
+// `draw` runs when the pixels are first needed (engine::Sprite::DeferredRows),
+// maybe once for each band of rows, so it captures BY VALUE: never a
+// reference to the caller's locals.
 SpritePtr PaintSprite(const Extent& extent, DrawFn draw);
 // The same at a lower resolution, for art that is soft anyway (shadows, glows):
 // `artScale` image pixels a logical pixel.

@@ -98,6 +98,14 @@ const std::vector<TargetPiece>& TargetPieces::Get() const {
   return cutter_->pieces();  // kept as long as this object
 }
 
+void PaintAhead(const TargetArt& look) {
+  constexpr int kRowsPerStep = 8;
+  for (const SpritePtr& sprite : {look.sprite, look.shadow}) {
+    if (!sprite) continue;
+    engine::JobSystem::Shared().RunSteps([sprite] { return sprite->PaintAhead(kRowsPerStep); });
+  }
+}
+
 void DrawTargetFace(Painter& p, int index, float radius) {
   kTargets[Checked(index, kTargetLookCount, "target")].draw(p, radius);
 }

@@ -71,6 +71,10 @@ TargetArt MakeBoss(int index);
 // first stage's is the log.
 TargetArt MakePlainTarget(int stage);
 
+// Paints the disc and its shadow ahead of their first showing, a band of
+// rows a step as jobs beside the frames; a look already painted costs nothing.
+void PaintAhead(const TargetArt& look);
+
 // The faces alone, drawn centred at the origin in logical pixels: previews reuse them.
 void DrawTargetFace(Painter& p, int index, float radius);
 void DrawPlainFace(Painter& p, int stage, float radius);

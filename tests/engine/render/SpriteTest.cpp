@@ -88,6 +88,71 @@ TEST(SpriteTest, ThreadsReadingTheSameArtDrawItOnce) {
   EXPECT_EQ(*art.draws, 1);
 }
 
+// A 10 x 30 picture drawn by rows: a vertical red ramp that logs each band
+// it is asked for.
+struct BandedArt {
+  std::shared_ptr<std::vector<PixelRows>> bands = std::make_shared<std::vector<PixelRows>>();
+  SpritePtr sprite = Sprite::DeferredRows(
+      10, 30, 100, {0.5f, 0.5f}, 1, [bands = bands](Image& image, PixelRows rows) {
+        bands->push_back(rows);
+        Painter p(image, {}, rows);
+        for (int y = 0; y < image.height(); ++y) {
+          p.Fill(Shape::Box({2, float(y), 6, 1}), Color{y / 30.0f, 0, 0, 1});
+        }
+      });
+};
+
+bool SamePixels(const Image& a, const Image& b) {
+  return a.width() == b.width() && a.height() == b.height() &&
+         std::equal(a.data(), a.data() + a.pitch() * a.height(), b.data());
+}
+
+TEST(SpriteTest, ArtPaintedAheadGoesABandAStepAndComesOutAsPaintedWhole) {
+  BandedArt ahead, whole;
+  int steps = 1;
+  while (!ahead.sprite->PaintAhead(8)) {
+    EXPECT_FALSE(ahead.sprite->hasPixels()) << "a half-painted picture is not shown";
+    ++steps;
+  }
+  EXPECT_EQ(steps, 4);
+  ASSERT_EQ(ahead.bands->size(), 4u);
+  const int ends[] = {8, 16, 24, 30};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ((*ahead.bands)[i].first, i == 0 ? 0 : ends[i - 1]);
+    EXPECT_EQ((*ahead.bands)[i].end, ends[i]);
+  }
+  EXPECT_TRUE(ahead.sprite->hasPixels());
+  EXPECT_TRUE(SamePixels(ahead.sprite->image(), whole.sprite->image()));
+  EXPECT_EQ(ahead.bands->size(), 4u) << "the pixels painted ahead are the ones shown";
+
+  // Once shown and let go (a texture holds them), a late step paints nothing.
+  ahead.sprite->ReleasePixels();
+  EXPECT_TRUE(ahead.sprite->PaintAhead(8));
+  EXPECT_EQ(ahead.bands->size(), 4u);
+}
+
+TEST(SpriteTest, ArtShownBeforeItsPaintingAheadIsThroughPaintsOnlyTheMissingRows) {
+  BandedArt ahead, whole;
+  EXPECT_FALSE(ahead.sprite->PaintAhead(8));
+  EXPECT_FALSE(ahead.sprite->PaintAhead(8));
+  const Image& shown = ahead.sprite->image();
+  ASSERT_EQ(ahead.bands->size(), 3u);
+  EXPECT_EQ(ahead.bands->back().first, 16);
+  EXPECT_EQ(ahead.bands->back().end, 30);
+  EXPECT_TRUE(SamePixels(shown, whole.sprite->image()));
+  EXPECT_TRUE(ahead.sprite->PaintAhead(8)) << "the job that was painting ahead ends";
+  EXPECT_EQ(ahead.bands->size(), 3u);
+}
+
+TEST(SpriteTest, ArtDrawnWholeIsPaintedAheadInOneStep) {
+  CountedArt art;
+  EXPECT_TRUE(art.sprite->PaintAhead(8));
+  EXPECT_TRUE(art.sprite->hasPixels());
+  EXPECT_EQ(art.sprite->image().At(40, 20), kRed);
+  EXPECT_EQ(*art.draws, 1);
+  EXPECT_TRUE(test::SolidSprite(4, 4, kRed)->PaintAhead(8)) << "made pixels need no painting";
+}
+
 TEST(SpriteTest, ATextureTakesOverTheArtsPixelsAndAnotherBackendStillGetsThem) {
   CountedArt art;
   const SpritePtr made = test::SolidSprite(4, 4, kRed);
