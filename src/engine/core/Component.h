@@ -13,6 +13,7 @@
 #include "engine/core/Operations.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/render/Drawable.h"
 
 namespace engine {
 
@@ -51,15 +52,19 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void OnCollisionEnter2D(Collider2D& /*other*/) {}
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
 
-  // The per-frame hooks a class overrides: the scene calls only those.
-  enum Hook : uint8_t { kUpdateHook = 1, kFixedUpdateHook = 2 };
+  // The per-frame hooks a class overrides, and whether it draws: the scene
+  // and the renderer visit only those.
+  enum Hook : uint8_t { kUpdateHook = 1, kFixedUpdateHook = 2, kDrawHook = 4 };
   template <class T>
   static constexpr uint8_t HooksOf() {
     // &T::Update names Component::Update unless T or a base between overrides it.
     return (std::is_same_v<decltype(&T::Update), void (Component::*)()> ? 0 : kUpdateHook) |
            (std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()> ? 0
-                                                                             : kFixedUpdateHook);
+                                                                             : kFixedUpdateHook) |
+           (std::is_base_of_v<Drawable, T> ? kDrawHook : 0);
   }
+  // This component as a Drawable, or null when its class draws nothing.
+  const Drawable* drawable() const { return drawable_; }
 
   // The operations this class answers by name (see Operations.h).
   virtual const OperationTable& Operations() const;
@@ -86,6 +91,7 @@ class Component : public std::enable_shared_from_this<Component> {
   Object* owner_ = nullptr;  // the owning object outlives its components
   uint32_t slot_ = 0;        // its place among the object's components
   uint8_t hooks_ = 0;
+  const Drawable* drawable_ = nullptr;  // this very component
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -37,12 +37,18 @@ class Object : public std::enable_shared_from_this<Object> {
   bool destroyed() const { return destroyed_; }
   // Rises with every object the scene makes: sorts objects by creation.
   uint64_t creationOrder() const { return creationOrder_; }
+  // The object's place in a depth-first walk of the scene (roots in creation
+  // order, children in order), and one past its last descendant's; valid
+  // after Scene::NumberHierarchy.
+  uint32_t preorder() const { return preorder_; }
+  uint32_t subtreeEnd() const { return subtreeEnd_; }
   bool survivesSceneLoad = false;
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
     component->hooks_ = Component::HooksOf<T>();
+    if constexpr (std::is_base_of_v<Drawable, T>) component->drawable_ = component.get();
     T& result = *component;
     Attach(component);
     return result;
@@ -122,6 +128,8 @@ class Object : public std::enable_shared_from_this<Object> {
   bool destroyed_ = false;
   bool pendingLifecycle_ = true;  // made inside a build scope, not yet live
   uint64_t creationOrder_ = 0;
+  uint32_t preorder_ = 0;
+  uint32_t subtreeEnd_ = 0;
 };
 
 }  // namespace engine

@@ -174,6 +174,7 @@ void Scene::FlushDestroyed() {
     std::erase_if(joining_, gone);
     std::erase_if(updaters_, gone);
     std::erase_if(fixedUpdaters_, gone);
+    std::erase_if(drawables_, gone);
     // Components must not outlive a scene that is going away: break the links now.
     for (const auto& o : batch) o->components_.clear();
   }
@@ -292,7 +293,30 @@ void Scene::MergeJoining() {
   };
   join(updaters_, Component::kUpdateHook);
   join(fixedUpdaters_, Component::kFixedUpdateHook);
+  join(drawables_, Component::kDrawHook);
   joining_.clear();
+}
+
+const std::vector<std::shared_ptr<Component>>& Scene::Drawables() {
+  MergeJoining();
+  return drawables_;
+}
+
+void Scene::NumberHierarchy() {
+  if (numberedAtVersion_ == hierarchyVersion_ && numberedAtCreation_ == nextCreationOrder_) return;
+  numberedAtVersion_ = hierarchyVersion_;
+  numberedAtCreation_ = nextCreationOrder_;
+  uint32_t next = 0;
+  const std::function<void(Object&)> visit = [&](Object& o) {
+    o.preorder_ = next++;
+    for (const auto& child : o.transform_.children_) {
+      if (auto c = child.lock()) visit(*c);
+    }
+    o.subtreeEnd_ = next;
+  };
+  for (const auto& o : objects_) {
+    if (o->transform_.parent_.expired()) visit(*o);
+  }
 }
 
 void Scene::RunUpdates() {

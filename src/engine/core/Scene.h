@@ -91,9 +91,18 @@ class Scene {
     return nullptr;
   }
 
-  // Counts changes of parents and children anywhere in the scene, so that
-  // systems can keep what they derive from the hierarchy until it changes.
+  // Counts changes of parents and children anywhere in the scene (and of
+  // what the hierarchy means, such as a new canvas), so that systems can keep
+  // what they derive from the hierarchy until it changes.
   uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  void NoteHierarchyChanged() { ++hierarchyVersion_; }
+  // Numbers every object in a depth-first walk (Object::preorder) when the
+  // hierarchy changed since the last numbering.
+  void NumberHierarchy();
+
+  // Components whose class is a Drawable, in object creation order, then
+  // their place on the object (destroyed ones are gone after their frame).
+  const std::vector<std::shared_ptr<Component>>& Drawables();
 
   // Live objects in creation order (destroyed ones are gone after their frame).
   const std::vector<std::shared_ptr<Object>>& objects() const { return objects_; }
@@ -161,6 +170,10 @@ class Scene {
   std::vector<std::shared_ptr<Component>> joining_;
   std::vector<std::shared_ptr<Component>> updaters_;
   std::vector<std::shared_ptr<Component>> fixedUpdaters_;
+  std::vector<std::shared_ptr<Component>> drawables_;
+  // What the last numbering of the hierarchy saw.
+  uint64_t numberedAtVersion_ = ~uint64_t{0};
+  uint64_t numberedAtCreation_ = 0;
   std::vector<std::shared_ptr<Object>> destroyQueue_;
   std::vector<TimedCall> calls_;
   std::vector<TimedDestroy> timedDestroys_;

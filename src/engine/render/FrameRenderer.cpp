@@ -5,7 +5,6 @@
 #include <exception>
 #include <string>
 #include <tuple>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/core/Object.h"
@@ -22,47 +21,31 @@ struct DrawEntry {
   std::shared_ptr<Component> keep;  // the drawable stays alive through the frame
   const Drawable* drawable;
   DrawOrder key;
-  size_t created;  // object creation index, then component index
-  size_t component;
+  size_t created;     // place in the scene's list: object creation, then component
   size_t preorder;    // the object's place in a depth-first walk
   size_t subtreeEnd;  // one past the last descendant's preorder
 };
 
+// The drawables of live objects (enabled components only), from the scene's
+// list of them: no walk of the scene.
 class DrawableCollector {
  public:
-  explicit DrawableCollector(const Scene& scene) {
-    const auto& objects = scene.objects();
-    for (size_t i = 0; i < objects.size(); ++i) created_[objects[i].get()] = i;
-    for (const auto& object : objects) {
-      if (!object->transform().parent()) Visit(*object);
+  explicit DrawableCollector(Scene& scene) {
+    scene.NumberHierarchy();
+    const auto& drawables = scene.Drawables();
+    entries_.reserve(drawables.size());
+    for (size_t i = 0; i < drawables.size(); ++i) {
+      const std::shared_ptr<Component>& c = drawables[i];
+      if (!c->isActiveAndEnabled()) continue;
+      const Drawable* drawable = c->drawable();
+      const Object& o = c->object();
+      entries_.push_back({c, drawable, drawable->drawOrder(), i, o.preorder(), o.subtreeEnd()});
     }
   }
   std::vector<DrawEntry>& entries() { return entries_; }
 
  private:
-  void Visit(const Object& object) {
-    if (!object.activeInHierarchy() || object.destroyed()) return;
-    const size_t preorder = next_++;
-    const size_t first = entries_.size();
-    const auto& components = object.components();
-    for (size_t i = 0; i < components.size(); ++i) {
-      if (!components[i]->enabled()) continue;
-      if (auto* drawable = dynamic_cast<const Drawable*>(components[i].get())) {
-        entries_.push_back(
-            {components[i], drawable, drawable->drawOrder(), created_[&object], i, preorder, 0});
-      }
-    }
-    for (const auto& child : object.transform().children()) {
-      if (auto locked = child.lock()) Visit(*locked);
-    }
-    for (size_t i = first; i < entries_.size(); ++i) {
-      if (entries_[i].preorder == preorder) entries_[i].subtreeEnd = next_;
-    }
-  }
-
-  std::unordered_map<const Object*, size_t> created_;
   std::vector<DrawEntry> entries_;
-  size_t next_ = 0;
 };
 
 // A drawable that throws loses its drawing for this frame, never the frame.
@@ -121,8 +104,8 @@ bool SameGroup(const DrawEntry& a, const DrawEntry& b) {
 
 void DrawWorld(std::vector<DrawEntry> world, DrawList& list) {
   std::sort(world.begin(), world.end(), [](const DrawEntry& a, const DrawEntry& b) {
-    return std::tie(a.key.layer, a.key.order, a.created, a.component) <
-           std::tie(b.key.layer, b.key.order, b.created, b.component);
+    return std::tie(a.key.layer, a.key.order, a.created) <
+           std::tie(b.key.layer, b.key.order, b.created);
   });
   for (const DrawEntry& e : world) SafeDraw(e, list, false);
 }
@@ -130,8 +113,9 @@ void DrawWorld(std::vector<DrawEntry> world, DrawList& list) {
 // Screen drawables in pre-order inside each group; DrawAfterChildren runs
 // once the walk leaves the drawable's subtree or its group.
 void DrawScreen(std::vector<DrawEntry> screen, DrawList& list) {
-  std::stable_sort(screen.begin(), screen.end(), [](const DrawEntry& a, const DrawEntry& b) {
-    return std::tie(a.key.layer, a.key.order) < std::tie(b.key.layer, b.key.order);
+  std::sort(screen.begin(), screen.end(), [](const DrawEntry& a, const DrawEntry& b) {
+    return std::tie(a.key.layer, a.key.order, a.preorder, a.created) <
+           std::tie(b.key.layer, b.key.order, b.preorder, b.created);
   });
   std::vector<const DrawEntry*> open;
   auto closeUntil = [&](const DrawEntry* next) {

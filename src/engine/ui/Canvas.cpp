@@ -7,6 +7,7 @@ namespace engine {
 
 void Canvas::Awake() {
   scene().System<UISystem>();
+  scene().NoteHierarchyChanged();  // the objects below draw in this canvas now
 }
 
 void Canvas::OnEnable() {

@@ -15,7 +15,7 @@ Canvas* CanvasOf(const Object& object) {
 }
 
 DrawOrder Graphic::drawOrder() const {
-  const Canvas* canvas = CanvasOf(object());
+  const Canvas* canvas = this->canvas();
   return {DrawSpace::Screen, canvas ? canvas->sortingOrder : 0, 0};
 }
 

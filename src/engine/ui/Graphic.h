@@ -15,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Tint.h"
 #include "engine/render/Drawable.h"
+#include "engine/ui/CachedCanvas.h"
 
 namespace engine {
 
@@ -36,11 +37,16 @@ class Graphic : public Component, public Tintable, public Drawable {
   Rect WorldRect() const;
 
   DrawOrder drawOrder() const override;
+  // The canvas this graphic draws in (CanvasOf, kept until the hierarchy changes).
+  const Canvas* canvas() const { return canvas_.Of(object()); }
 
   // Joins and leaves the interface's hit test (UISystem); a subclass that
   // overrides these calls them.
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  CachedCanvas canvas_;
 };
 
 // The canvas that `object` draws in: itself or its nearest ancestor with one.

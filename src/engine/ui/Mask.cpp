@@ -10,7 +10,7 @@
 namespace engine {
 
 DrawOrder Mask::drawOrder() const {
-  const Canvas* canvas = CanvasOf(object());
+  const Canvas* canvas = canvas_.Of(object());
   return {DrawSpace::Screen, canvas ? canvas->sortingOrder : 0, 0};
 }
 

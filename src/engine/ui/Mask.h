@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Drawable.h"
+#include "engine/ui/CachedCanvas.h"
 
 namespace engine {
 
@@ -17,6 +18,9 @@ class Mask : public Component, public Drawable {
   void OnEnable() override;
   void OnDisable() override;
   std::string_view TypeName() const override { return "Mask"; }
+
+ private:
+  CachedCanvas canvas_;
 };
 
 }  // namespace engine

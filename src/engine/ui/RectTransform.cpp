@@ -39,45 +39,47 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
   transform().localPosition.y = position.y;
 }
 
-Rect RectTransform::LocalRect() const {
-  if (object().GetComponent<Canvas>()) return kUiScreenRect;
+// One walk up the chain of rectangles gives both: asking each level for its
+// rectangle and its frame apart would lay out the chain again at every level.
+RectTransform::Placement RectTransform::Place() const {
+  if (object().GetComponent<Canvas>()) return {kUiScreenRect, {}};
   const RectTransform* parent = ParentRect(object());
-  const Rect p = parent ? parent->LocalRect() : kUiScreenRect;
+  const Placement outer = parent ? parent->Place() : Placement{kUiScreenRect, {}};
+  const Rect& p = outer.local;
   const float minX = p.x + p.w * anchorMin.x, maxX = p.x + p.w * anchorMax.x;
   const float minY = p.y + p.h * anchorMin.y, maxY = p.y + p.h * anchorMax.y;
   const Vec2 size{maxX - minX + sizeDelta.x, maxY - minY + sizeDelta.y};
   const Vec2 reference{minX + (maxX - minX) * pivot.x, minY + (maxY - minY) * pivot.y};
   const Vec2 pivotAt = reference + anchoredPosition();
-  return {pivotAt.x - size.x * pivot.x, pivotAt.y - size.y * pivot.y, size.x, size.y};
+  const Rect local{pivotAt.x - size.x * pivot.x, pivotAt.y - size.y * pivot.y, size.x, size.y};
+  // Scaling by s around the pivot c: p -> c + (p - c) * s, then the outer frame.
+  const Vec2 c = PivotPoint(local, pivot);
+  const Vec2 s = transform().localScale;
+  const Frame& o = outer.frame;
+  return {local,
+          {{o.offset.x + c.x * (1 - s.x) * o.scale.x, o.offset.y + c.y * (1 - s.y) * o.scale.y},
+           {o.scale.x * s.x, o.scale.y * s.y}}};
 }
 
-RectTransform::Frame RectTransform::ChildFrame() const {
-  if (object().GetComponent<Canvas>()) return {};
-  const RectTransform* parent = ParentRect(object());
-  const Frame outer = parent ? parent->ChildFrame() : Frame{};
-  // Scaling by s around the pivot c: p -> c + (p - c) * s, then the outer frame.
-  const Vec2 c = PivotPoint(LocalRect(), pivot);
-  const Vec2 s = transform().localScale;
-  return {{outer.offset.x + c.x * (1 - s.x) * outer.scale.x,
-           outer.offset.y + c.y * (1 - s.y) * outer.scale.y},
-          {outer.scale.x * s.x, outer.scale.y * s.y}};
+Rect RectTransform::LocalRect() const {
+  return Place().local;
 }
 
 Rect RectTransform::WorldRect() const {
-  const Rect local = LocalRect();
-  const Frame frame = ChildFrame();
-  const Vec2 a = frame.Apply({local.x, local.y});
-  const Vec2 b = frame.Apply({local.x + local.w, local.y + local.h});
+  const Placement place = Place();
+  const Rect& local = place.local;
+  const Vec2 a = place.frame.Apply({local.x, local.y});
+  const Vec2 b = place.frame.Apply({local.x + local.w, local.y + local.h});
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 Vec2 RectTransform::WorldScale() const {
-  return ChildFrame().scale;
+  return Place().frame.scale;
 }
 
 Vec2 RectTransform::ParentScale() const {
   const RectTransform* parent = ParentRect(object());
-  return parent ? parent->ChildFrame().scale : Vec2{1, 1};
+  return parent ? parent->Place().frame.scale : Vec2{1, 1};
 }
 
 void RectTransform::Anchor(Vec2 anchor, Vec2 size, Vec2 position) {

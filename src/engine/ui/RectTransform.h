@@ -62,7 +62,12 @@ class RectTransform : public Component {
     Vec2 scale{1, 1};
     Vec2 Apply(Vec2 p) const { return {offset.x + p.x * scale.x, offset.y + p.y * scale.y}; }
   };
-  Frame ChildFrame() const;
+  // This object's LocalRect, and the frame its children are laid out in.
+  struct Placement {
+    Rect local;
+    Frame frame;
+  };
+  Placement Place() const;
 };
 
 // The RectTransform on `object`, or none.

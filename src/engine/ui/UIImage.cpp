@@ -16,7 +16,7 @@ Rect UIImage::DrawRect() const {
 
 void UIImage::Draw(DrawList& list) const {
   const Color c = drawColor();
-  if (c.a <= 0 || !CanvasOf(object())) return;
+  if (c.a <= 0 || !canvas()) return;
   const Rect dest = DrawRect();
   const float amount = Clamp01(fillAmount);
   if (amount <= 0) return;

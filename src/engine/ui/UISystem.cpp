@@ -125,7 +125,7 @@ void UISystem::Rebuild() const {
     const Graphic* graphic = ref.get();
     if (!graphic) continue;
     // The graphic belongs to the nearest canvas above it, which must be live.
-    const Canvas* canvas = CanvasOf(graphic->object());
+    const Canvas* canvas = graphic->canvas();
     const auto place = std::find_if(canvasOrders_.begin(), canvasOrders_.end(),
                                     [&](const CanvasOrder& c) { return c.canvas.get() == canvas; });
     if (place == canvasOrders_.end()) continue;

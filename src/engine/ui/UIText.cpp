@@ -75,7 +75,7 @@ std::vector<Vec2> UIText::LinePositions(const TextLayout& layout) const {
 }
 
 bool UIText::Visible() const {
-  return !text.empty() && drawColor().a > 0 && CanvasOf(object());
+  return !text.empty() && drawColor().a > 0 && canvas();
 }
 
 void UIText::Draw(DrawList& list) const {

@@ -8,6 +8,8 @@
 #include "engine/render/Painter.h"
 #include "engine/render/RecordingBackend.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIImage.h"
 
 namespace engine {
 namespace {
@@ -180,6 +182,32 @@ TEST_F(FrameRendererTest, AnOpaqueBackdropHidesTheBackgroundAndWhatIsDrawnBefore
               c.covered);
     EXPECT_EQ(quadsDrawn(), c.quads);
   }
+}
+
+// Drawing keeps each graphic's canvas and place in the hierarchy between
+// frames: a reparented graphic must not keep its old ones.
+TEST_F(FrameRendererTest, AReparentedGraphicDrawsInItsNewPlaceFromTheNextFrame) {
+  Canvas& low = CreateCanvas(scene_, "Low", 0);
+  Canvas& high = CreateCanvas(scene_, "High", 5);
+  const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, green{0, 1, 0, 1};
+  UIImage& moved = CreateImage(low.object().ref(), "Moved", red);
+  UIImage& stays = CreateImage(high.object().ref(), "Stays", blue);
+  UIImage& sibling = CreateImage(high.object().ref(), "Sibling", green);
+  const auto colours = [&] {
+    std::vector<Color> out;
+    for (const DrawCommand& c : renderer_.lastFrame().commands()) {
+      if (const auto* r = std::get_if<RectCommand>(&c)) out.push_back(r->color);
+    }
+    return out;
+  };
+  renderer_.Render(scene_);
+  EXPECT_EQ(colours(), (std::vector<Color>{red, blue, green}));
+  moved.transform().SetParent(high.object().ref(), false);
+  renderer_.Render(scene_);
+  EXPECT_EQ(colours(), (std::vector<Color>{blue, green, red})) << "another canvas";
+  stays.transform().SetParent(sibling.object().ref(), false);
+  renderer_.Render(scene_);
+  EXPECT_EQ(colours(), (std::vector<Color>{green, blue, red})) << "below a later sibling";
 }
 
 TEST_F(FrameRendererTest, BackgroundedRendererLeavesTheBackendAlone) {
