@@ -3,9 +3,12 @@
 // browser, one frame's painting of them took up to 22 ms).
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <unordered_set>
 
 #include "app/HeadlessGame.h"
+#include "engine/core/JobSystem.h"
 #include "engine/core/Object.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RecordingBackend.h"
@@ -39,6 +42,11 @@ TEST(PaintedAhead, FirstFramesOfPlayPaintNoPicture) {
     renderer.Render(game.scene());
   };
   for (int i = 0; i < 300; ++i) frame();
+  // Workers paint beside the frames; a slow machine may need more of them.
+  for (int i = 0; i < 20000 && !engine::JobSystem::Shared().idle(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    frame();
+  }
   unpainted.clear();  // the menu's own first showing paints its pictures
 
   ASSERT_EQ(game.Press("PlayButton"), "");

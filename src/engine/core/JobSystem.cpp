@@ -68,6 +68,7 @@ Job JobSystem::Run(std::function<void()> work) {
 Job JobSystem::RunSteps(std::function<bool()> step) {
   auto state = std::make_shared<Job::State>();
   state->step = std::move(step);
+  ++unfinished_;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     queue_.push_back(state);
@@ -112,6 +113,7 @@ bool JobSystem::Advance(Job::State& state, std::chrono::steady_clock::time_point
     std::lock_guard<std::mutex> lock(mutex_);
     failures_.push_back(std::move(failure));
   }
+  --unfinished_;
   {
     std::lock_guard<std::mutex> lock(state.mutex);
     state.stage = Job::State::kDone;

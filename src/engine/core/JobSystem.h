@@ -12,6 +12,7 @@
 // A job must not touch the scene: it may run on any thread at any time. It
 // owns what it captures. What a job throws is caught and logged on the main
 // thread by the next Pump.
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -55,6 +56,8 @@ class JobSystem {
   JobSystem& operator=(const JobSystem&) = delete;
 
   int workers() const { return static_cast<int>(threads_.size()); }
+  // No job is queued or running.
+  bool idle() const { return unfinished_.load() == 0; }
 
   Job Run(std::function<void()> work);
   // A job in steps: runs `step` until it returns true. A worker or a waiter
@@ -87,6 +90,7 @@ class JobSystem {
   std::vector<std::string> failures_;
   std::vector<std::thread> threads_;
   bool stopping_ = false;
+  std::atomic<int> unfinished_{0};
 };
 
 }  // namespace engine

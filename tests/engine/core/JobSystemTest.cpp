@@ -87,6 +87,7 @@ TEST(JobSystemWithoutThreads, AJobInStepsGoesOnOverFramesWithinEachFramesBudget)
   EXPECT_LE(steps.size(), 3u);
   EXPECT_FALSE(stepped.done());
   EXPECT_FALSE(after) << "the job under way goes on first";
+  EXPECT_FALSE(jobs.idle());
 
   const size_t afterOneFrame = steps.size();
   jobs.Pump(0.003);
@@ -98,8 +99,10 @@ TEST(JobSystemWithoutThreads, AJobInStepsGoesOnOverFramesWithinEachFramesBudget)
   ASSERT_EQ(steps.size(), size_t(kSteps));
   for (int i = 0; i < kSteps; ++i) EXPECT_EQ(steps[i], i);
   EXPECT_FALSE(after);
+  EXPECT_FALSE(jobs.idle()) << "one job is still queued";
   jobs.Pump(0.003);
   EXPECT_TRUE(after);
+  EXPECT_TRUE(jobs.idle());
 }
 
 TEST(JobSystemFailures, AJobThatThrowsIsLoggedOnTheMainThreadAndCountsAsDone) {
