@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/RunStages.h"
 #include "engine/anim/Animator.h"
@@ -40,10 +41,11 @@ enum Layer : int { kCrossbow = 0, kArrows = 1, kTarget = 2, kCoins = 3, kEffects
 constexpr int kCoinSlots = 8;
 constexpr float kCoinRadius = 0.2f;
 
-// A stored choice as the game reads it: any number picks one of `count`.
-size_t Wrapped(int index, size_t count) {
-  const int n = static_cast<int>(count);
-  return static_cast<size_t>(((index % n) + n) % n);
+// The look of `index` among `looks` (not empty): any number picks one.
+template <class Look>
+const Look& LookAt(const std::vector<Look>& looks, int index) {
+  const int n = static_cast<int>(looks.size());
+  return looks[static_cast<size_t>(((index % n) + n) % n)];
 }
 
 SpriteRenderer& AddSprite(Object& o, const SpritePtr& sprite, int layer, int order = 0) {
@@ -172,19 +174,15 @@ Template BrokenTarget(const art::TargetArt& look) {
 // Template 0, the plain target that fills most of a stage, looks different in
 // every stage so that a run changes as it goes.
 const art::TargetArt& PlainTargetOf(int stage) {
-  const auto& looks = SceneLooks::Shared().plainTargets;
-  return looks[static_cast<size_t>(std::max(stage, 0)) % looks.size()];
+  return LookAt(SceneLooks::Shared().plainTargets, stage);
 }
 
 const art::TargetArt& OrdinaryLook(int look, int stage) {
-  const auto& looks = SceneLooks::Shared().targets;
-  return look == 0 ? PlainTargetOf(stage)
-                   : looks[static_cast<size_t>(std::max(look, 0)) % looks.size()];
+  return look == 0 ? PlainTargetOf(stage) : LookAt(SceneLooks::Shared().targets, look);
 }
 
 const art::TargetArt& BossLook(int stage) {
-  const auto& looks = SceneLooks::Shared().bosses;
-  return looks[static_cast<size_t>(std::max(stage, 0)) % looks.size()];
+  return LookAt(SceneLooks::Shared().bosses, stage);
 }
 
 // What ordinary and boss levels share: the target, crossbow, column and wiring.
@@ -327,8 +325,7 @@ Template CrossbowTemplate(int index) {
     const auto& looks = SceneLooks::Shared();
     auto root = s.CreateObject("CrossbowLook" + std::to_string(index));
     if (looks.crossbows.empty()) return root;
-    const art::CrossbowArt& look =
-        looks.crossbows[static_cast<size_t>(index) % looks.crossbows.size()];
+    const art::CrossbowArt& look = LookAt(looks.crossbows, index);
     AddSprite(*Child(s, root, "String", look.stringOffset), look.string, kCrossbow, 0);
     AddSprite(*Child(s, root, "Left", look.leftOffset), look.left, kCrossbow, 1);
     AddSprite(*Child(s, root, "Right", look.rightOffset), look.right, kCrossbow, 1);
@@ -372,13 +369,12 @@ void PaintFirstLooksAhead(const PlayerStats& stats) {
   for (const SpritePtr& coin : looks.coins) art::PaintAhead(coin);
   art::PaintAhead(looks.arrowIcon);
   if (!looks.crossbows.empty()) {
-    const art::CrossbowArt& crossbow =
-        looks.crossbows[Wrapped(stats.GetCurCross(), looks.crossbows.size())];
+    const art::CrossbowArt& crossbow = LookAt(looks.crossbows, stats.GetCurCross());
     for (const SpritePtr& part : {crossbow.center, crossbow.left, crossbow.right, crossbow.string})
       art::PaintAhead(part);
   }
   if (!looks.arrows.empty()) {
-    const BulletParts& arrow = looks.arrows[Wrapped(stats.GetCurArrow(), looks.arrows.size())];
+    const BulletParts& arrow = LookAt(looks.arrows, stats.GetCurArrow());
     art::PaintAhead(arrow.Single);
     art::PaintAhead(arrow.Down);
   }
