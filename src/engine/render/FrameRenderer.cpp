@@ -147,8 +147,8 @@ FrameRenderer::~FrameRenderer() {
   textures_.reset();
 }
 
-void FrameRenderer::Collect(Scene& scene, DrawList& list) {
-  const Ref<Camera> camera = Camera::Main(scene);
+Ref<Camera> FrameRenderer::Collect(Scene& scene, DrawList& list) {
+  Ref<Camera> camera = Camera::Main(scene);
   list.SetView(camera ? camera->view() : ScreenView{});
   DrawableCollector collector(scene);
   std::vector<DrawEntry> world, screen;
@@ -157,6 +157,7 @@ void FrameRenderer::Collect(Scene& scene, DrawList& list) {
   }
   DrawWorld(std::move(world), list);
   DrawScreen(std::move(screen), list);
+  return camera;
 }
 
 std::vector<Job> FrameRenderer::PaintAhead(Scene& scene) {
@@ -174,14 +175,13 @@ bool FrameRenderer::DrawFrame(Scene& scene) {
   // The last frame's commands hold sprites: let them go before looking for dead ones.
   frame_.Clear();
   textures_->ReleaseDead();
-  Collect(scene, frame_);
+  const Ref<Camera> camera = Collect(scene, frame_);
   // Art shown for the first time is drawn side by side before its upload.
   const auto unpainted = UnpaintedSprites(frame_, textures_.get());
   if (unpainted.size() > 1) {
     JobSystem::Shared().RunAll(unpainted.size(), [&](size_t i) { unpainted[i]->image(); });
   }
 
-  const Ref<Camera> camera = Camera::Main(scene);
   Background background = camera ? camera->background : Background{};
   const size_t first = FirstVisible(frame_, *textures_, background.covered);
   backend_->BeginFrame(background);

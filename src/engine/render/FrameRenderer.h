@@ -20,6 +20,8 @@
 
 namespace engine {
 
+class Camera;
+
 class FrameRenderer {
  public:
   // A null backend (it could not be made) gives a renderer that draws nothing.
@@ -50,8 +52,9 @@ class FrameRenderer {
   static std::vector<Job> PaintAhead(Scene& scene);
 
  private:
-  // The scene's drawing commands for this frame.
-  static void Collect(Scene& scene, DrawList& list);
+  // The scene's drawing commands for this frame; returns the camera they are
+  // seen through.
+  static Ref<Camera> Collect(Scene& scene, DrawList& list);
   bool DrawFrame(Scene& scene);
 
   std::unique_ptr<RenderBackend> backend_;
