@@ -24,12 +24,6 @@ using engine::Vec2;
 constexpr Rect kScreen{0, 0, 720, 1280};
 constexpr float kSlack = 0.5f;  // logical pixels of rounding
 
-Rect Intersect(const Rect& a, const Rect& b) {
-  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 bool Empty(const Rect& r) {
   return r.w <= kSlack || r.h <= kSlack;
 }

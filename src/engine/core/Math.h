@@ -69,4 +69,11 @@ struct Rect {
   constexpr bool operator==(const Rect&) const = default;
 };
 
+// The part two rectangles share; empty (zero wide or high) where they do not meet.
+constexpr Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 }  // namespace engine

@@ -60,13 +60,6 @@ Rect PixelRect(Rect r) {
   return {x0, y0, std::ceil(r.x + r.w) - x0, std::ceil(r.y + r.h) - y0};
 }
 
-Rect Intersect(Rect a, Rect b) {
-  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-  if (x1 <= x0 || y1 <= y0) return {a.x, a.y, 0, 0};
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
 }  // namespace
 
 std::unique_ptr<WebGLBackend> WebGLBackend::ForCanvas(const std::string& selector) {

@@ -155,10 +155,10 @@ void PieceCutter::AssignBlockRow(int by) {
       for (int x = bx; x < x1; ++x) {
         if (disc_.PixelAt(x, y)[3] == 0) continue;
         Assignment& as = owner_[size_t(y) * w + x];
-        float toCut = 0;
         if (uniform) {
           as.piece = as.neighbour = uint8_t(piece);
         } else {
+          float toCut = 0;
           as = Classify(x + 0.5f, y + 0.5f, toCut);
         }
       }
