@@ -6,6 +6,12 @@
 namespace engine {
 
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error) {
+  // The parser takes a NUL byte for the end of the text and would obey a
+  // document followed by anything; JSON never holds one.
+  if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    if (error) *error = "a NUL byte at offset " + std::to_string(nul);
+    return std::nullopt;
+  }
   try {
     return nlohmann::json::parse(text.begin(), text.end());
   } catch (const nlohmann::json::exception& e) {
