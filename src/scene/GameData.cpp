@@ -26,8 +26,6 @@ constexpr int kHighestPatternBound = 10;
 constexpr int kLowestLaterPatternBound = 4;
 constexpr int kHighestObstacleChoice = 3;
 constexpr int kHighestSpeed = 100;
-constexpr int kStartingCrossbow = 0;
-constexpr int kStartingArrow = 6;
 
 std::optional<std::string> Resource(const char* name, std::vector<std::string>& faults) {
   auto text = engine::LoadTextResource(name);
@@ -142,15 +140,18 @@ Catalogue ReadCatalogue(std::string_view text, std::vector<std::string>& faults)
       catalogue.arrows.push_back(ReadItem(reader, arrows[i], false, unused, unused));
     }
     reader.Record("the shop");
-    auto starting = [&](const std::vector<PurchaseElement>& items, int index, const char* what) {
+    auto starting = [&](const std::vector<PurchaseElement>& items, int index,
+                        const std::string& what) {
       if (static_cast<size_t>(index) >= items.size()) {
         reader.Fault(what, "is missing: the player starts with it");
       } else if (items[static_cast<size_t>(index)].StatePurchase != 1) {
         reader.Fault(what, "is locked; the player starts with it");
       }
     };
-    starting(catalogue.crossbows, kStartingCrossbow, "crossbow 0");
-    starting(catalogue.arrows, kStartingArrow, "arrow 6");
+    starting(catalogue.crossbows, PlayerStats::kStartingCrossbow,
+             "crossbow " + std::to_string(PlayerStats::kStartingCrossbow));
+    starting(catalogue.arrows, PlayerStats::kStartingArrow,
+             "arrow " + std::to_string(PlayerStats::kStartingArrow));
     std::set<std::string> keys;
     for (const auto* items : {&catalogue.crossbows, &catalogue.arrows}) {
       for (const auto& item : *items) {
