@@ -2,9 +2,9 @@
 
 #include <stdlib.h>
 
-#include <charconv>
 #include <system_error>
 
+#include "engine/core/NumberText.h"
 #include "engine/desktop/StoreFiles.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/StoredNumber.h"
@@ -15,13 +15,6 @@ namespace fs = std::filesystem;
 using Access = SqliteConnection::Access;
 
 namespace {
-
-// The shortest text that reads back as the same number.
-std::string NumberText(double value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
-}
 
 // A cell as the preferences hold it. The game writes only integers that fit
 // and text; anything else was written by another hand and is read as the
@@ -35,7 +28,7 @@ std::optional<PreferenceValue> CellValue(sqlite3_stmt* statement, int column,
     }
     case SQLITE_FLOAT: {
       const double value = sqlite3_column_double(statement, column);
-      return StoredInt(key, value, "the fraction " + NumberText(value));
+      return StoredInt(key, value, "the fraction " + ShortestText(static_cast<float>(value)));
     }
     case SQLITE_TEXT:
     case SQLITE_BLOB: {

@@ -1,5 +1,6 @@
 #include "engine/platform/LocalStorageFormat.h"
 
+#include "engine/core/NumberText.h"
 #include "engine/platform/JsonMapping.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/StoredNumber.h"
@@ -15,7 +16,7 @@ std::optional<PreferenceValue> DecodeStoredEntry(std::string_view key, std::stri
   if (entry.starts_with("s:")) return std::string(entry.substr(2));
   if (!entry.starts_with("i:")) return std::nullopt;
   const std::string_view number = entry.substr(2);
-  const auto value = NumberFromText(number);
+  const auto value = ParseDecimalNumber(number);
   if (!value) return std::nullopt;
   const auto read = StoredInt(key, *value, std::string(number));
   if (!read) return std::nullopt;

@@ -1,27 +1,11 @@
 #include "engine/platform/StoredNumber.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 #include "engine/platform/Log.h"
 
 namespace engine {
-
-namespace {
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// Moves `at` past a run of digits; false when there is none.
-bool Digits(std::string_view text, size_t& at) {
-  const size_t start = at;
-  while (at < text.size() && IsDigit(text[at])) ++at;
-  return at > start;
-}
-
-}  // namespace
 
 std::optional<int> StoredInt(std::string_view key, double value, const std::string& shown) {
   if (std::isnan(value)) return std::nullopt;
@@ -35,22 +19,6 @@ std::optional<int> StoredInt(std::string_view key, double value, const std::stri
                  std::to_string(read));
   }
   return read;
-}
-
-std::optional<double> NumberFromText(std::string_view text) {
-  size_t at = 0;
-  if (at < text.size() && text[at] == '-') ++at;
-  if (!Digits(text, at)) return std::nullopt;
-  if (at < text.size() && text[at] == '.' && !Digits(text, ++at)) return std::nullopt;
-  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-    ++at;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-    if (!Digits(text, at)) return std::nullopt;
-  }
-  if (at != text.size()) return std::nullopt;
-  // strtod gives ±HUGE_VAL beyond a double's range and 0 below its smallest.
-  const std::string terminated(text);
-  return std::strtod(terminated.c_str(), nullptr);
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 // keep an integer, read the same way on every target: a fraction is cut
 // toward zero and a number beyond int's range is held at its end, with a log
 // line; what is no number is not read. The desktop's cells and the browser's
-// texts both go through here.
+// entries both go through here.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,9 +13,5 @@ namespace engine {
 // The stored number `value` of `key` as an int; `shown` is how the log
 // names what was stored. Nothing for a value that is no number (NaN).
 std::optional<int> StoredInt(std::string_view key, double value, const std::string& shown);
-
-// A decimal number written as JSON writes one ("12", "-3", "12.9", "1e309"):
-// its value, infinite beyond a double's range; nothing for any other text.
-std::optional<double> NumberFromText(std::string_view text);
 
 }  // namespace engine

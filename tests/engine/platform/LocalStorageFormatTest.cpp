@@ -39,7 +39,7 @@ TEST(LocalStorageFormatTest, StoredEntriesReadByTheRuleOfEveryTarget) {
       {"i:5 ", std::nullopt},
       {"i:nan", std::nullopt},
       {"i:inf", std::nullopt},
-      {"i:1.", std::nullopt},
+      {"i:5e", std::nullopt},
       {"7", std::nullopt},
   };
   for (const Case& c : cases)
