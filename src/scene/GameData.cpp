@@ -8,7 +8,9 @@
 #include "progress/PlayerStats.h"
 #include "progress/ShopController.h"
 #include "scene/DataFileReader.h"
+#include "scene/GameSettings.h"
 #include "scene/art/Targets.h"
+#include "scene/ui/MarketCatalogue.h"
 
 namespace scene {
 
@@ -95,6 +97,9 @@ PurchaseElement ReadItem(DataFileReader& reader, const nlohmann::json& record, b
                              "; an arrow's kind is \"Arrow\" or \"PaydArrow\"");
   }
   if (kind == "PaydArrow") item.kind = PurchaseType::PaydArrow;
+  // Read by the market's detail panel (MarketCatalogue.h).
+  reader.Texts(record, "name", market::kTextLanguages);
+  reader.Texts(record, "description", market::kTextLanguages);
   if (crossbow) {
     reader.Int(record, "speed", 1, kHighestSpeed, speed);
     if (speed == 0) reader.Fault("speed", "is missing");
@@ -140,6 +145,7 @@ Catalogue ReadCatalogue(std::string_view text, std::vector<std::string>& faults)
       catalogue.arrows.push_back(ReadItem(reader, arrows[i], false, unused, unused));
     }
     reader.Record("the shop");
+    reader.Texts(*json, "notEnoughCoins", market::kTextLanguages);
     auto starting = [&](const std::vector<PurchaseElement>& items, int index,
                         const std::string& what) {
       if (static_cast<size_t>(index) >= items.size()) {
@@ -170,6 +176,7 @@ bool GameDataIsSound() {
   std::vector<std::string> faults;
   if (const auto text = Resource("stages", faults)) ReadStages(*text, faults);
   if (const auto text = Resource("catalogue", faults)) ReadCatalogue(*text, faults);
+  if (const auto text = Resource("settings", faults)) CheckSettings(*text, faults);
   Report(faults);
   if (!faults.empty()) engine::Log::Error("game data: the game cannot start with these files");
   return faults.empty();
