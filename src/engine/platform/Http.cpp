@@ -35,7 +35,10 @@ std::string TooLargeError(const HttpOptions& options) {
 }
 
 std::string StatusError(int status, std::string_view statusLine) {
-  return statusLine.empty() ? "HTTP error " + std::to_string(status) : std::string(statusLine);
+  // The server wrote the status line: it reaches the log as any outside text does.
+  constexpr std::size_t kShown = 120;
+  return statusLine.empty() ? "HTTP error " + std::to_string(status)
+                            : Log::Excerpt(statusLine, kShown);
 }
 
 void HttpRequest::Finish(int status, std::string body, std::string error) {
@@ -44,7 +47,11 @@ void HttpRequest::Finish(int status, std::string body, std::string error) {
   body_ = std::move(body);
   error_ = std::move(error);
   done_ = true;
-  if (!error_.empty()) Log::Warning("HTTP GET " + url_ + " failed: " + error_);
+  // The address may come from outside (the page's own address) as well.
+  constexpr std::size_t kShownAddress = 200;
+  if (!error_.empty()) {
+    Log::Warning("HTTP GET " + Log::Excerpt(url_, kShownAddress) + " failed: " + error_);
+  }
 }
 
 std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, HttpOptions options) {
