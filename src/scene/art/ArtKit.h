@@ -49,6 +49,11 @@ void PaintRows(engine::Image& image, const Extent& extent, float artScale, const
 // Paints `sprite` ahead of its first showing, a band of rows a step beside
 // the frames (a build without threads spreads it over frames).
 void PaintAhead(const SpritePtr& sprite);
+// Whether art is painted (and targets cut into pieces) ahead of its first
+// showing; on unless a run that never draws (a fuzz harness) turns it off, and
+// then a picture is painted when it is first needed.
+bool PaintingAhead();
+void SetPaintingAhead(bool on);
 // A sprite from finished image pixels at kArtScale, with its pivot at `pivotPx`
 // (image pixels from the top-left corner).
 SpritePtr SpriteFromImage(engine::Image image, Vec2 pivotPx);
