@@ -9,13 +9,10 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 
-#include "app/GameScene.h"
-#include "app/GameSession.h"
+#include "FreshSession.h"
 #include "common/SingletonObj.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/UIDriver.h"
 #include "game/GameController.h"
 
@@ -40,24 +37,11 @@ double ResidentMegabytes() {
 class LongPlay {
  public:
   LongPlay() {
-    engine::Log::SetEchoToStderr(false);
-    dir_ = std::filesystem::temp_directory_path() / "spinbolt-soak-bench";
-    std::filesystem::remove_all(dir_);
-    options_.dataDir = dir_.string();
-    options_.seed = 11;
-    options_.offline = true;
-    options_.ads = "nofill";
-    app::SetUpPlatform(options_);
-    session_ = std::make_unique<app::GameSession>(options_, std::make_unique<app::GameScene>());
     Advance(50);
     Press("AcceptPrivacyButton");
     Advance(50);
     Press("PlayButton");
-    session_->SetAutoplay(true);
-  }
-  ~LongPlay() {
-    session_.reset();
-    std::filesystem::remove_all(dir_);
+    fresh_.session->SetAutoplay(true);
   }
 
   // Plays on until `levels` levels have been completed in all.
@@ -74,7 +58,7 @@ class LongPlay {
     for (int i = 0; i < frames; ++i) Step();
   }
   void Step() {
-    session_->Step(0.01);
+    fresh_.session->Step(0.01);
     Count();
   }
   void Count() {
@@ -86,12 +70,10 @@ class LongPlay {
   }
   // As the driver's `press`: a button that is not there is not pressed.
   void Press(const char* name) {
-    engine::PressButton(session_->scene(), name, [this] { Step(); });
+    engine::PressButton(fresh_.session->scene(), name, [this] { Step(); });
   }
 
-  std::filesystem::path dir_;
-  app::AppOptions options_;
-  std::unique_ptr<app::GameSession> session_;
+  FreshSession fresh_{"spinbolt-soak-bench"};
   int levels_ = 0, lastCount_ = 0;
 };
 

@@ -31,6 +31,17 @@ struct Spoil {
   const char* fault;  // a part of the one line that names it
 };
 
+using Reader = std::function<void(std::string_view, std::vector<std::string>&)>;
+
+// The faults `read` finds in the game's `file` with one thing spoiled.
+std::vector<std::string> FaultsOfSpoiled(const char* file, const Spoil& s, const Reader& read) {
+  json spoiled = AssetFile(file);
+  s.spoil(spoiled);
+  std::vector<std::string> faults;
+  read(spoiled.dump(), faults);
+  return faults;
+}
+
 TEST(GameDataTest, TheGamesOwnFilesHaveNoFault) {
   std::vector<std::string> faults;
   const auto stages = scene::ReadStages(AssetFile("stages.json").dump(), faults);
@@ -82,10 +93,8 @@ TEST(GameDataTest, AStageTheGameCannotPlayIsAFaultNamingTheRecordAndTheField) {
        "\"stages\" must be a list of records"},
   };
   for (const Spoil& s : spoils) {
-    json file = AssetFile("stages.json");
-    s.spoil(file);
-    std::vector<std::string> faults;
-    scene::ReadStages(file.dump(), faults);
+    const auto faults = FaultsOfSpoiled(
+        "stages.json", s, [](auto text, auto& found) { scene::ReadStages(text, found); });
     // The first fault is the cause; others may follow from it.
     ASSERT_FALSE(faults.empty()) << s.what;
     EXPECT_NE(faults[0].find(s.fault), std::string::npos) << s.what << ":\n" << Joined(faults);
@@ -135,10 +144,8 @@ TEST(GameDataTest, ACatalogueTheShopCannotUseIsAFaultNamingTheItemAndTheField) {
        "the shop: notEnoughCoins is a list"},
   };
   for (const Spoil& s : spoils) {
-    json file = AssetFile("catalogue.json");
-    s.spoil(file);
-    std::vector<std::string> faults;
-    scene::ReadCatalogue(file.dump(), faults);
+    const auto faults = FaultsOfSpoiled(
+        "catalogue.json", s, [](auto text, auto& found) { scene::ReadCatalogue(text, found); });
     ASSERT_GE(faults.size(), 1u) << s.what;
     EXPECT_NE(Joined(faults).find(s.fault), std::string::npos) << s.what << ":\n" << Joined(faults);
   }
@@ -168,10 +175,7 @@ TEST(GameDataTest, ASettingOutsideWhatTheGameCanUseIsAFaultNamingTheKeyAndTheRan
        "ads_banner_id"},
   };
   for (const Spoil& s : spoils) {
-    json file = AssetFile("settings.json");
-    s.spoil(file);
-    std::vector<std::string> faults;
-    scene::CheckSettings(file.dump(), faults);
+    const auto faults = FaultsOfSpoiled("settings.json", s, scene::CheckSettings);
     ASSERT_EQ(faults.size(), 1u) << s.what << ":\n" << Joined(faults);
     EXPECT_NE(faults[0].find(s.fault), std::string::npos) << s.what << ":\n" << faults[0];
     EXPECT_EQ(faults[0].find("1e300"), std::string::npos) << "values are never shown";
