@@ -46,7 +46,7 @@ GameSession::~GameSession() {
   engine::Platform::prefs().Flush();
 }
 
-void GameSession::Step(double seconds) {
+void GameSession::RunFrame() {
   engine::Platform::http().Poll();
   engine::Platform::prefs().Poll();
   auto& input = scene_->input();
@@ -54,7 +54,13 @@ void GameSession::Step(double seconds) {
     input.pointerPosition = hooks_->DefaultTapPoint();
     input.pointerPressed = true;
   }
-  scene_->Frame(seconds);
+  scene_->Frame(FrameSteps::kFrameSeconds);
+}
+
+int GameSession::Advance(double realSeconds) {
+  const int frames = steps_.Take(realSeconds);
+  for (int i = 0; i < frames; ++i) RunFrame();
+  return frames;
 }
 
 nlohmann::json GameSession::State() {

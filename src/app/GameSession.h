@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/AppOptions.h"
+#include "app/FrameSteps.h"
 #include "app/SceneHooks.h"
 #include "engine/core/Scene.h"
 
@@ -18,8 +19,13 @@ class GameSession {
   engine::Scene& scene() { return *scene_; }
   SceneHooks& hooks() { return *hooks_; }
 
-  // Advances the game by `seconds` of real time: requests, the autoplayer, one frame.
-  void Step(double seconds);
+  // One frame of FrameSteps::kFrameSeconds: requests, the autoplayer, the scene's frame.
+  void RunFrame();
+  // `realSeconds` more of real time, as whole frames (the input waiting goes
+  // to the first); returns how many ran.
+  int Advance(double realSeconds);
+  // Real seconds handed to Advance and not yet run.
+  double owedSeconds() const { return steps_.owed(); }
   void SetAutoplay(bool on) { autoplay_ = on; }
   bool autoplay() const { return autoplay_; }
   // The fields of `state`: the game's and the engine's.
@@ -28,6 +34,7 @@ class GameSession {
  private:
   std::unique_ptr<SceneHooks> hooks_;
   std::unique_ptr<engine::Scene> scene_;
+  FrameSteps steps_;
   bool autoplay_ = false;
 };
 

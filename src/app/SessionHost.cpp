@@ -5,7 +5,7 @@
 namespace app {
 
 void SessionHost::RunFrame() {
-  session_.Step(0.01);
+  session_.RunFrame();
   if (present_) present_();
 }
 

@@ -27,11 +27,11 @@ HeadlessGame::~HeadlessGame() {
 }
 
 void HeadlessGame::Run(double seconds) {
-  for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) session_->Step(0.01);
+  for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) session_->RunFrame();
 }
 
 engine::FrameRunner HeadlessGame::Runner() {
-  return [this] { session_->Step(0.01); };
+  return [this] { session_->RunFrame(); };
 }
 
 std::string HeadlessGame::Press(const std::string& name) {
