@@ -6,6 +6,7 @@
 // Drawing is the app's business, after Frame() returns.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -68,6 +69,10 @@ class Scene {
 
   Time& time() { return time_; }
   const Time& time() const { return time_; }
+  // Which part of a frame runs: its input and physics steps (Early), its
+  // updates to its end (Late), or none (Between frames).
+  enum class FramePart { Between, Early, Late };
+  FramePart framePart() const { return framePart_; }
   // Scaled seconds gathered towards the next fixed step (FixedUpdate) and
   // towards the next physics step (0 to just under the step).
   double fixedStepBacklog() const;
@@ -120,6 +125,8 @@ class Scene {
   void ScheduleCall(Component& c, std::string_view name, float seconds);
   void CancelCalls(const Component& c, std::string_view name);
   bool HasCall(const Component& c, std::string_view name) const;
+  // Scaled seconds until the first timed call of `name` on `c`, if one is pending.
+  std::optional<double> SecondsToCall(const Component& c, std::string_view name) const;
   RoutineId AddRoutine(Component& owner, Routine routine, std::string name);
   void StopRoutines(const Component& owner, std::string_view name, RoutineId id);
 
@@ -188,6 +195,7 @@ class Scene {
   RoutineId nextRoutineId_ = 1;
   int buildDepth_ = 0;
   bool shuttingDown_ = false;
+  FramePart framePart_ = FramePart::Between;
   Scene* previousCurrent_ = nullptr;
 };
 
