@@ -2,7 +2,6 @@
 
 #include "common/SingletonObj.h"
 #include "engine/ui/UIDriver.h"
-#include "engine/ui/UISystem.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
 #include "progress/PlayerStats.h"
@@ -66,7 +65,9 @@ std::vector<const char*> WayOn(PopupBase::PopupType type) {
 bool PressFirst(engine::Scene& scene, const std::vector<const char*>& names) {
   for (const char* name : names) {
     if (auto button = engine::FindButton(scene, name)) {
-      scene.System<engine::UISystem>().ClickAtNextInput(button);
+      scene.AtNextInput([button] {
+        if (auto b = button) b->Click();
+      });
       return true;
     }
   }

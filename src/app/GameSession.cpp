@@ -40,6 +40,18 @@ GameSession::GameSession(const AppOptions& options, std::unique_ptr<SceneHooks> 
   hooks_->Build(*scene_);
 }
 
+void GameSession::StartOver(std::unique_ptr<SceneHooks> hooks, uint64_t seed,
+                            const std::function<void()>& between) {
+  scene_.reset();
+  engine::Platform::prefs().Flush();
+  if (between) between();
+  hooks_ = std::move(hooks);
+  scene_ = std::make_unique<engine::Scene>(seed);
+  steps_ = FrameSteps();
+  engine::Scene::BuildScope scope(*scene_);
+  hooks_->Build(*scene_);
+}
+
 GameSession::~GameSession() {
   // What the scene writes while it goes is saved too, or said to be lost.
   scene_.reset();

@@ -2,6 +2,7 @@
 // One run of the program: the platform services set up from the command
 // line, the scene with its hooks, and the frame step shared by the window and
 // the headless driver.
+#include <functional>
 #include <memory>
 
 #include "app/AppOptions.h"
@@ -17,6 +18,11 @@ class GameSession {
   ~GameSession();
 
   engine::Scene& scene() { return *scene_; }
+  // A fresh game in place of this one: the scene goes (what it writes going
+  // is saved), then `between` runs (to set the services up anew), then
+  // `hooks` build a new scene with `seed`.
+  void StartOver(std::unique_ptr<SceneHooks> hooks, uint64_t seed,
+                 const std::function<void()>& between);
   SceneHooks& hooks() { return *hooks_; }
 
   // One frame of FrameSteps::kFrameSeconds: requests, the autoplayer, the scene's frame.

@@ -51,17 +51,6 @@ std::string ConfigInForce() {
   return document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// A key the form can carry: the game's own keys are all of this kind.
-bool PlainKey(const std::string& key) {
-  if (key.empty()) return false;
-  for (char c : key) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                       c == '_' || c == '.' || c == '-';
-    if (!plain) return false;
-  }
-  return true;
-}
-
 // The network's own screens: what is pressed on them comes back as its outcomes.
 bool OnAnAdvertisement(engine::Object& widget) {
   for (engine::Object* o = &widget; o;) {
@@ -103,6 +92,10 @@ rr::RunEnd RunRecorder::EndNow() {
   return rr::RunEnd::Playing;
 }
 
+int RunRecorder::PhysicsPhase(const engine::Scene& scene) {
+  return static_cast<int>(std::lround(scene.fixedStepBacklog() / scene.time().physicsDeltaTime));
+}
+
 long RunRecorder::RunFrame() const {
   return scene().time().frameCount - startFrame_;
 }
@@ -126,10 +119,10 @@ std::string RunRecorder::StartLines(uint64_t seed) const {
   std::string lines = "# A run of Spinbolt: spinbolt --headless --script FILE plays it again.\n";
   lines += std::string(rr::kBuild) + " " + build + " " + data + "\n";
   lines += std::string(rr::kConfig) + " " + config_ + "\n";
-  lines += rr::kPrefs;
+  lines += rr::kStored;
   for (const auto& [key, value] : engine::Platform::prefs().All()) {
     const int* number = std::get_if<int>(&value);
-    if (!number || !PlainKey(key)) continue;
+    if (!number || !rr::PlainKey(key)) continue;
     lines += ' ' + key + '=';
     AppendNumber(lines, *number);
   }
@@ -149,7 +142,7 @@ std::string RunRecorder::StartLines(uint64_t seed) const {
   field(rr::kLosses, std::to_string(g ? g->CountLose : 0));
   const auto offer = g ? s.SecondsToCall(*g, "ShowAddCrossbow") : std::nullopt;
   field(rr::kOffer, offer ? std::to_string(std::lround(*offer * 100)) : std::string(rr::kNone));
-  field(rr::kPhase, std::to_string(std::lround(s.fixedStepBacklog() / s.time().physicsDeltaTime)));
+  field(rr::kPhase, std::to_string(PhysicsPhase(s)));
   for (rr::AdKind kind : rr::kAdKinds) {
     field(rr::Name(kind), rr::Name(ads_[static_cast<size_t>(kind)]));
   }
@@ -180,7 +173,8 @@ void RunRecorder::EndRun() {
 
 std::string RunRecorder::EndLine() const {
   // Inside a frame, that frame is the run's last; between frames, the one before.
-  const long frames = RunFrame() + (scene().framePart() == engine::Scene::FramePart::Between ? 0 : 1);
+  const long frames =
+      RunFrame() + (scene().framePart() == engine::Scene::FramePart::Between ? 0 : 1);
   PlayerStats* stats = SingletonObj<PlayerStats>::Instance();
   std::string line(rr::kEnd);
   line += ' ';
@@ -189,6 +183,8 @@ std::string RunRecorder::EndLine() const {
   line += rr::Name(EndNow());
   line += ' ';
   AppendNumber(line, stats ? stats->CurPoints : 0);
+  line += ' ';
+  AppendNumber(line, stats ? stats->Coins : 0);
   line += '\n';
   return line;
 }
@@ -228,7 +224,7 @@ void RunRecorder::NoteClick(engine::Object& widget) {
 }
 
 void RunRecorder::NoteAway() {
-  if (open_) Event(rr::kAway, true);
+  if (open_) Event(rr::kAway);
 }
 
 void RunRecorder::NoteConfig() {
@@ -248,9 +244,9 @@ void RunRecorder::NoteAd(rr::AdKind kind, rr::AdEvent event) {
   state = rr::StateAfter(event, state);
   if (!open_) return;
   const bool early = scene().framePart() != engine::Scene::FramePart::Late;
-  Event(std::string(rr::kAd) + " " + std::string(rr::Name(kind)) + " " +
-            std::string(rr::Name(event)),
-        early);
+  Event(
+      std::string(rr::kAd) + " " + std::string(rr::Name(kind)) + " " + std::string(rr::Name(event)),
+      early);
 }
 
 void RunRecorder::NoteAdPause(bool paused) {

@@ -50,6 +50,8 @@ class RunRecorder : public engine::Component {
 
   // How the run stands now (the replay asks it too).
   static run_recording::RunEnd EndNow();
+  // Physics steps since the last fixed step: a replay starts its run on the same.
+  static int PhysicsPhase(const engine::Scene& scene);
 
   // The seed of the next run; otherwise one is drawn from the scene's random source.
   void SetNextSeed(uint64_t seed) { nextSeed_ = seed; }

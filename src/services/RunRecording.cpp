@@ -22,10 +22,10 @@ std::string_view NameIn(const std::string_view (&names)[N], E value) {
 }
 
 constexpr std::string_view kKindNames[] = {"banner", "interstitial", "rewarded"};
-constexpr std::string_view kEventNames[] = {"loaded", "failed", "opened", "closed", "left",
-                                            "unshown", "reward", "pause", "resume"};
-constexpr std::string_view kStateNames[] = {"none", "loading", "loaded", "failed", "showing",
-                                            "shown"};
+constexpr std::string_view kEventNames[] = {"loaded",  "failed", "opened", "closed", "left",
+                                            "unshown", "reward", "pause",  "resume"};
+constexpr std::string_view kStateNames[] = {"none",   "loading", "loaded",
+                                            "failed", "showing", "shown"};
 constexpr std::string_view kEndNames[] = {"playing", "lost", "finished", "left"};
 
 static_assert(std::size(kKindNames) == std::size(kAdKinds));
@@ -73,6 +73,16 @@ AdState StateAfter(AdEvent event, AdState before) {
     default:
       return before;
   }
+}
+
+bool PlainKey(std::string_view key) {
+  if (key.empty() || key.size() > 64) return false;
+  for (char c : key) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '_' || c == '.' || c == '-';
+    if (!plain) return false;
+  }
+  return true;
 }
 
 std::string BuildName() {

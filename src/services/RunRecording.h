@@ -5,12 +5,12 @@
 //
 //   build 0.1.0+1a2b3c4d5e6f 9f3a0c1d2e3b4a59   the build, and a hash of the data files
 //   config {"ad":{"inter_delay":30}}             the remote configuration in force
-//   prefs CoinsPlayer=40 CurrentArrow=6 ...      every whole number the store held
+//   stored CoinsPlayer=40 CurrentArrow=6 ...     every whole number the store held
 //   run seed=... start=new losses=0 ...          a fresh game in that state starts the run
 //   +57 tap                                      57 frames after the last event (or the start)
 //   +0 press PauseButton                         in the same frame
 //   +41 ad rewarded loaded                       an outcome from the advertising network
-//   end 4523 lost 57                             the run's frames, how it ended, its points
+//   end 4523 lost 57 38                          the run's frames, how it ended, its points, coins
 //
 // Frames are the game's frames of 0.01 s; a drawn frame of several of them
 // gives its input to the first, so the drawn frames need no recording.
@@ -23,7 +23,7 @@ namespace run_recording {
 
 inline constexpr std::string_view kBuild = "build";
 inline constexpr std::string_view kConfig = "config";
-inline constexpr std::string_view kPrefs = "prefs";
+inline constexpr std::string_view kStored = "stored";
 inline constexpr std::string_view kRun = "run";
 inline constexpr std::string_view kEnd = "end";
 
@@ -84,6 +84,9 @@ AdState StateAfter(AdEvent event, AdState before);
 enum class RunEnd { Playing, Lost, Finished, Left };
 std::string_view Name(RunEnd end);
 std::optional<RunEnd> RunEndNamed(std::string_view name);
+
+// A key of the store that the form can carry (the game's keys all are).
+bool PlainKey(std::string_view key);
 
 // This build: the version and the commit it was built from.
 std::string BuildName();

@@ -6,7 +6,8 @@
 
 namespace app {
 
-HeadlessGame::HeadlessGame(const std::string& language, unsigned long long seed, bool consented) {
+HeadlessGame::HeadlessGame(const std::string& language, unsigned long long seed, bool consented,
+                           const std::function<void(engine::Preferences&)>& stored) {
   AppOptions options;
   options.seed = seed;
   options.offline = true;
@@ -14,6 +15,7 @@ HeadlessGame::HeadlessGame(const std::string& language, unsigned long long seed,
   SetUpPlatform(options);
   engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
   if (consented) engine::Platform::prefs().SetInt("plPref_AcceptPrivacy", 1);
+  if (stored) stored(engine::Platform::prefs());
   auto device = std::make_unique<engine::DesktopDevice>([](const std::string&) { return true; });
   device->SetLanguageOverride(language);
   device->SetOffline(true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/JobSystem.h"
 #include "engine/platform/Log.h"
@@ -394,6 +395,7 @@ void Scene::Frame(double unscaledDelta) {
   scaledDelta_ = scaled;
   framePart_ = FramePart::Early;
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput(*this);
+  for (const auto& action : std::exchange(inputActions_, {})) action();
   RunStarts();
   RunFixedSteps();
   framePart_ = FramePart::Late;

@@ -4,6 +4,10 @@
 //   end a fixed step) -> Start/Update ->
 //   timed calls and routines that are due -> destroy queue.
 // Drawing is the app's business, after Frame() returns.
+//
+// Actions asked for between frames in a player's stead (the built-in player's
+// click, a recorded run's press) wait for the next frame and run after its
+// input, at the moment a finger's click would come.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -66,6 +70,8 @@ class Scene {
 
   // Runs one frame of `unscaledDelta` real seconds.
   void Frame(double unscaledDelta);
+  // Runs `action` in the next frame, right after the systems have taken its input.
+  void AtNextInput(std::function<void()> action) { inputActions_.push_back(std::move(action)); }
 
   Time& time() { return time_; }
   const Time& time() const { return time_; }
@@ -186,6 +192,7 @@ class Scene {
   std::vector<TimedDestroy> timedDestroys_;
   std::vector<RunningRoutine> routines_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;
+  std::vector<std::function<void()>> inputActions_;
   double physicsAccumulator_ = 0;
   int physicsStepsInFixedStep_ = 0;  // physics steps since the last FixedUpdate
   double scaledDelta_ = 0;

@@ -6,7 +6,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -217,16 +216,7 @@ PointerEvent UISystem::EventAt(Vec2 position) {
 }
 
 void UISystem::OnInput(Scene& scene) {
-  RoutePointer(scene.input());
-  if (queuedClicks_.empty()) return;
-  const auto clicks = std::move(queuedClicks_);
-  queuedClicks_.clear();
-  for (const auto& queued : clicks) {
-    if (Button* button = queued.get()) button->Click();
-  }
-}
-
-void UISystem::RoutePointer(Input& input) {
+  Input& input = scene.input();
   const Vec2 position = input.pointerPosition;
   Refresh();
   const bool endsPress = pressing_ && (input.pointerReleased || !input.pointerHeld);

@@ -22,10 +22,6 @@
 // pointer (PhysicsWorld::OverlapPoint through the main camera) whose object
 // has an enabled PointerHandler gets the press, its release and its click, and
 // the press is not a gameplay tap either. World objects get no hover or drag.
-//
-// Clicks asked for by name (the built-in player, a recorded run played again)
-// wait for the next frame's input and are made there, after the pointer's,
-// at the moment of the frame a finger's click would come.
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -36,7 +32,6 @@
 
 namespace engine {
 
-class Button;
 class Canvas;
 class Mask;
 
@@ -73,9 +68,6 @@ class UISystem : public SceneSystem {
   int hitTests() const { return hitTests_; }
 
   void OnInput(Scene& scene) override;
-  // Clicks `button` in the next frame's input, if it is still active and
-  // interactable then.
-  void ClickAtNextInput(const Ref<Button>& button) { queuedClicks_.push_back(button); }
 
   // Called by the components as they go live and leave.
   void Join(Canvas& canvas);
@@ -101,7 +93,6 @@ class UISystem : public SceneSystem {
   void Refresh() const;
   void Rebuild() const;
   bool Clip(const Entry& entry, Rect& clip) const;
-  void RoutePointer(Input& input);
   void UpdateHover(const UIHit& hit, Vec2 position);
   void BeginPress(const UIHit& hit, Vec2 position);
   void MovePress(Vec2 position);
@@ -123,7 +114,6 @@ class UISystem : public SceneSystem {
   uint64_t hitTestStamp_ = 0;
   int hitTests_ = 0;
   std::vector<Ref<Component>> hovered_;
-  std::vector<Ref<Button>> queuedClicks_;
   Ref<Component> pressTarget_;
   Ref<Component> dragTarget_;
   Vec2 pressPosition_;
