@@ -1,5 +1,6 @@
 #include "app/Replay.h"
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -55,11 +56,11 @@ class QuietLog {
   bool echoed_;
 };
 
-ReplayOutcome Replay(std::string_view recording) {
+ReplayOutcome Replay(std::string_view recording, long maxFrames) {
   SetUpReplayPlatform();
   GameSession session(AppOptions{}, std::make_unique<NothingYet>());
   SessionHost host(session, {});
-  RunReplay replay(host);
+  RunReplay replay(host, maxFrames);
   std::istringstream lines{std::string(recording)};
   std::string line, error;
   for (int number = 1; std::getline(lines, line); ++number) {
@@ -91,7 +92,7 @@ ReplayOutcome Replay(std::string_view recording) {
 
 }  // namespace
 
-ReplayOutcome ReplayRecording(std::string_view recording) {
+ReplayOutcome ReplayRecording(std::string_view recording, long maxFrames) {
   if (recording.size() > run_recording::kMaxBytes) {
     return Refused(RunReplay::Fault::TooLong,
                    "too long: " + std::to_string(recording.size()) + " bytes");
@@ -99,7 +100,7 @@ ReplayOutcome ReplayRecording(std::string_view recording) {
   static std::mutex oneAtATime;
   const std::lock_guard<std::mutex> lock(oneAtATime);
   const QuietLog quiet;
-  ReplayOutcome outcome = Replay(recording);
+  ReplayOutcome outcome = Replay(recording, std::min(maxFrames, run_recording::kMaxFrames));
   engine::Audio::SetBackend(nullptr);
   return outcome;
 }

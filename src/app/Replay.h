@@ -31,6 +31,9 @@ struct ReplayOutcome {
   long frames = 0;
 };
 
-ReplayOutcome ReplayRecording(std::string_view recording);
+// `maxFrames` (at most run_recording::kMaxFrames) bounds the run for callers
+// that must be quicker still (the fuzzer).
+ReplayOutcome ReplayRecording(std::string_view recording,
+                              long maxFrames = run_recording::kMaxFrames);
 
 }  // namespace app

@@ -243,7 +243,7 @@ bool RunReplay::Start(const std::vector<std::string>& words, std::string& error)
 }
 
 bool RunReplay::RunTo(long frame, std::string& error) {
-  if (frame >= rr::kMaxFrames) {
+  if (frame > maxFrames_) {
     return Fail(Fault::TooLong,
                 "too long: a run of " + std::to_string(frame) + " frames is longer than any run",
                 error);

@@ -28,7 +28,9 @@ class RunReplay {
     long frames = 0;
   };
 
-  explicit RunReplay(DriverHost& host) : host_(host) {}
+  // A run may last `maxFrames` frames at most.
+  explicit RunReplay(DriverHost& host, long maxFrames = run_recording::kMaxFrames)
+      : host_(host), maxFrames_(maxFrames) {}
 
   // Whether a line that starts with `word` is the recording's.
   static bool Handles(std::string_view word);
@@ -52,6 +54,7 @@ class RunReplay {
   bool Fail(Fault fault, std::string message, std::string& error);
 
   DriverHost& host_;
+  long maxFrames_;
   Fault fault_ = Fault::None;
   bool built_ = false;
   bool started_ = false;
