@@ -29,10 +29,9 @@ using Fault = RunReplay::Fault;
 // A player at the window: every step is one drawn frame of `frameSeconds`.
 class WindowPlayer {
  public:
-  WindowPlayer(double frameSeconds, unsigned long long seed)
-      : world_("en", seed, true,
-               [](engine::Preferences& prefs) { prefs.SetInt("CoinsPlayer", 60); }),
-        frameSeconds_(frameSeconds) {
+  WindowPlayer(double frameSeconds, unsigned long long seed,
+               const std::function<void(engine::Preferences&)>& stored = {})
+      : world_("en", seed, true, stored), frameSeconds_(frameSeconds) {
     // Requests fail, but the advertisement that pays a continue can be pressed.
     static_cast<engine::DesktopDevice&>(engine::Platform::device()).SetOffline(false);
   }
@@ -144,6 +143,39 @@ TEST(RunRecording, ARunPlayedAtTheWindowReplaysToItsEndAtAnyFrameRate) {
     const ReplayOutcome kept = ReplayRecording(run.keptWithBest);
     EXPECT_TRUE(kept.agrees) << kept.reason;
     EXPECT_EQ(kept.points, run.state["points"]);
+  }
+}
+
+// Runs that begin otherwise than with Play: Continue from a saved stage, and
+// Try again after a loss, where an interstitial holds the game (one is due at
+// every chance).
+TEST(RunRecording, RunsBegunByContinueOrTryAgainReplayToTheirEnd) {
+  WindowPlayer player(1.0 / 60, 8, [](engine::Preferences& prefs) {
+    prefs.SetInt("SaveLev", 2);
+    prefs.SetString("config", R"({"ad":{"inter_delay":0}})");
+  });
+  player.Play(1);
+  player.Press("ContinueButton");
+  EXPECT_EQ(player.game().curStageIndex, 2);
+  player.Autoplay(6);
+  player.TapUntilLost();
+  player.Play(7);  // the way to give the offer up shows
+  player.Press("NoThanksButton");
+  const std::string continued = RunRecorder::instance->Recording();
+  player.Press("RestartButton");
+  player.Play(2);
+  player.Press("AdCloseButton");  // the interstitial of the restart
+  player.Autoplay(6);
+  player.TapUntilLost();
+  player.Play(2);
+  const std::string again = RunRecorder::instance->Recording();
+  EXPECT_NE(continued.find(" start=continue "), std::string::npos) << continued;
+  EXPECT_NE(again.find(" ad pause early\n"), std::string::npos) << again;
+  EXPECT_EQ(again.find("AdCloseButton"), std::string::npos) << "the network's own screen";
+  for (const std::string& recording : {continued, again}) {
+    const ReplayOutcome outcome = ReplayRecording(recording);
+    EXPECT_TRUE(outcome.agrees) << outcome.reason << "\n" << recording;
+    EXPECT_EQ(outcome.end, rr::RunEnd::Lost);
   }
 }
 
