@@ -3,11 +3,13 @@
 #include <charconv>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "common/SingletonObj.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/PointerHandler.h"
 #include "engine/ui/UIDriver.h"
 #include "game/GameController.h"
 #include "progress/PlayerStats.h"
@@ -103,6 +105,30 @@ bool ParseStart(const std::vector<std::string>& words, StartFields& f, std::stri
     return false;
   }
   return true;
+}
+
+// What a finger's click on `name` would reach: an active, interactable
+// button of the interface, or a pointer handler on an active object of the
+// world (the speaker's switch); nothing, with the reason, when there is neither.
+std::function<void()> ClickOn(engine::Scene& scene, const std::string& name, std::string& why) {
+  if (auto button = engine::FindButton(scene, name, &why)) {
+    return [button] {
+      if (auto b = button) b->Click();
+    };
+  }
+  for (const auto& object : scene.objects()) {
+    if (object->name != name || object->destroyed() || !object->activeInHierarchy()) continue;
+    for (const auto& component : object->components()) {
+      if (!component->isActiveAndEnabled() ||
+          !dynamic_cast<engine::PointerHandler*>(component.get())) {
+        continue;
+      }
+      return [handler = engine::Ref<engine::Component>(component)] {
+        if (auto* h = dynamic_cast<engine::PointerHandler*>(handler.get())) h->OnPointerClick({});
+      };
+    }
+  }
+  return {};
 }
 
 bool StartsEvent(std::string_view word) {
@@ -275,11 +301,9 @@ bool RunReplay::Event(const std::vector<std::string>& words, const std::string& 
   }
   if (what == rr::kPress && n == 3) {
     std::string why;
-    auto button = engine::FindButton(scene, words[2], &why);
-    if (!button) return Fail(Fault::ImpossibleInput, "impossible input: press " + why, error);
-    scene.AtNextInput([button] {
-      if (auto b = button) b->Click();
-    });
+    auto click = ClickOn(scene, words[2], why);
+    if (!click) return Fail(Fault::ImpossibleInput, "impossible input: press " + why, error);
+    scene.AtNextInput(std::move(click));
     return true;
   }
   if (n == 3 && what + " " + words[2] == rr::kBackKey) {

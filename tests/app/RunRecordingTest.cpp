@@ -15,8 +15,10 @@
 #include "common/SingletonObj.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UIDriver.h"
 #include "game/GameController.h"
+#include "scene/SoundToggle.h"
 #include "services/RunRecorder.h"
 #include "ui/UIController.h"
 
@@ -63,6 +65,18 @@ class WindowPlayer {
     }
     ASSERT_GT(game().CountLose, losses);
   }
+  // A finger on the speaker in the field's corner, a drawn frame down and one up.
+  void TapTheSpeaker() {
+    auto camera = scene().FindObjectOfType<engine::Camera>();
+    ASSERT_TRUE(camera);
+    auto& input = scene().input();
+    input.pointerPosition = camera->WorldToScreen(scene::kSoundTogglePosition);
+    input.pointerHeld = input.pointerPressed = true;
+    Frame();
+    input.pointerHeld = false;
+    input.pointerReleased = true;
+    Frame();
+  }
   bool PopupOpen(PopupBase::PopupType type) {
     auto ui = UIController::instance;
     return ui && ui->IsPopupOpen(type);
@@ -98,6 +112,8 @@ PlayedRun PlayAtTheWindow(double frameSeconds) {
   player.Play(2);
   EXPECT_TRUE(player.PopupOpen(PopupBase::PopupType::PAUSE));
   player.Press("ResumeButton");
+  player.TapTheSpeaker();  // the sound off: the game draws no jingle at random any more
+  player.Autoplay(5);
   player.TapUntilLost();
   player.Play(2);
   EXPECT_TRUE(player.PopupOpen(PopupBase::PopupType::SECONDCHANCE));
@@ -122,7 +138,7 @@ nlohmann::json StateAfterScript(const std::string& recording) {
   ScriptDriver driver(host, out);
   std::istringstream script(recording + "state\n");
   EXPECT_EQ(driver.Run(script), 0);
-  return nlohmann::json::parse(out.str());
+  return nlohmann::json::parse(out.str(), nullptr, false);
 }
 
 TEST(RunRecording, ARunPlayedAtTheWindowReplaysToItsEndAtAnyFrameRate) {
@@ -130,8 +146,10 @@ TEST(RunRecording, ARunPlayedAtTheWindowReplaysToItsEndAtAnyFrameRate) {
     SCOPED_TRACE(testing::Message() << fps << " frames a second");
     const PlayedRun run = PlayAtTheWindow(1 / fps);
     EXPECT_EQ(run.state["popups"], nlohmann::json::array({"SECONDCHANCE"}));
-    for (const char* part : {"\nrun seed=", " tap\n", " press ResumeButton\n", " away\n",
-                             " key back\n", " ad rewarded reward\n", "\nend "}) {
+    EXPECT_EQ(run.state["sound"], false);
+    for (const char* part :
+         {"\nrun seed=", " tap\n", " press ResumeButton\n", " press SoundToggle\n", " away\n",
+          " key back\n", " ad rewarded reward\n", "\nend "}) {
       EXPECT_NE(run.recording.find(part), std::string::npos) << part << " in\n" << run.recording;
     }
     const ReplayOutcome replayed = ReplayRecording(run.recording);
