@@ -4,7 +4,6 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
-#include <nlohmann/json.hpp>
 
 #include "common/SingletonObj.h"
 #include "engine/platform/Device.h"
@@ -46,13 +45,6 @@ std::string Rest(const std::string& line, std::string_view word) {
   if (from == std::string::npos) return {};
   const size_t to = line.find_last_not_of(" \t\r");
   return line.substr(from, to - from + 1);
-}
-
-// A configuration document as the store keeps it; nothing when it is no JSON object.
-std::optional<std::string> ConfigDocument(const std::string& text) {
-  const auto document = nlohmann::json::parse(text, nullptr, false);
-  if (!document.is_object()) return std::nullopt;
-  return document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 struct StartFields {
@@ -199,7 +191,7 @@ bool RunReplay::Build(const std::vector<std::string>& words, std::string& error)
 
 bool RunReplay::Config(const std::string& line, std::string& error) {
   if (started_) return Fail(Fault::Malformed, "config comes before the run", error);
-  const auto document = ConfigDocument(Rest(line, rr::kConfig));
+  const auto document = rr::ConfigLine(Rest(line, rr::kConfig));
   if (!document) return Fail(Fault::Malformed, "config needs a JSON object", error);
   config_ = *document;
   return true;
@@ -315,7 +307,7 @@ bool RunReplay::Event(const std::vector<std::string>& words, const std::string& 
     return true;
   }
   if (what == rr::kConfig) {
-    const auto document = ConfigDocument(Rest(line, rr::kConfig));
+    const auto document = rr::ConfigLine(Rest(line, rr::kConfig));
     if (!document) return Fail(Fault::Malformed, "config needs a JSON object", error);
     engine::Platform::prefs().SetString(ServerDataLoader::kConfigKey, *document);
     return true;

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "common/RunStages.h"
 #include "common/SingletonObj.h"
@@ -45,10 +44,7 @@ void AppendNumber(std::string& to, long long value) {
 std::string ConfigInForce() {
   auto& prefs = engine::Platform::prefs();
   if (!prefs.HasKey(ServerDataLoader::kConfigKey)) return "{}";
-  const auto document =
-      nlohmann::json::parse(prefs.GetString(ServerDataLoader::kConfigKey), nullptr, false);
-  if (!document.is_object()) return "{}";
-  return document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return rr::ConfigLine(prefs.GetString(ServerDataLoader::kConfigKey)).value_or("{}");
 }
 
 // The network's own screens: what is pressed on them comes back as its outcomes.

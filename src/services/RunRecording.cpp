@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <iterator>
+#include <nlohmann/json.hpp>
 
 namespace run_recording {
 
@@ -73,6 +74,15 @@ AdState StateAfter(AdEvent event, AdState before) {
     default:
       return before;
   }
+}
+
+std::optional<std::string> ConfigLine(std::string_view text) {
+  if (!nlohmann::json::parse(text, nullptr, false).is_object()) return std::nullopt;
+  std::string line(text);
+  for (char& c : line) {
+    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+  }
+  return line;
 }
 
 bool PlainKey(std::string_view key) {

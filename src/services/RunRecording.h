@@ -85,6 +85,12 @@ enum class RunEnd { Playing, Lost, Finished, Left };
 std::string_view Name(RunEnd end);
 std::optional<RunEnd> RunEndNamed(std::string_view name);
 
+// A configuration document as one line of a recording: its own text with
+// its line breaks and tabs as spaces (JSON keeps them out of its strings);
+// nothing when it is no JSON object. It is never written anew, so no depth
+// of nesting costs more than reading it.
+std::optional<std::string> ConfigLine(std::string_view text);
+
 // A key of the store that the form can carry (the game's keys all are).
 bool PlainKey(std::string_view key);
 
