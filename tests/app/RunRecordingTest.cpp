@@ -71,11 +71,11 @@ class WindowPlayer {
     ASSERT_TRUE(camera);
     auto& input = scene().input();
     input.pointerPosition = camera->WorldToScreen(scene::kSoundTogglePosition);
-    input.pointerHeld = input.pointerPressed = true;
-    Frame();
-    input.pointerHeld = false;
-    input.pointerReleased = true;
-    Frame();
+    for (bool down : {true, false}) {
+      input.pointerHeld = input.pointerPressed = down;
+      input.pointerReleased = !down;
+      Frame();
+    }
   }
   bool PopupOpen(PopupBase::PopupType type) {
     auto ui = UIController::instance;
