@@ -5,11 +5,11 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
-#include "services/RunRecording.h"
 #include "progress/PlayerStats.h"
 #include "progress/ShopController.h"
 #include "scene/DataFileReader.h"
 #include "scene/art/Targets.h"
+#include "services/RunRecording.h"
 
 namespace scene {
 

@@ -97,7 +97,8 @@ RunRecorder& BuildRunRecorder(engine::Scene& scene, const engine::Ref<GameContro
 }
 
 engine::Ref<AdNetwork> BuildNetwork(engine::Object& holder, scene::Advertising kind) {
-  if (kind == scene::Advertising::Replayed) return holder.AddComponent<ReplayAdNetwork>().ref<ReplayAdNetwork>();
+  if (kind == scene::Advertising::Replayed)
+    return holder.AddComponent<ReplayAdNetwork>().ref<ReplayAdNetwork>();
   return BuildStandInNetwork(holder).ref<StandInAdNetwork>();
 }
 

@@ -39,7 +39,8 @@ void Tell(Ad& ad, AdEvent event) {
       if constexpr (requires { ad.OnAdFailedToShow; }) ad.OnAdFailedToShow.Invoke(kRecordedFailure);
       break;
     case AdEvent::Reward:
-      if constexpr (requires { ad.OnUserEarnedReward; }) ad.OnUserEarnedReward.Invoke({"Reward", 1});
+      if constexpr (requires { ad.OnUserEarnedReward; })
+        ad.OnUserEarnedReward.Invoke({"Reward", 1});
       break;
     case AdEvent::Pause:
     case AdEvent::Resume:
