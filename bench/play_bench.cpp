@@ -39,7 +39,7 @@ struct Game {
     for (int i = 0; i < static_cast<int>(seconds * 100); ++i) Frame();
   }
   void Frame() {
-    fresh.session->Step(0.01);
+    fresh.session->RunFrame();
     renderer.Render(fresh.session->scene());
   }
 

@@ -58,7 +58,7 @@ class LongPlay {
     for (int i = 0; i < frames; ++i) Step();
   }
   void Step() {
-    fresh_.session->Step(0.01);
+    fresh_.session->RunFrame();
     Count();
   }
   void Count() {

@@ -19,7 +19,7 @@ inline void QuietOnce() {
   static const bool done = [] {
     engine::Log::SetEchoToStderr(false);
     // Nothing is drawn here: art is painted only where a picture is needed.
-    art::SetPaintingAhead(false);
+    art::NeverPaintAhead();
     engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
     engine::Platform::http().SetOffline(true);
     return true;

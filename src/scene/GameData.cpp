@@ -11,6 +11,7 @@
 #include "scene/GameSettings.h"
 #include "scene/art/Targets.h"
 #include "scene/ui/MarketCatalogue.h"
+#include "services/RunRecording.h"
 
 namespace scene {
 
@@ -180,6 +181,12 @@ bool GameDataIsSound() {
   Report(faults);
   if (!faults.empty()) engine::Log::Error("game data: the game cannot start with these files");
   return faults.empty();
+}
+
+std::string PlayDataHash() {
+  const auto stages = engine::LoadTextResource("stages");
+  const auto catalogue = engine::LoadTextResource("catalogue");
+  return run_recording::HashOf({stages.value_or(""), catalogue.value_or("")});
 }
 
 std::vector<LevelPreference> LoadStages() {

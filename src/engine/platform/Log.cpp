@@ -89,6 +89,10 @@ std::string Excerpt(std::string_view text, std::size_t bytes) {
 void SetReceiver(LogReceiver receiver) {
   Receiver() = std::move(receiver);
 }
+bool EchoesToStderr() {
+  return Echo();
+}
+
 void SetEchoToStderr(bool echo) {
   Echo() = echo;
 }

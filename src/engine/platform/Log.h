@@ -40,6 +40,7 @@ std::string Excerpt(std::string_view text, std::size_t bytes);
 void SetReceiver(LogReceiver receiver);
 // Standard error output can be silenced (tests that provoke many lines).
 void SetEchoToStderr(bool echo);
+bool EchoesToStderr();
 }  // namespace Log
 
 }  // namespace engine

@@ -32,14 +32,19 @@ void PaintRows(engine::Image& image, const Extent& extent, float artScale, const
 
 namespace {
 std::atomic<bool> paintingAhead{true};
+std::atomic<bool> neverAhead{false};
 }  // namespace
 
 bool PaintingAhead() {
-  return paintingAhead;
+  return paintingAhead && !neverAhead;
 }
 
 void SetPaintingAhead(bool on) {
   paintingAhead = on;
+}
+
+void NeverPaintAhead() {
+  neverAhead = true;
 }
 
 void PaintAhead(const SpritePtr& sprite) {

@@ -50,10 +50,12 @@ void PaintRows(engine::Image& image, const Extent& extent, float artScale, const
 // the frames (a build without threads spreads it over frames).
 void PaintAhead(const SpritePtr& sprite);
 // Whether art is painted (and targets cut into pieces) ahead of its first
-// showing; on unless a run that never draws (a fuzz harness) turns it off, and
-// then a picture is painted when it is first needed.
+// showing: not while nothing is drawn (a recorded run played again, which a
+// scene sets as it is built, or a process that never draws at all, such as
+// a fuzz harness); art is then painted only if something asks for its pixels.
 bool PaintingAhead();
 void SetPaintingAhead(bool on);
+void NeverPaintAhead();
 // A sprite from finished image pixels at kArtScale, with its pivot at `pivotPx`
 // (image pixels from the top-left corner).
 SpritePtr SpriteFromImage(engine::Image image, Vec2 pivotPx);
