@@ -68,12 +68,16 @@ void GameController::Update() {
 }
 
 void GameController::StNewGame() {
+  if (runPressed_) return;
+  runPressed_ = true;
   needCheckSave = false;
   playFromStart = true;
   StartGame();
 }
 
 void GameController::StContinueGame() {
+  if (runPressed_) return;
+  runPressed_ = true;
   needCheckSave = true;
   playFromStart = false;
   StartGame();
@@ -200,7 +204,8 @@ void GameController::StartBuiltLevel(const engine::Ref<engine::Object>& made,
   }
 }
 
-// Should the player choose another screen first, this level holds still.
+// Should the player choose another screen first, this level holds still,
+// and Play or Continue starts the run again.
 void GameController::ShowGamePlayLater() {
   auto ui = UIController::instance;
   if (!ui) return;
@@ -208,6 +213,7 @@ void GameController::ShowGamePlayLater() {
     if (auto game = self) {
       game->CancelInvoke("Play");
       game->Playing(false);
+      game->runPressed_ = false;
     }
   });
 }
@@ -281,9 +287,18 @@ void GameController::RestartLevel() {
   }
   if (!playFromStart) needCheckSave = true;
   if (PlayerStats* stats = SingletonObj<PlayerStats>::Instance()) stats->CurPoints = 0;
+  CancelRunCalls();
   if (auto old = level) scene().Destroy(old->object().ref());
   countLevel = 0;
   nextLevelWaits_ = false;
+  runPressed_ = false;
+}
+
+void GameController::CancelRunCalls() {
+  for (const char* call : {"DalayedOver", "StartNewLevel", "StartGame", "ShowGamePlay", "Play"}) {
+    CancelInvoke(call);
+  }
+  if (auto current = level) current->CancelInvoke("PopUpDefeat");
 }
 
 void GameController::ShowAddCrossbow() {
