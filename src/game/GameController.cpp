@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/BackKeyTarget.h"
 #include "game/LevelController.h"
 #include "progress/PlayerStats.h"
 #include "progress/PopUpShopRandom.h"
@@ -60,8 +61,10 @@ void GameController::Update() {
   if (IsPlaing && input.TapThisFrame()) {
     if (auto current = level) current->Fire();
   }
+  // What is open over the market takes the back key first.
   auto ui = UIController::instance;
-  if (ui && ui->IsCurrentScreen(ScreenBase::ScreenType::MARKET) && input.BackKeyDown()) {
+  if (ui && ui->IsCurrentScreen(ScreenBase::ScreenType::MARKET) && input.BackKeyDown() &&
+      !engine::BackKeyTarget::TakeBackKey(scene())) {
     if (auto helper = uiHelper) helper->BackFromMarket();
     OnBtnBackClick.Invoke();
   }

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/BackKeyTarget.h"
 #include "engine/ui/UIText.h"
 #include "game/GameController.h"
 #include "progress/PlayerStats.h"
@@ -59,12 +60,14 @@ void UIControllerHelper::Start() {
   if (ServerDataLoader::LobbyAdBanner()) Invoke("ShowBanner", 0.1f);
 }
 
-// The market's back key leads to the menu in the same frame: only a back key
-// pressed while the menu was already up quits.
+// The back key closes what is open over the page first, on every page; it
+// quits only from the bare menu. The market's back key leads to the menu in
+// the same frame: only a back key pressed while the menu was already up quits.
 void UIControllerHelper::Update() {
   auto ui = UIController::instance;
   const bool onMenu = ui && ui->IsCurrentScreen(ScreenBase::ScreenType::MAIN_MENU);
-  if (onMenu && menuBeforeThisFrame && scene().input().BackKeyDown()) {
+  if (!engine::BackKeyTarget::TakeBackKey(scene()) && onMenu && menuBeforeThisFrame &&
+      scene().input().BackKeyDown()) {
     engine::Platform::device().Quit();
   }
   menuBeforeThisFrame = onMenu;

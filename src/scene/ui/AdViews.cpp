@@ -1,6 +1,7 @@
 #include "scene/ui/AdViews.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/BackKeyTarget.h"
 #include "scene/ui/AdTexts.h"
 #include "scene/ui/UiKit.h"
 #include "services/StandInAdView.h"
@@ -104,6 +105,8 @@ FullScreen BuildFullScreen(engine::Scene& scene, const std::string& name, const 
 
   auto& view = root->AddComponent<StandInAdView>();
   view.closeButton = close.ref<engine::Button>();
+  // The back key closes it as its close button does, once that has come.
+  root->AddComponent<engine::BackKeyTarget>().button = close.ref<engine::Button>();
   return {root, face, &view};
 }
 

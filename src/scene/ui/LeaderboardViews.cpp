@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/ui/BackKeyTarget.h"
 #include "scene/ui/UiKit.h"
 #include "services/StandInLeaderboardView.h"
 
@@ -101,6 +102,7 @@ Ref<engine::Object> BuildLeaderboardPanel(const Ref<engine::Object>& parent) {
   view.title = title.ref<engine::UIText>();
   view.note = note.ref<engine::UIText>();
   view.closeButton = CloseButton(face, view).ref<engine::Button>();
+  root->AddComponent<engine::BackKeyTarget>().button = view.closeButton;
   return root;
 }
 
