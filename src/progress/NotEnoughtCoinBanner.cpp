@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/UIText.h"
+#include "ui/UIController.h"
 #include "ui/UIManagerLang.h"
 
 namespace {
@@ -29,13 +30,21 @@ void NotEnoughtCoinBanner::ShowNotEnought(int count) {
     engine::Log::Warning("NotEnoughtCoinBanner: no text for language " + std::to_string(language));
   }
   if (auto text = nameTF) text->text = WithArgument(format, std::to_string(count));
+  auto ui = UIController::instance;
+  if (ui && ui->curScreen) openedOn_ = ui->curScreen->screenType;
   if (auto container = Container) {
     container->object().SetActive(true);
     container->Play("In");
   }
 }
 
+void NotEnoughtCoinBanner::Update() {
+  auto ui = UIController::instance;
+  if (openedOn_ && ui && !ui->IsCurrentScreen(*openedOn_)) Close();
+}
+
 void NotEnoughtCoinBanner::Close() {
+  openedOn_.reset();
   if (auto container = Container) container->Play("Out");
 }
 

@@ -20,6 +20,7 @@
 #include "scene/ui/MarketCatalogue.h"
 #include "scene/ui/RendererMeasure.h"
 #include "ui/SoundController.h"
+#include "ui/UIController.h"
 #include "ui/UIControllerHelper.h"
 #include "ui/UIManagerLang.h"
 
@@ -206,6 +207,21 @@ TEST_F(MarketWorld, ShowingTheMarketAgainShowsChangesMadeElsewhere) {
 TEST_F(MarketWorld, TheShortfallBannerIsTheShopsAndShowsAbovePopups) {
   ASSERT_TRUE(shop->banner);
   EXPECT_TRUE(shop->banner->object().transform().parent() == parts.popupCanvas);
+}
+
+// Left with the banner open (the market's back key), the market takes its
+// banner along: nothing of it is left over the menu to lead to the market
+// "from play" and from there to an empty game page.
+TEST_F(MarketWorld, TheShortfallBannerClosesWithTheScreenItWasOpenedOn) {
+  OpenMarket();
+  Press("ArrowsTabButton");
+  Press("GetForCoinsArrowButton");
+  ASSERT_TRUE(Active("NotEnoughCoinsBanner"));
+  parts.helper->BackFromMarket();
+  Run(0.5);
+  EXPECT_TRUE(parts.ui->IsCurrentScreen(ScreenBase::ScreenType::MAIN_MENU));
+  EXPECT_FALSE(Active("NotEnoughCoinsBanner"));
+  EXPECT_FALSE(engine::FindButton(scene, "BannerShopButton"));
 }
 
 using RendererMeasure = interface_test::RendererMeasure;
