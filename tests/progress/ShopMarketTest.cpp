@@ -224,6 +224,38 @@ TEST_F(MarketWorld, TheShortfallBannerClosesWithTheScreenItWasOpenedOn) {
   EXPECT_FALSE(engine::FindButton(scene, "BannerShopButton"));
 }
 
+// However an arrow comes to the middle of the row (the step buttons, its own
+// button), the card, the granted-or-for-coins mark and the lit dot all show it.
+TEST_F(MarketWorld, TheCardTheMarkAndTheDotsShowOneArrow) {
+  OpenMarket();
+  Press("ArrowsTabButton");
+  auto litDot = [this] {
+    int lit = -1;
+    for (int k = 0; k < 12; ++k) {
+      if (Active("ArrowDotLit" + std::to_string(k))) lit = lit == -1 ? k : -2;
+    }
+    return lit;
+  };
+  auto expectShown = [&](int arrow, const char* how) {
+    EXPECT_EQ(shop->selectedArrow, arrow) << how;
+    EXPECT_EQ(TextOf("ArrowPosition"), std::to_string(arrow + 1) + "/12") << how;
+    EXPECT_EQ(litDot(), arrow) << how;
+    const bool granted = shop->Arrows[static_cast<size_t>(arrow)].kind == PurchaseType::PaydArrow;
+    EXPECT_EQ(Active("ArrowGrantedMark"), granted) << how;
+    EXPECT_EQ(Active("ArrowForCoinsMark"), !granted) << how;
+    EXPECT_EQ(Active("GrantedArrowMark"), granted) << how;
+  };
+  expectShown(0, "opened");
+  for (int i = 0; i < 6; ++i) Press("ArrowsRightButton");
+  expectShown(6, "six steps right");
+  Press("ArrowsLeftButton");
+  Press("ArrowsLeftButton");
+  expectShown(4, "two steps back");
+  Press("ArrowItem5");
+  Run(0.5);
+  expectShown(5, "its own button");
+}
+
 using RendererMeasure = interface_test::RendererMeasure;
 
 // Whether `text` fits the box of `shown`, at no less than `smallest` pixels.
