@@ -16,7 +16,6 @@ HeadlessGame::HeadlessGame(const std::string& language, unsigned long long seed,
   if (consented) engine::Platform::prefs().SetInt("plPref_AcceptPrivacy", 1);
   auto device = std::make_unique<engine::DesktopDevice>([](const std::string&) { return true; });
   device->SetLanguageOverride(language);
-  device->SetOffline(true);
   engine::Platform::SetDevice(std::move(device));
   session_ = std::make_unique<GameSession>(options, std::make_unique<GameScene>());
 }
