@@ -1,25 +1,12 @@
 #include "progress/NotEnoughtCoinBanner.h"
 
+#include "common/TextArgument.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/UIText.h"
 #include "ui/UIController.h"
 #include "ui/UIManagerLang.h"
-
-namespace {
-
-// Puts `value` wherever the text says "{0}".
-std::string WithArgument(std::string text, const std::string& value) {
-  static constexpr std::string_view kSlot = "{0}";
-  for (size_t at = text.find(kSlot); at != std::string::npos;
-       at = text.find(kSlot, at + value.size())) {
-    text.replace(at, kSlot.size(), value);
-  }
-  return text;
-}
-
-}  // namespace
 
 void NotEnoughtCoinBanner::ShowNotEnought(int count) {
   const int language = UIManagerLang::GetLangPref();
