@@ -74,7 +74,7 @@ void UIControllerHelper::Update() {
 }
 
 void UIControllerHelper::SpeedUpdateCoinsUI() {
-  coins = static_cast<float>(StoredCoins());
+  coins = StoredCoins();
   Write(CoinAmount, std::to_string(StoredCoins()));
   updateCoin = false;
   coinsOld = f = coins;
@@ -91,16 +91,16 @@ void UIControllerHelper::FixedUpdate() {
   if (!updateCoin) return;
   auto counter = CoinAmount;
   if (!counter) return;
-  coins = static_cast<float>(StoredCoins());
-  coinsOld = std::strtof(counter->text.c_str(), nullptr);
+  coins = StoredCoins();
+  coinsOld = std::strtod(counter->text.c_str(), nullptr);
   if (std::abs(coins - coinsOld) < 1) updateCoin = false;
-  const float n = static_cast<float>(TimeCountSeconds * 10);
+  const double n = TimeCountSeconds * 10;
   if (coins > coinsOld) {
     f += (coins - coinsOld) / n;
   } else {
     f -= (coinsOld - coins) / n;
   }
-  counter->text = std::to_string(static_cast<long>(std::lround(f)));
+  counter->text = std::to_string(std::llround(f));
 }
 
 void UIControllerHelper::SetUpButtonPlay() {
