@@ -32,18 +32,6 @@ class LeaveRun : public InterfaceWorld, public ::testing::WithParamInterface<Lea
     stats->AddCoin(kCoins);
   }
 
-  // Sticks the whole quiver of the level at once.
-  void Win() {
-    auto level = game->level;
-    ASSERT_TRUE(level);
-    while (level->PushedBullets < level->BulletAmount) {
-      auto arrow = level->CurBullet;
-      ASSERT_TRUE(arrow);
-      level->Fire();
-      arrow->Fix();
-    }
-  }
-
   void ReachMoment(Moment moment) {
     if (moment == Moment::BossJustBeaten) game->curLevelIndex = 2;  // the stage's boss
     Press("PlayButton");
@@ -56,11 +44,11 @@ class LeaveRun : public InterfaceWorld, public ::testing::WithParamInterface<Lea
         break;
       case Moment::JustWon:
       case Moment::BossJustBeaten:
-        Win();
+        StickTheQuiver();
         Run(0.3);
         break;
       case Moment::GapBeforeNextLevel:
-        Win();
+        StickTheQuiver();
         Run(4.1);  // the next position is chosen; its level comes 1 s later
         ASSERT_FALSE(game->IsInvoking("StartNewLevel"));
         break;

@@ -67,13 +67,7 @@ TEST_F(DoubleTap, TheSecondTapOnContinueDoesNotSaveTheStage) {
   game->curLevelIndex = 2;  // the first stage's boss
   Press("PlayButton");
   Run(2.5);
-  auto level = game->level;
-  while (level->PushedBullets < level->BulletAmount) {
-    auto arrow = level->CurBullet;
-    ASSERT_TRUE(arrow);
-    level->Fire();
-    arrow->Fix();
-  }
+  StickTheQuiver();
   Run(2.5);
   ASSERT_TRUE(Open(Popup::BOSSDEFEATED));
   const engine::Vec2 onContinue =
