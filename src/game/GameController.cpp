@@ -1,6 +1,7 @@
 #include "game/GameController.h"
 
 #include <iterator>
+#include <utility>
 
 #include "common/RunStages.h"
 #include "common/SingletonObj.h"
@@ -114,6 +115,7 @@ void GameController::StartGame() {
     nextLevelWaits_ = true;
     return;
   }
+  if (!std::exchange(runOpen_, true)) OnRunStart.Invoke();
   ApplyPlayBanner();
   if (curStageIndex > kLastStage) {
     if (auto helper = uiHelper) helper->ShowEndGamePopUp();
@@ -282,6 +284,7 @@ void GameController::ContinueAfterAd() {
 }
 
 void GameController::RestartLevel() {
+  if (std::exchange(runOpen_, false)) OnRunOver.Invoke();
   if (!seveLev) {
     curStageIndex = 0;
     curLevelIndex = 0;
