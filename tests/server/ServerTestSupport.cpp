@@ -1,0 +1,128 @@
+#include "ServerTestSupport.h"
+
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <random>
+
+#include "server/Secrets.h"
+
+namespace server_testing {
+
+TempDir::TempDir() {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "spinbolt-server-XXXXXX").string();
+  path_ = mkdtemp(pattern.data());
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+int Shell(const std::string& command) {
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+namespace {
+
+std::string FirstLine(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+// A cluster of this process's own, for runs outside ctest.
+class OwnCluster {
+ public:
+  OwnCluster() : state_(dir_.path() / "state") {
+    EXPECT_EQ(Shell(std::string(SPINBOLT_PG_CLUSTER) + " start " + state_.string()), 0);
+  }
+  ~OwnCluster() { Shell(std::string(SPINBOLT_PG_CLUSTER) + " stop " + state_.string()); }
+  std::string url() const { return FirstLine(state_); }
+
+ private:
+  TempDir dir_;
+  std::filesystem::path state_;
+};
+
+void Run(PGconn* connection, const std::string& statement) {
+  PGresult* result = PQexec(connection, statement.c_str());
+  EXPECT_EQ(PQresultStatus(result), PGRES_COMMAND_OK) << PQerrorMessage(connection);
+  PQclear(result);
+}
+
+void WithConnection(const std::string& statement) {
+  PGconn* connection = PQconnectdb(PostgresUrl().c_str());
+  ASSERT_EQ(PQstatus(connection), CONNECTION_OK) << PQerrorMessage(connection);
+  Run(connection, statement);
+  PQfinish(connection);
+}
+
+}  // namespace
+
+std::string PostgresUrl() {
+  if (std::filesystem::exists(SPINBOLT_PG_STATE)) return FirstLine(SPINBOLT_PG_STATE);
+  static OwnCluster cluster;
+  return cluster.url();
+}
+
+std::string KindName(StoreKind kind) {
+  return kind == StoreKind::Sqlite ? "Sqlite" : "Postgres";
+}
+
+ScratchStore::ScratchStore(StoreKind kind) {
+  address_.dataDir = dir_.path() / "data";
+  if (kind == StoreKind::Sqlite) return;
+  // The name is ours, made of hex digits: safe to write into the statement.
+  schema_ = "test_" + server::RandomHex(8);
+  WithConnection("CREATE SCHEMA " + schema_);
+  address_.databaseUrl = PostgresUrl() + "?options=-csearch_path%3D" + schema_;
+}
+
+ScratchStore::~ScratchStore() {
+  if (!schema_.empty()) WithConnection("DROP SCHEMA " + schema_ + " CASCADE");
+}
+
+LiveServer::LiveServer(server::ServerSetup setup) {
+  setup.threads = 16;
+  spinbolt_ = std::make_unique<server::SpinboltServer>(setup, [this] { return now_.load(); });
+  port_ = spinbolt_->Bind("127.0.0.1", 0);
+  EXPECT_GT(port_, 0);
+  thread_ = std::thread([this] { spinbolt_->Run(); });
+  // Stopping is lost on a server whose loop has not started yet.
+  auto client = Client();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!client.Get("/v1/health") && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+LiveServer::~LiveServer() {
+  spinbolt_->Stop();
+  if (thread_.joinable()) thread_.join();
+}
+
+httplib::Client LiveServer::Client() const {
+  httplib::Client client("127.0.0.1", port_);
+  client.set_connection_timeout(5);
+  client.set_read_timeout(10);
+  return client;
+}
+
+server::ApiLimits GenerousLimits() {
+  server::ApiLimits limits;
+  limits.requestsPerSecondPerAddress = 100'000;
+  limits.playersPerHourPerAddress = 1'000'000;
+  limits.renamesPerHourPerPlayer = 1'000'000;
+  limits.reportsPerPlayer.count = 1'000'000;
+  return limits;
+}
+
+}  // namespace server_testing

@@ -1,0 +1,85 @@
+#pragma once
+// What the server's tests share: a folder of their own, a store of either
+// kind (SQLite in that folder, or a schema of its own in the throwaway
+// PostgreSQL cluster that ctest starts), and a server in this process on a
+// free port with a clock the test moves.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "server/SpinboltServer.h"
+
+namespace server_testing {
+
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The cluster's address: the one ctest started, else one started for this
+// process and removed when it ends.
+std::string PostgresUrl();
+
+enum class StoreKind { Sqlite, Postgres };
+std::string KindName(StoreKind kind);
+
+// A store of `kind` that no other test sees, removed with it.
+class ScratchStore {
+ public:
+  explicit ScratchStore(StoreKind kind);
+  ~ScratchStore();
+  ScratchStore(const ScratchStore&) = delete;
+  ScratchStore& operator=(const ScratchStore&) = delete;
+
+  const server::StoreAddress& address() const { return address_; }
+
+ private:
+  TempDir dir_;
+  std::string schema_;
+  server::StoreAddress address_;
+};
+
+// A moment to start the clock at: Wednesday 15 May 2024, 12:00 UTC.
+inline constexpr int64_t kWednesdayNoon = 1715774400000;
+
+// A server in this process, answering on 127.0.0.1.
+class LiveServer {
+ public:
+  explicit LiveServer(server::ServerSetup setup);
+  ~LiveServer();
+  LiveServer(const LiveServer&) = delete;
+  LiveServer& operator=(const LiveServer&) = delete;
+
+  server::Store& store() { return spinbolt_->store(); }
+  int port() const { return port_; }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  httplib::Client Client() const;
+  void MoveClock(int64_t ms) { now_ += ms; }
+  int64_t now() const { return now_; }
+
+ private:
+  std::atomic<int64_t> now_{kWednesdayNoon};
+  std::unique_ptr<server::SpinboltServer> spinbolt_;
+  std::thread thread_;
+  int port_ = -1;
+};
+
+// Limits that a test's bursts never reach, but for the one the test looks at.
+server::ApiLimits GenerousLimits();
+
+// Runs a command through the shell; its exit status.
+int Shell(const std::string& command);
+
+}  // namespace server_testing
