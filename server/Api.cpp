@@ -48,8 +48,9 @@ Api::Api(Store& store, ScoreVerifier& verifier, const NameBook& names, ApiLimits
       clock_(std::move(clock)),
       trustedProxy_(std::move(trustedProxy)),
       byAddress_(limits.requestsPerSecondPerAddress, 3 * limits.requestsPerSecondPerAddress),
-      playersByAddress_(limits.playersPerHourPerAddress / 3600, 10),
-      renamesByPlayer_(limits.renamesPerHourPerPlayer / 3600, 5),
+      playersByAddress_(limits.playersPerHourPerAddress / 3600,
+                        limits.playersPerHourPerAddress / 3),
+      renamesByPlayer_(limits.renamesPerHourPerPlayer / 3600, limits.renamesPerHourPerPlayer / 3),
       random_(std::random_device{}()) {}
 
 void Api::Install(httplib::Server& server) {

@@ -20,9 +20,11 @@
 namespace server {
 
 struct ApiLimits {
-  double requestsPerSecondPerAddress = 20;  // with a burst of three seconds' worth
-  double playersPerHourPerAddress = 30;     // with a burst of ten
-  double renamesPerHourPerPlayer = 30;      // with a burst of five
+  // Each may come in a burst: three seconds' worth of requests, a third of
+  // an hour's new players or new names.
+  double requestsPerSecondPerAddress = 20;
+  double playersPerHourPerAddress = 30;
+  double renamesPerHourPerPlayer = 30;
   ReportLimit reportsPerPlayer;             // counted in the store, so across servers
   size_t maxRecordingBytes = 64 * 1024;
   size_t maxBodyBytes = 96 * 1024;

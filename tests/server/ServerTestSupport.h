@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <sys/types.h>
 #include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "server/SpinboltServer.h"
 
@@ -81,5 +83,28 @@ server::ApiLimits GenerousLimits();
 
 // Runs a command through the shell; its exit status.
 int Shell(const std::string& command);
+
+// The spinbolt-server program, started with `arguments` (and --listen
+// 127.0.0.1:0 unless they name one); ready once it has said where it listens.
+class ServerProcess {
+ public:
+  explicit ServerProcess(std::vector<std::string> arguments);
+  ~ServerProcess();
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+
+  int port() const { return port_; }
+  httplib::Client Client() const;
+  // Sends `signal` and waits for the end; the exit status (128 + the signal
+  // for a killed one).
+  int Stop(int signal);
+
+ private:
+  pid_t pid_ = -1;
+  int port_ = -1;
+};
+
+// Runs the program to its end; its exit status, standard output and error together.
+int RunServerProgram(const std::vector<std::string>& arguments, std::string* output);
 
 }  // namespace server_testing
