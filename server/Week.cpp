@@ -1,7 +1,8 @@
 #include "server/Week.h"
 
-#include <chrono>
 #include <cstdio>
+
+#include "engine/platform/WallClock.h"
 
 namespace server {
 
@@ -15,11 +16,10 @@ int WeekOf(int64_t unixMs) {
 }
 
 std::string WeekDate(int week) {
-  using namespace std::chrono;
-  const year_month_day date{sys_days{days{week}}};
+  using engine::WallClock;
+  const auto date = WallClock::Civil(WallClock::kUnixEpochTicks + week * WallClock::kTicksPerDay);
   char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
   return text;
 }
 
