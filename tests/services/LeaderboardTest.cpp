@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "LeaderboardScreen.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
-#include "LeaderboardScreen.h"
 #include "scene/ui/UiKit.h"
 #include "services/GPGSIds.h"
 #include "services/GPGSManager.h"
 #include "services/LeaderboardController.h"
-#include "services/ServicesTestSupport.h"
 #include "services/LeaderboardView.h"
+#include "services/ServicesTestSupport.h"
 #include "services/StandInSocialService.h"
 
 namespace {
@@ -277,8 +277,8 @@ TEST(StandInSocialServiceTest, TheBoardListsTheBestScoresWithThePlayersRowMarked
     const size_t players = c.posted ? 12 : 11;
     ASSERT_EQ(view.shownRows(), players);
     const std::string you = view.lines.you->text;
-    EXPECT_EQ(view.note->text, c.posted ? "#" + std::to_string(c.playerRank) + " of 12"
-                                        : view.lines.noScore->text);
+    EXPECT_EQ(view.note->text,
+              c.posted ? "#" + std::to_string(c.playerRank) + " of 12" : view.lines.noScore->text);
     int previousScore = 1 << 30;
     for (size_t i = 0; i < view.shownRows(); ++i) {
       SCOPED_TRACE("row " + std::to_string(i + 1));
