@@ -200,7 +200,7 @@ void BuildPlayerNameRow(PageContext& context) {
   engine::Button& draw =
       ui_kit::PillButton(context.texts, "PlayerNameNew", face, "PlayerNameNewButton", kDrawButton,
                          art::ButtonColor::Blue);
-  engine::RectOf(draw.object())->Anchor({1, 0.5f}, kDrawButton, {-kDrawButton.x / 2 - 20, 0});
+  engine::RectOf(draw.object())->Anchor({1, 0.5f}, kDrawButton, {-20, 0});
 
   engine::UIText& noName = TranslatedText(context, "PlayerNameUnknown", face,
                                           Look(34, colors::kInk, engine::TextAlign::MiddleLeft));
