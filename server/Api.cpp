@@ -51,6 +51,7 @@ Api::Api(Store& store, ScoreVerifier& verifier, const NameBook& names, ApiLimits
       playersByAddress_(limits.playersPerHourPerAddress / 3600,
                         limits.playersPerHourPerAddress / 3),
       renamesByPlayer_(limits.renamesPerHourPerPlayer / 3600, limits.renamesPerHourPerPlayer / 3),
+      topRows_(limits.topRowsLifeMs),
       random_(std::random_device{}()) {}
 
 void Api::Install(httplib::Server& server) {
@@ -157,6 +158,7 @@ void Api::Rename(const httplib::Request& request, httplib::Response& response) {
   if (language.empty()) language = player->language;
   const std::string name = DrawName(language);
   store_.Rename(player->id, name, language);
+  topRows_.Forget();
   AnswerJson(response, 200, {{"id", player->id}, {"name", name}});
 }
 
@@ -192,6 +194,7 @@ void Api::Report(const httplib::Request& request, httplib::Response& response) {
       break;
   }
   if (status == ReportStatus::Pending) return AnswerJson(response, 202, {{"status", "pending"}});
+  topRows_.Forget();
   AnswerJson(response, 200, {{"status", "accepted"}, {"rank", submitted.rank.value_or(0)}});
 }
 
@@ -224,14 +227,28 @@ void Api::Leaderboard(const httplib::Request& request, httplib::Response& respon
     }
   }
   const bool weekly = period == "week";
-  const int week = WeekOf(clock_());
-  const Board board = store_.Leaderboard(weekly ? week : kAllTime, around, limit, kNeighbours);
+  const int64_t now = clock_();
+  const int board = weekly ? WeekOf(now) : kAllTime;
+  const auto kept = topRows_.Fresh(board, limit, now);
+  Board rows;
+  if (kept && !around) {
+    rows.top = kept->rows;
+    rows.players = kept->players;
+  } else {
+    // With the best rows at hand, the store gives only the player's own.
+    rows = store_.Leaderboard(board, around, kept ? 0 : limit, kNeighbours);
+    if (kept) {
+      rows.top = kept->rows;
+    } else {
+      topRows_.Keep(board, limit, {rows.top, rows.players}, now);
+    }
+  }
   nlohmann::json answer = {{"period", weekly ? "week" : "all"},
-                           {"players", board.players},
-                           {"top", RowsJson(board.top)},
-                           {"around", RowsJson(board.around)},
-                           {"player", board.player ? RowJson(*board.player) : nullptr}};
-  if (weekly) answer["week"] = WeekDate(week);
+                           {"players", rows.players},
+                           {"top", RowsJson(rows.top)},
+                           {"around", RowsJson(rows.around)},
+                           {"player", rows.player ? RowJson(*rows.player) : nullptr}};
+  if (weekly) answer["week"] = WeekDate(board);
   AnswerJson(response, 200, answer);
 }
 

@@ -16,6 +16,7 @@
 #include "server/RateLimiter.h"
 #include "server/ScoreVerifier.h"
 #include "server/Store.h"
+#include "server/TopRowsCache.h"
 
 namespace server {
 
@@ -25,9 +26,11 @@ struct ApiLimits {
   double requestsPerSecondPerAddress = 20;
   double playersPerHourPerAddress = 30;
   double renamesPerHourPerPlayer = 30;
-  ReportLimit reportsPerPlayer;             // counted in the store, so across servers
+  ReportLimit reportsPerPlayer;  // counted in the store, so across servers
   size_t maxRecordingBytes = 64 * 1024;
   size_t maxBodyBytes = 96 * 1024;
+  // How long the best rows of a board are served from memory (0: never).
+  int64_t topRowsLifeMs = 1000;
 };
 
 inline constexpr int kMaxScore = 1'000'000;
@@ -74,6 +77,7 @@ class Api {
   RateLimiter byAddress_;
   RateLimiter playersByAddress_;
   RateLimiter renamesByPlayer_;
+  TopRowsCache topRows_;
   std::mutex randomMutex_;
   std::mt19937_64 random_;
 };

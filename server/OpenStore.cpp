@@ -10,13 +10,18 @@ std::unique_ptr<Store> OpenStore(const StoreAddress& address, int64_t now) {
   SessionPool::Settings settings;
   settings.maxSessions = address.maxSessions;
   if (!address.databaseUrl.empty()) {
-    const std::string url = address.databaseUrl;
     const int timeout = address.statementTimeoutMs;
-    auto pool = std::make_unique<SessionPool>(
-        [url, timeout] { return std::make_unique<PostgresSession>(url, timeout); },
-        [](SqlSession& session) { return static_cast<PostgresSession&>(session).StillConnected(); },
-        settings);
-    return std::make_unique<SqlStore>(std::move(pool), Dialect::Postgres, now);
+    const auto poolOf = [timeout, settings](const std::string& url) {
+      return std::make_unique<SessionPool>(
+          [url, timeout] { return std::make_unique<PostgresSession>(url, timeout); },
+          [](SqlSession& session) {
+            return static_cast<PostgresSession&>(session).StillConnected();
+          },
+          settings);
+    };
+    return std::make_unique<SqlStore>(
+        poolOf(address.databaseUrl), Dialect::Postgres, now,
+        address.boardReadUrl.empty() ? nullptr : poolOf(address.boardReadUrl));
   }
   std::error_code error;
   // A folder made here is the server's alone; one the operator made keeps its rights.

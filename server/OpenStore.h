@@ -12,6 +12,7 @@ namespace server {
 struct StoreAddress {
   std::filesystem::path dataDir = "server-data";  // SQLite, when no database is given
   std::string databaseUrl;                        // PostgreSQL
+  std::string boardReadUrl;  // a read replica of it for the boards; empty: the database itself
   size_t maxSessions = 16;
   int statementTimeoutMs = 5000;
 };

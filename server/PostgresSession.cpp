@@ -66,7 +66,11 @@ PostgresSession::PostgresSession(const std::string& url, int statementTimeoutMs)
     connection_ = nullptr;
     throw StoreUnavailable("cannot reach the database: " + why);
   }
-  Query("SELECT set_config('statement_timeout', $1, false)", {std::to_string(statementTimeoutMs)});
+  // The database's notices (a table made already) are no news to the operator.
+  Query(
+      "SELECT set_config('statement_timeout', $1, false), "
+      "set_config('client_min_messages', 'warning', false)",
+      {std::to_string(statementTimeoutMs)});
 }
 
 PostgresSession::~PostgresSession() {

@@ -22,6 +22,16 @@ bool SplitListen(const std::string& text, std::string& host, int& port) {
   return begin != end && error == std::errc() && at == end && port >= 0 && port <= 65535;
 }
 
+CLI::Validator PostgresAddress() {
+  return CLI::Validator(
+      [](const std::string& url) {
+        return url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0
+                   ? std::string()
+                   : std::string("a postgresql:// address");
+      },
+      "", "URL");
+}
+
 }  // namespace
 
 std::optional<int> ParseServerOptions(int argc, char** argv, ServerOptions& o) {
@@ -39,13 +49,12 @@ std::optional<int> ParseServerOptions(int argc, char** argv, ServerOptions& o) {
   cli.add_option("--database", s.store.databaseUrl, "A PostgreSQL store instead")
       ->type_name("postgresql://...")
       ->excludes(data)
-      ->check(CLI::Validator(
-          [](const std::string& url) {
-            return url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0
-                       ? std::string()
-                       : std::string("a postgresql:// address");
-          },
-          "", "URL"));
+      ->check(PostgresAddress());
+  cli.add_option("--read-database", s.store.boardReadUrl,
+                 "A read replica of the PostgreSQL store, for the leaderboard's reads")
+      ->type_name("postgresql://...")
+      ->needs("--database")
+      ->check(PostgresAddress());
   cli.add_option("--site", s.site, "Folder of the page to serve (the browser build's site)")
       ->type_name("DIR")
       ->check(CLI::ExistingDirectory);
@@ -84,6 +93,11 @@ std::optional<int> ParseServerOptions(int argc, char** argv, ServerOptions& o) {
                  "Score reports an hour from one player")
       ->capture_default_str()
       ->check(CLI::Range(1, 1'000'000));
+  cli.add_option("--top-rows-ms", s.limits.topRowsLifeMs,
+                 "How long the best rows of a board are served from memory (0: never); a "
+                 "score another server accepted shows after at most this")
+      ->capture_default_str()
+      ->check(CLI::Range(0, 60'000));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -34,6 +34,8 @@ SpinboltServer::SpinboltServer(const ServerSetup& setup, Api::Clock clock)
   http_->set_write_timeout(5, 0);
   http_->set_keep_alive_timeout(5);
   http_->set_keep_alive_max_count(1000);
+  // Small answers go out at once, not after the client's delayed ack.
+  http_->set_tcp_nodelay(true);
   http_->set_payload_max_length(setup.limits.maxBodyBytes + 1);
   // Whatever the library answers by itself (no such route, a body too
   // large, a request it cannot read) is an error like the others.

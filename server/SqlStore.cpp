@@ -39,7 +39,10 @@ constexpr const char* kDropEmptyCount =
 constexpr const char* kRankOf =
     "SELECT coalesce(sum(players), 0) + 1 FROM score_counts WHERE period = $1 AND score > $2";
 
-// The whole board in one statement (one round trip to PostgreSQL). Its rows
+// The whole board in one statement (one round trip to PostgreSQL); the
+// player's neighbours come from the ranked index, both stores seeking
+// straight to the player's place (the player's score and tie-break as
+// single values, not a join). Its rows
 // by their first column: 0 the best, 1 the rows above the asked player, 2
 // the player, 3 the rows below, each with id, name, score and tie-break;
 // 4 the players per score over the scores of rows 1 to 3; 5 the players
@@ -53,14 +56,14 @@ best AS (
   ORDER BY score DESC, earliness DESC LIMIT $3
 ),
 above AS (
-  SELECT b.player_id, b.score, b.earliness FROM bests b, me
-  WHERE b.period = $1 AND (b.score, b.earliness) > (me.score, me.earliness)
-  ORDER BY b.score, b.earliness LIMIT $4
+  SELECT player_id, score, earliness FROM bests
+  WHERE period = $1 AND (score, earliness) > ((SELECT score FROM me), (SELECT earliness FROM me))
+  ORDER BY score, earliness LIMIT $4
 ),
 below AS (
-  SELECT b.player_id, b.score, b.earliness FROM bests b, me
-  WHERE b.period = $1 AND (b.score, b.earliness) < (me.score, me.earliness)
-  ORDER BY b.score DESC, b.earliness DESC LIMIT $4
+  SELECT player_id, score, earliness FROM bests
+  WHERE period = $1 AND (score, earliness) < ((SELECT score FROM me), (SELECT earliness FROM me))
+  ORDER BY score DESC, earliness DESC LIMIT $4
 ),
 shown AS MATERIALIZED (
   SELECT 0 AS part, player_id, score, earliness FROM best
@@ -99,8 +102,9 @@ void RankFromTheTop(std::vector<BoardRow>& rows) {
 
 }  // namespace
 
-SqlStore::SqlStore(std::unique_ptr<SessionPool> pool, Dialect dialect, int64_t now)
-    : pool_(std::move(pool)), dialect_(dialect) {
+SqlStore::SqlStore(std::unique_ptr<SessionPool> pool, Dialect dialect, int64_t now,
+                   std::unique_ptr<SessionPool> boardReads)
+    : pool_(std::move(pool)), boardReads_(std::move(boardReads)), dialect_(dialect) {
   auto session = pool_->Take();
   Migrate(*session, now);
 }
@@ -186,7 +190,9 @@ Board SqlStore::Leaderboard(int period, const std::optional<std::string>& around
                             int neighbours) {
   const SqlValue asked = around ? SqlValue(*around) : SqlValue(nullptr);
   const auto rows =
-      pool_->Take()->Query(kBoard, {int64_t{period}, asked, int64_t{limit}, int64_t{neighbours}});
+      (boardReads_ ? *boardReads_ : *pool_)
+          .Take()
+          ->Query(kBoard, {int64_t{period}, asked, int64_t{limit}, int64_t{neighbours}});
   Board board;
   std::map<int, int64_t, std::greater<>> shownCounts;  // score -> players, highest first
   int64_t aboveShown = 0;

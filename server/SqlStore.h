@@ -1,6 +1,8 @@
 #pragma once
 // The store's logic, once for both databases: every statement is constant
 // SQL that SQLite and PostgreSQL read alike, run on a session of the pool.
+// The boards may be read from a pool of their own (a PostgreSQL read
+// replica); everything else goes to the primary.
 #include <functional>
 #include <memory>
 
@@ -13,7 +15,8 @@ class SqlStore final : public Store {
  public:
   // Migrates the store with the first session; throws StoreUnavailable or
   // std::runtime_error when it cannot.
-  SqlStore(std::unique_ptr<SessionPool> pool, Dialect dialect, int64_t now);
+  SqlStore(std::unique_ptr<SessionPool> pool, Dialect dialect, int64_t now,
+           std::unique_ptr<SessionPool> boardReads = nullptr);
 
   std::string_view kind() const override;
   void Ping() override;
@@ -29,6 +32,7 @@ class SqlStore final : public Store {
 
  private:
   std::unique_ptr<SessionPool> pool_;
+  std::unique_ptr<SessionPool> boardReads_;  // or none: the primary's
   Dialect dialect_;
 };
 

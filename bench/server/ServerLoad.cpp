@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <thread>
@@ -20,6 +21,7 @@
 #include "server/Secrets.h"
 #include "server/SpinboltServer.h"
 #include "server/SqliteSession.h"
+#include "server/Week.h"
 
 namespace {
 
@@ -44,8 +46,10 @@ std::vector<Seeded> Seed(server::Store& store, int players, int64_t now) {
   std::vector<Seeded> seeded;
   std::mt19937 random(1);
   for (int i = 0; i < players; ++i) {
-    Seeded player{server::RandomHex(server::kPlayerIdBytes), server::RandomHex(server::kTokenBytes)};
-    store.CreatePlayer({player.id, server::Sha256Hex(player.token), "Bench " + std::to_string(i), "en", now});
+    Seeded player{server::RandomHex(server::kPlayerIdBytes),
+                  server::RandomHex(server::kTokenBytes)};
+    store.CreatePlayer(
+        {player.id, server::Sha256Hex(player.token), "Bench " + std::to_string(i), "en", now});
     store.Submit({player.id, server::RandomHex(16), static_cast<int>(random() % 1500), "", now,
                   server::WeekOf(now)},
                  server::ReportStatus::Accepted, {});
@@ -71,7 +75,7 @@ INSERT INTO players (id, token_hash, name, language, created_at)
   SELECT lpad(to_hex(i), 24, '0'), lpad(to_hex(i), 64, '0'), 'Many ' || i, 'en', 0
   FROM generate_series(1, 1000000) AS i;
 INSERT INTO bests (period, player_id, score, earliness)
-  SELECT 0, lpad(to_hex(i), 24, '0'), (i * 7919) % 1500, -i FROM generate_series(1, 1000000) AS i;
+  SELECT 0, lpad(to_hex(i), 24, '0'), (i::bigint * 7919) % 1500, -i FROM generate_series(1, 1000000) AS i;
 DELETE FROM score_counts WHERE period = 0;
 INSERT INTO score_counts (period, score, players)
   SELECT period, score, count(*) FROM bests WHERE period = 0 GROUP BY period, score;
@@ -80,7 +84,7 @@ ANALYZE;
 
 struct Timings {
   std::vector<double> read, report;  // milliseconds
-  long failed = 0;
+  std::map<int, long> failed;        // by status; 0: no answer
 };
 
 double Percentile(std::vector<double> values, double share) {
@@ -103,6 +107,7 @@ Timings Load(int port, const std::vector<Seeded>& players, const Options& o) {
     clients.emplace_back([&, c] {
       httplib::Client client("127.0.0.1", port);
       client.set_keep_alive(true);
+      client.set_tcp_nodelay(true);
       client.set_read_timeout(10);
       std::mt19937 random(static_cast<unsigned>(c) + 100);
       std::uniform_real_distribution<double> share(0, 1);
@@ -123,7 +128,7 @@ Timings Load(int port, const std::vector<Seeded>& players, const Options& o) {
                    : client.Get(("/v1/leaderboard?limit=50&around=" + player.id).c_str());
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         if (!answer || answer->status != 200) {
-          ++mine.failed;
+          ++mine.failed[answer ? answer->status : 0];
           continue;
         }
         (report ? mine.report : mine.read).push_back(ms);
@@ -135,21 +140,23 @@ Timings Load(int port, const std::vector<Seeded>& players, const Options& o) {
   for (const Timings& t : each) {
     all.read.insert(all.read.end(), t.read.begin(), t.read.end());
     all.report.insert(all.report.end(), t.report.begin(), t.report.end());
-    all.failed += t.failed;
+    for (const auto& [status, count] : t.failed) all.failed[status] += count;
   }
   return all;
 }
 
 std::unique_ptr<server::SqlSession> Session(const server::StoreAddress& address) {
   if (address.databaseUrl.empty()) {
-    return std::make_unique<server::SqliteSession>(address.dataDir / server::kSqliteFileName, 60000);
+    return std::make_unique<server::SqliteSession>(address.dataDir / server::kSqliteFileName,
+                                                   60000);
   }
   return std::make_unique<server::PostgresSession>(address.databaseUrl, 600000);
 }
 
 // The rank of random players among the million: the store's board query
 // alone, and the whole request over HTTP.
-void RankAmongAMillion(server::SpinboltServer& spinbolt, const server::StoreAddress& address, int port) {
+void RankAmongAMillion(server::SpinboltServer& spinbolt, const server::StoreAddress& address,
+                       int port) {
   const auto seeding = Clock::now();
   auto session = Session(address);
   session->ExecuteScript(address.databaseUrl.empty() ? kMillionSqlite : kMillionPostgres);
@@ -159,6 +166,7 @@ void RankAmongAMillion(server::SpinboltServer& spinbolt, const server::StoreAddr
   std::vector<double> store, http;
   httplib::Client client("127.0.0.1", port);
   client.set_keep_alive(true);
+  client.set_tcp_nodelay(true);
   char id[32];
   for (int i = 0; i < 2000; ++i) {
     std::snprintf(id, sizeof id, "%024x", static_cast<unsigned>(random() % 1'000'000 + 1));
@@ -182,7 +190,8 @@ void RankAmongAMillion(server::SpinboltServer& spinbolt, const server::StoreAddr
 int main(int argc, char** argv) {
   Options o;
   CLI::App cli{"Load on spinbolt-server over loopback"};
-  cli.add_option("--database", o.database, "PostgreSQL store (default: SQLite in a temporary folder)");
+  cli.add_option("--database", o.database,
+                 "PostgreSQL store (default: SQLite in a temporary folder)");
   cli.add_option("--clients", o.clients)->check(CLI::Range(1, 1024));
   cli.add_option("--seconds", o.seconds)->check(CLI::Range(0.1, 600.0));
   cli.add_option("--players", o.players)->check(CLI::Range(1, 1'000'000));
@@ -191,7 +200,8 @@ int main(int argc, char** argv) {
   cli.add_flag("--million", o.million, "Then the rank among a million players");
   CLI11_PARSE(cli, argc, argv);
 
-  const auto folder = std::filesystem::temp_directory_path() / ("spinbolt-load-" + server::RandomHex(4));
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("spinbolt-load-" + server::RandomHex(4));
   server::ServerSetup setup;
   setup.store.dataDir = folder;
   setup.store.databaseUrl = o.database;
@@ -204,17 +214,24 @@ int main(int argc, char** argv) {
     server::SpinboltServer spinbolt(setup);
     const int port = spinbolt.Bind("127.0.0.1", 0);
     std::thread serving([&] { spinbolt.Run(); });
-    std::printf("%s store, %d clients, %.0f s, %d players, %.0f%% reports\n",
-                std::string(spinbolt.store().kind()).c_str(), o.clients, o.seconds, o.players,
-                100 * o.reportShare);
-    const auto players = Seed(spinbolt.store(), o.players, server::SystemClock());
-    const auto start = Clock::now();
-    const Timings timings = Load(port, players, o);
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    Print("leaderboard reads", timings.read, seconds);
-    Print("score reports", timings.report, seconds);
-    std::printf("  failed: %ld\n", timings.failed);
-    if (o.million) RankAmongAMillion(spinbolt, setup.store, port);
+    try {
+      std::printf("%s store, %d clients, %.0f s, %d players, %.0f%% reports\n",
+                  std::string(spinbolt.store().kind()).c_str(), o.clients, o.seconds, o.players,
+                  100 * o.reportShare);
+      const auto players = Seed(spinbolt.store(), o.players, server::SystemClock());
+      const auto start = Clock::now();
+      const Timings timings = Load(port, players, o);
+      const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+      Print("leaderboard reads", timings.read, seconds);
+      Print("score reports", timings.report, seconds);
+      for (const auto& [status, count] : timings.failed) {
+        std::printf("  failed: %ld with status %d\n", count, status);
+      }
+      if (o.million) RankAmongAMillion(spinbolt, setup.store, port);
+    } catch (const std::exception& e) {
+      std::cerr << "server_load_bench: " << e.what() << "\n";
+      status = 1;
+    }
     spinbolt.Stop();
     serving.join();
   } catch (const std::exception& e) {

@@ -108,6 +108,25 @@ TEST_P(ApiTest, AnAcceptedReportIsRankedAndTheBoardShowsThePlayersRow) {
   EXPECT_EQ(Board()["top"].size(), 3u);
 }
 
+// The best rows are kept a moment: what another server accepted shows within
+// that moment; what this one accepts, at once.
+TEST_P(ApiTest, TheBestRowsFollowOtherServersWithinAMomentAndThisOneAtOnce) {
+  const json ann = NewPlayer(), bob = NewPlayer();
+  Report(ann, 50);
+  EXPECT_EQ(Board()["top"].size(), 1u);
+  // Bob's report reaches the store through another server.
+  server.store().Submit({bob["id"], server::RandomHex(16), 70, "", server.now(), 0},
+                        server::ReportStatus::Accepted, {});
+  EXPECT_EQ(Board()["top"].size(), 1u) << "kept for a moment";
+  const json around = Board("?around=" + bob["id"].get<std::string>());
+  EXPECT_EQ(around["player"]["rank"], 1) << "the player's own row is never kept";
+  server.MoveClock(limits.topRowsLifeMs);
+  EXPECT_EQ(Board()["top"].size(), 2u);
+  const json cid = NewPlayer();
+  Report(cid, 90);
+  EXPECT_EQ(Board()["top"][0]["id"], cid["id"]) << "this server's report shows at once";
+}
+
 TEST_P(ApiTest, TheWeeklyBoardStartsAgainOnMondayAtMidnightUtc) {
   const json ann = NewPlayer(), bob = NewPlayer();
   Report(ann, 80);

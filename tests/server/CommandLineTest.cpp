@@ -8,9 +8,9 @@ TEST(CommandLineTest, HelpListsEveryOption) {
   std::string output;
   EXPECT_EQ(RunServerProgram({"--help"}, &output), 0);
   for (const char* option :
-       {"--listen", "--data", "--database", "--site", "--config", "--tls-cert", "--tls-key",
-        "--lan", "--threads", "--db-connections", "--trusted-proxy", "--address-rate",
-        "--players-per-hour", "--reports-per-hour", "--help", "--version"}) {
+       {"--listen", "--data", "--database", "--read-database", "--site", "--config", "--tls-cert",
+        "--tls-key", "--lan", "--threads", "--db-connections", "--trusted-proxy", "--address-rate",
+        "--players-per-hour", "--reports-per-hour", "--top-rows-ms", "--help", "--version"}) {
     EXPECT_NE(output.find(option), std::string::npos) << option;
   }
   EXPECT_NE(output.find("127.0.0.1:8080"), std::string::npos) << "the default address";

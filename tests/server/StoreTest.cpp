@@ -253,3 +253,31 @@ INSTANTIATE_TEST_SUITE_P(Stores, StoreTest,
 
 }  // namespace
 }  // namespace server_testing
+
+namespace server_testing {
+namespace {
+
+// A read replica serves the boards; players and reports go to the primary.
+// Two schemas stand for the primary and its replica here.
+TEST(ReadReplicaTest, TheBoardsAreReadFromTheReplicaAndTheRestFromThePrimary) {
+  ScratchStore primary(StoreKind::Postgres), replica(StoreKind::Postgres);
+  auto copy = server::OpenStore(replica.address(), kWednesdayNoon);
+  server::StoreAddress address = primary.address();
+  address.boardReadUrl = replica.address().databaseUrl;
+  auto store = server::OpenStore(address, kWednesdayNoon);
+
+  const auto add = [](server::Store& to, const std::string& id, int score) {
+    to.CreatePlayer({id, server::Sha256Hex(id), id, "en", kWednesdayNoon});
+    to.Submit({id, "run", score, "", kWednesdayNoon, server::WeekOf(kWednesdayNoon)},
+              server::ReportStatus::Accepted, {});
+  };
+  add(*store, "0000000000000000000000aa", 10);
+  EXPECT_TRUE(store->PlayerByTokenHash(server::Sha256Hex("0000000000000000000000aa")));
+  EXPECT_TRUE(store->Leaderboard(server::kAllTime, std::nullopt, 50, 5).top.empty())
+      << "the replica has not caught up";
+  add(*copy, "0000000000000000000000aa", 10);
+  EXPECT_EQ(store->Leaderboard(server::kAllTime, std::nullopt, 50, 5).top.size(), 1u);
+}
+
+}  // namespace
+}  // namespace server_testing
