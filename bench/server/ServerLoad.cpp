@@ -3,7 +3,7 @@
 // bounded time, on SQLite or PostgreSQL; then the rank of players among a
 // million. A timed command, not a test:
 //   server_load_bench [--database postgresql://...] [--clients 64] [--seconds 10]
-//                     [--players 10000] [--reports 0.1] [--million]
+//                     [--players 10000] [--reports 0.1] [--million] [--db-connections 64]
 // prints requests a second and the p50 / p99 of each kind of request.
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -39,6 +39,7 @@ struct Options {
   double reportShare = 0.1;  // of the requests
   bool million = false;
   long maxRequests = 5'000'000;
+  int connections = 64;  // to the store
 };
 
 // Players made through the store, as the API would make them, each with a best.
@@ -198,6 +199,8 @@ int main(int argc, char** argv) {
   cli.add_option("--reports", o.reportShare, "Share of the requests that report a score")
       ->check(CLI::Range(0.0, 1.0));
   cli.add_flag("--million", o.million, "Then the rank among a million players");
+  cli.add_option("--db-connections", o.connections, "Connections to the store")
+      ->check(CLI::Range(1, 256));
   CLI11_PARSE(cli, argc, argv);
 
   const auto folder =
@@ -205,7 +208,7 @@ int main(int argc, char** argv) {
   server::ServerSetup setup;
   setup.store.dataDir = folder;
   setup.store.databaseUrl = o.database;
-  setup.store.maxSessions = static_cast<size_t>(std::min(o.clients, 64));
+  setup.store.maxSessions = static_cast<size_t>(o.connections);
   setup.threads = static_cast<size_t>(o.clients) + 8;
   setup.limits.requestsPerSecondPerAddress = 1e9;
   setup.limits.reportsPerPlayer.count = 1'000'000'000;
