@@ -35,8 +35,11 @@ std::unique_ptr<Store> OpenStore(const StoreAddress& address, int64_t now) {
   }
   const std::filesystem::path file = address.dataDir / kSqliteFileName;
   const int busyWaitMs = address.statementTimeoutMs;
+  auto writers = std::make_shared<std::mutex>();
   auto pool = std::make_unique<SessionPool>(
-      [file, busyWaitMs] { return std::make_unique<SqliteSession>(file, busyWaitMs); },
+      [file, busyWaitMs, writers] {
+        return std::make_unique<SqliteSession>(file, busyWaitMs, writers);
+      },
       [](SqlSession&) { return true; }, settings);
   return std::make_unique<SqlStore>(std::move(pool), Dialect::Sqlite, now);
 }

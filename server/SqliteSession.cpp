@@ -67,7 +67,9 @@ SqlRow RowOf(sqlite3_stmt* statement) {
 
 }  // namespace
 
-SqliteSession::SqliteSession(const std::filesystem::path& file, int busyWaitMs) {
+SqliteSession::SqliteSession(const std::filesystem::path& file, int busyWaitMs,
+                             std::shared_ptr<std::mutex> writers)
+    : writers_(std::move(writers)), writing_(*writers_, std::defer_lock) {
   sqlite3* raw = nullptr;
   const int rc =
       sqlite3_open_v2(file.c_str(), &raw,
@@ -127,14 +129,28 @@ void SqliteSession::ExecuteScript(const char* sql) {
 }
 
 void SqliteSession::Begin() {
-  ExecuteScript("BEGIN IMMEDIATE");
+  writing_.lock();
+  try {
+    ExecuteScript("BEGIN IMMEDIATE");
+  } catch (...) {
+    writing_.unlock();
+    throw;
+  }
 }
 
 void SqliteSession::Commit() {
   ExecuteScript("COMMIT");
+  writing_.unlock();
 }
 
 void SqliteSession::Rollback() {
+  // The next writer's turn comes once this one's changes are gone, however that ends.
+  struct Release {
+    std::unique_lock<std::mutex>& turn;
+    ~Release() {
+      if (turn.owns_lock()) turn.unlock();
+    }
+  } release{writing_};
   if (!sqlite3_get_autocommit(db_.get())) ExecuteScript("ROLLBACK");
 }
 

@@ -148,8 +148,8 @@ Timings Load(int port, const std::vector<Seeded>& players, const Options& o) {
 
 std::unique_ptr<server::SqlSession> Session(const server::StoreAddress& address) {
   if (address.databaseUrl.empty()) {
-    return std::make_unique<server::SqliteSession>(address.dataDir / server::kSqliteFileName,
-                                                   60000);
+    return std::make_unique<server::SqliteSession>(address.dataDir / server::kSqliteFileName, 60000,
+                                                   std::make_shared<std::mutex>());
   }
   return std::make_unique<server::PostgresSession>(address.databaseUrl, 600000);
 }

@@ -76,8 +76,8 @@ TEST_P(StoreTest, AStoreFromANewerServerIsLeftAlone) {
   const auto& address = scratch.address();
   std::unique_ptr<server::SqlSession> session;
   if (GetParam() == StoreKind::Sqlite) {
-    session =
-        std::make_unique<server::SqliteSession>(address.dataDir / server::kSqliteFileName, 1000);
+    session = std::make_unique<server::SqliteSession>(address.dataDir / server::kSqliteFileName,
+                                                      1000, std::make_shared<std::mutex>());
   } else {
     session = std::make_unique<server::PostgresSession>(address.databaseUrl, 1000);
   }
