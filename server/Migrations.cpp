@@ -17,8 +17,9 @@ struct Migration {
 // came (with room for the run's recording and a status for the verifier);
 // each player's best per period with the tie-break between equal scores
 // (minus the report's number: the earlier report ranks first); and how many
-// players hold each score per period, which makes a rank a sum over a few
-// hundred score rows instead of a count over the players.
+// players hold each score per period, and each run of scores (ScoreBuckets.h),
+// which makes a rank a sum over a hundred rows or so instead of a count over
+// the players.
 const Migration kMigrations[] = {
     {1,
      R"(
@@ -54,6 +55,12 @@ CREATE TABLE score_counts (
   players INTEGER NOT NULL,
   PRIMARY KEY (period, score)
 ) WITHOUT ROWID;
+CREATE TABLE score_buckets (
+  period INTEGER NOT NULL,
+  bucket INTEGER NOT NULL,
+  players INTEGER NOT NULL,
+  PRIMARY KEY (period, bucket)
+) WITHOUT ROWID;
 )",
      R"(
 CREATE TABLE players (
@@ -87,6 +94,12 @@ CREATE TABLE score_counts (
   score INTEGER NOT NULL,
   players BIGINT NOT NULL,
   PRIMARY KEY (period, score)
+);
+CREATE TABLE score_buckets (
+  period INTEGER NOT NULL,
+  bucket INTEGER NOT NULL,
+  players BIGINT NOT NULL,
+  PRIMARY KEY (period, bucket)
 );
 )"},
 };

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "server/Migrations.h"
+#include "server/ScoreBuckets.h"
 
 namespace server {
 
@@ -36,8 +37,24 @@ constexpr const char* kCountDown =
     "UPDATE score_counts SET players = players - 1 WHERE period = $1 AND score = $2";
 constexpr const char* kDropEmptyCount =
     "DELETE FROM score_counts WHERE period = $1 AND score = $2 AND players <= 0";
-constexpr const char* kRankOf =
-    "SELECT coalesce(sum(players), 0) + 1 FROM score_counts WHERE period = $1 AND score > $2";
+constexpr const char* kBucketUp =
+    "INSERT INTO score_buckets (period, bucket, players) VALUES ($1, $2 / " SCORE_BUCKET
+    ", 1) "
+    "ON CONFLICT (period, bucket) DO UPDATE SET players = score_buckets.players + 1";
+constexpr const char* kBucketDown =
+    "UPDATE score_buckets SET players = players - 1 WHERE period = $1 AND bucket = $2 "
+    "/ " SCORE_BUCKET;
+constexpr const char* kDropEmptyBucket =
+    "DELETE FROM score_buckets WHERE period = $1 AND bucket = $2 / " SCORE_BUCKET
+    " AND players <= 0";
+// The players above a score: those of its bucket with a higher score, and
+// those of the buckets above.
+#define PLAYERS_ABOVE(period, score)                                                      \
+  "(SELECT coalesce(sum(players), 0) FROM score_counts WHERE period = " period            \
+  " AND score > " score " AND score < (" score " / " SCORE_BUCKET " + 1) * " SCORE_BUCKET \
+  ") + (SELECT coalesce(sum(players), 0) FROM score_buckets WHERE period = " period       \
+  " AND bucket > " score " / " SCORE_BUCKET ")"
+constexpr const char* kRankOf = "SELECT 1 + " PLAYERS_ABOVE("$1", "$2");
 
 // The whole board in one statement (one round trip to PostgreSQL); the
 // player's neighbours come from the ranked index, both stores seeking
@@ -78,10 +95,9 @@ UNION ALL
 SELECT 4, NULL, NULL, c.score, c.players FROM score_counts c, span
   WHERE c.period = $1 AND c.score BETWEEN span.low AND span.high
 UNION ALL
-SELECT 5, NULL, NULL, NULL, coalesce(sum(c.players), 0) FROM score_counts c, span
-  WHERE c.period = $1 AND c.score > span.high
+SELECT 5, NULL, NULL, NULL, )" PLAYERS_ABOVE("$1", "span.high") R"( FROM span
 UNION ALL
-SELECT 6, NULL, NULL, NULL, coalesce(sum(players), 0) FROM score_counts WHERE period = $1
+SELECT 6, NULL, NULL, NULL, coalesce(sum(players), 0) FROM score_buckets WHERE period = $1
 ORDER BY 1, 4 DESC, 5 DESC
 )";
 
@@ -172,12 +188,15 @@ Submitted SqlStore::Submit(const ScoreReport& report, ReportStatus status,
     }
   }
   std::sort(counts.begin(), counts.end());
-  for (const auto& [period, score, change] : counts) {
-    if (change > 0) {
-      session->Execute(kCountUp, {int64_t{period}, int64_t{score}});
-    } else {
-      session->Execute(kCountDown, {int64_t{period}, int64_t{score}});
-      session->Execute(kDropEmptyCount, {int64_t{period}, int64_t{score}});
+  for (const auto& [up, down, drop] : {std::tuple{kCountUp, kCountDown, kDropEmptyCount},
+                                       std::tuple{kBucketUp, kBucketDown, kDropEmptyBucket}}) {
+    for (const auto& [period, score, change] : counts) {
+      if (change > 0) {
+        session->Execute(up, {int64_t{period}, int64_t{score}});
+      } else {
+        session->Execute(down, {int64_t{period}, int64_t{score}});
+        session->Execute(drop, {int64_t{period}, int64_t{score}});
+      }
     }
   }
   const int64_t best = session->Query(kBestOf, {int64_t{kAllTime}, report.playerId}).at(0).Int(0);

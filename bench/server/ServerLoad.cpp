@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "server/PostgresSession.h"
+#include "server/ScoreBuckets.h"
 #include "server/Secrets.h"
 #include "server/SpinboltServer.h"
 #include "server/SqliteSession.h"
@@ -70,6 +71,10 @@ INSERT INTO bests (period, player_id, score, earliness)
 DELETE FROM score_counts WHERE period = 0;
 INSERT INTO score_counts (period, score, players)
   SELECT period, score, count(*) FROM bests WHERE period = 0 GROUP BY period, score;
+DELETE FROM score_buckets WHERE period = 0;
+INSERT INTO score_buckets (period, bucket, players)
+  SELECT period, score / )" SCORE_BUCKET R"(, sum(players) FROM score_counts WHERE period = 0
+  GROUP BY period, score / )" SCORE_BUCKET R"(;
 )";
 constexpr const char* kMillionPostgres = R"(
 INSERT INTO players (id, token_hash, name, language, created_at)
@@ -80,6 +85,10 @@ INSERT INTO bests (period, player_id, score, earliness)
 DELETE FROM score_counts WHERE period = 0;
 INSERT INTO score_counts (period, score, players)
   SELECT period, score, count(*) FROM bests WHERE period = 0 GROUP BY period, score;
+DELETE FROM score_buckets WHERE period = 0;
+INSERT INTO score_buckets (period, bucket, players)
+  SELECT period, score / )" SCORE_BUCKET R"(, sum(players) FROM score_counts WHERE period = 0
+  GROUP BY period, score / )" SCORE_BUCKET R"(;
 ANALYZE;
 )";
 

@@ -211,6 +211,32 @@ TEST_P(StoreTest, ReplaysFloodsAndPendingReportsLeaveTheBoardAsItWas) {
   EXPECT_EQ(Shown(board.top), (std::vector<std::string>{"Ann:80@1", "Bob:20@2"}));
 }
 
+// Ranks count the players above across the runs of scores the store sums by.
+TEST_P(StoreTest, RanksAreTrueAcrossEveryRunOfScores) {
+  const int scores[] = {0, 63, 64, 64, 127, 128, 129, 1000, 1'000'000, 63, 0};
+  std::vector<std::string> ids;
+  for (const int score : scores) {
+    ids.push_back(Player("S" + std::to_string(ids.size())));
+    ASSERT_EQ(Report(ids.back(), score).outcome, Submitted::Outcome::Stored);
+  }
+  for (size_t i = 0; i < ids.size(); ++i) {
+    const auto higher = std::count_if(std::begin(scores), std::end(scores),
+                                      [&](int other) { return other > scores[i]; });
+    const Board board = AllTime(ids[i], 1);
+    ASSERT_TRUE(board.player) << i;
+    EXPECT_EQ(board.player->rank, higher + 1) << "score " << scores[i];
+    for (const BoardRow& row : board.around) {
+      const auto above = std::count_if(std::begin(scores), std::end(scores),
+                                       [&](int other) { return other > row.score; });
+      EXPECT_EQ(row.rank, above + 1) << "around " << scores[i] << ": " << row.score;
+    }
+    EXPECT_EQ(board.players, static_cast<int64_t>(ids.size()));
+  }
+  // A best raised across runs moves its player between them.
+  EXPECT_EQ(Report(ids[0], 200).rank, 3);
+  EXPECT_EQ(AllTime(ids[1], 1).player->rank, 9);
+}
+
 // Reports of many players at once from many threads: every one is stored, the
 // counts add up to the bests, and no two transactions wait on each other for good.
 TEST_P(StoreTest, ConcurrentReportsKeepTheCountsTrue) {
