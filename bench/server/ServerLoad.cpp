@@ -1,7 +1,8 @@
 // Load on spinbolt-server, on loopback only: N concurrent clients read the
-// leaderboard (each around a player of its own) and report scores for a
-// bounded time, on SQLite or PostgreSQL; then the rank of players among a
-// million. A timed command, not a test:
+// leaderboard (each around a random player) and report scores (a random
+// player's, from 0 to 1599: most do not raise the player's best, as in
+// play) for a bounded time, on SQLite or PostgreSQL; then the rank of
+// players among a million. A timed command, not a test:
 //   server_load_bench [--database postgresql://...] [--clients 64] [--seconds 10]
 //                     [--players 10000] [--reports 0.1] [--million] [--db-connections 64]
 // prints requests a second and the p50 / p99 of each kind of request.
@@ -122,7 +123,6 @@ Timings Load(int port, const std::vector<Seeded>& players, const Options& o) {
       std::mt19937 random(static_cast<unsigned>(c) + 100);
       std::uniform_real_distribution<double> share(0, 1);
       Timings& mine = each[static_cast<size_t>(c)];
-      int score = 1500;
       while (Clock::now() < end && sent++ < o.maxRequests) {
         const Seeded& player = players[random() % players.size()];
         const auto start = Clock::now();
@@ -131,7 +131,7 @@ Timings Load(int port, const std::vector<Seeded>& players, const Options& o) {
             report ? client.Post("/v1/scores",
                                  nlohmann::json{{"player", player.id},
                                                 {"token", player.token},
-                                                {"score", ++score},
+                                                {"score", static_cast<int>(random() % 1600)},
                                                 {"run", server::RandomHex(16)}}
                                      .dump(),
                                  "application/json")
