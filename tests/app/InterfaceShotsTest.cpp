@@ -68,7 +68,7 @@ class InterfaceShots : public ::testing::TestWithParam<int> {
     auto& input = scene().input();
     input.pointerPosition = at;
     input.pointerPressed = input.pointerHeld = true;
-    world->session().Step(0.01);
+    world->session().RunFrame();
     input.pointerHeld = false;
     input.pointerReleased = true;
     Run(settle);

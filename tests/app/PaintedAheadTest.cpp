@@ -36,7 +36,7 @@ TEST(PaintedAhead, FirstFramesOfPlayPaintNoPicture) {
   std::unordered_set<uint64_t> shown;
   std::vector<std::string> unpainted;
   auto frame = [&] {
-    game.session().Step(0.01);
+    game.session().RunFrame();
     Visit<engine::UIImage>(game.scene(), shown, unpainted);
     Visit<engine::SpriteRenderer>(game.scene(), shown, unpainted);
     renderer.Render(game.scene());
