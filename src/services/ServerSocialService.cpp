@@ -8,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/WallClock.h"
+#include "services/RunRecorder.h"
 #include "ui/UIManagerLang.h"
 
 namespace {
@@ -192,8 +193,12 @@ void ServerSocialService::ReportScore(int64_t score, const std::string&, Answer 
     });
     return;
   }
-  const json body = {
+  json body = {
       {"player", identity_->id}, {"token", identity_->token}, {"score", score}, {"run", RunId()}};
+  // The run that made the score, for a server that plays it again before it ranks it.
+  const RunRecorder* recorder = RunRecorder::instance.get();
+  const std::string recording = recorder ? recorder->RecordingFor(score) : std::string();
+  if (!recording.empty()) body["recording"] = recording;
   Send(engine::Platform::http().Post(Url("/v1/scores"), body.dump(), requests),
        [self = ref<ServerSocialService>(),
         answer = std::move(answer)](const engine::HttpRequest& request) {
