@@ -69,13 +69,6 @@ INSERT INTO players (id, token_hash, name, language, created_at)
 INSERT INTO bests (period, player_id, score, earliness)
   SELECT 0, id, (CAST(substr(name, 6) AS INTEGER) * 7919) % 1500, -CAST(substr(name, 6) AS INTEGER)
   FROM players WHERE name LIKE 'Many %';
-DELETE FROM score_counts WHERE period = 0;
-INSERT INTO score_counts (period, score, players)
-  SELECT period, score, count(*) FROM bests WHERE period = 0 GROUP BY period, score;
-DELETE FROM score_buckets WHERE period = 0;
-INSERT INTO score_buckets (period, bucket, players)
-  SELECT period, score / )" SCORE_BUCKET R"(, sum(players) FROM score_counts WHERE period = 0
-  GROUP BY period, score / )" SCORE_BUCKET R"(;
 )";
 constexpr const char* kMillionPostgres = R"(
 INSERT INTO players (id, token_hash, name, language, created_at)
@@ -83,6 +76,9 @@ INSERT INTO players (id, token_hash, name, language, created_at)
   FROM generate_series(1, 1000000) AS i;
 INSERT INTO bests (period, player_id, score, earliness)
   SELECT 0, lpad(to_hex(i), 24, '0'), (i::bigint * 7919) % 1500, -i FROM generate_series(1, 1000000) AS i;
+)";
+// Then, on both, the players of each score and each run of scores.
+constexpr const char* kCountTheBoard = R"(
 DELETE FROM score_counts WHERE period = 0;
 INSERT INTO score_counts (period, score, players)
   SELECT period, score, count(*) FROM bests WHERE period = 0 GROUP BY period, score;
@@ -90,7 +86,6 @@ DELETE FROM score_buckets WHERE period = 0;
 INSERT INTO score_buckets (period, bucket, players)
   SELECT period, score / )" SCORE_BUCKET R"(, sum(players) FROM score_counts WHERE period = 0
   GROUP BY period, score / )" SCORE_BUCKET R"(;
-ANALYZE;
 )";
 
 struct Timings {
@@ -170,6 +165,8 @@ void RankAmongAMillion(server::SpinboltServer& spinbolt, const server::StoreAddr
   const auto seeding = Clock::now();
   auto session = Session(address);
   session->ExecuteScript(address.databaseUrl.empty() ? kMillionSqlite : kMillionPostgres);
+  session->ExecuteScript(kCountTheBoard);
+  if (!address.databaseUrl.empty()) session->ExecuteScript("ANALYZE");
   std::printf("  a million players seeded in %.1f s\n",
               std::chrono::duration<double>(Clock::now() - seeding).count());
   std::mt19937 random(3);
