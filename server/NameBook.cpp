@@ -4,10 +4,9 @@
 #include <stdexcept>
 
 #include "engine/platform/JsonMapping.h"
+#include "server/BuiltInNames.h"
 
 namespace server {
-
-extern const char kNamesJson[];  // names.json, built in
 
 namespace {
 
@@ -18,7 +17,7 @@ std::runtime_error Bad(const std::string& what) {
 }  // namespace
 
 const NameBook& NameBook::BuiltIn() {
-  static const NameBook book = FromJson(kNamesJson);
+  static const NameBook book = FromJson(BuiltInNamesJson());
   return book;
 }
 

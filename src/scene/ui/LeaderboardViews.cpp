@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/BackKeyTarget.h"
 #include "engine/ui/UIBuild.h"
 #include "scene/ui/UiKit.h"
 #include "services/LeaderboardView.h"
@@ -164,6 +165,7 @@ LeaderboardView& BuildLeaderboardScreen(PageContext& context) {
   ui_kit::Place(close.object(), kCloseSize, kCardSize.y - kCloseSize.y - 28);
   view.closeButton = close.ref<engine::Button>();
   view.lines = BuildLines(context, face);
+  root->AddComponent<engine::BackKeyTarget>().button = view.closeButton;
   root->SetActive(false);
   return view;
 }
