@@ -9,6 +9,7 @@
 #include "engine/platform/JsonMapping.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "services/ServerSocialService.h"
 
 namespace scene {
 
@@ -20,6 +21,7 @@ struct TextSetting {
   const char* key;
   const char* form;  // what the fault says the key must hold
   const char* pattern;
+  bool mayBeEmpty = false;
 };
 
 // An identifier of the advertising network: its prefix, the publisher's
@@ -33,7 +35,8 @@ constexpr TextSetting kTextSettings[] = {
     {"ads_banner_id", "a unit id of the advertising network", kUnitId},
     {"ads_interstitial_id", "a unit id of the advertising network", kUnitId},
     {"ads_rewarded_id", "a unit id of the advertising network", kUnitId},
-    {"config_host", "an http or https address", kAddress},
+    {ServerSocialService::kServerSetting,
+     "an http or https address, or empty (the game then has no server)", kAddress, true},
     {"config_url", "an http or https address", kAddress},
     {"privacy_policy_url", "an http or https address", kAddress},
     {"store_url_prefix", "an http or https address", kAddress},
@@ -88,8 +91,13 @@ void CheckSettings(std::string_view text, std::vector<std::string>& faults) {
   for (const TextSetting& setting : kTextSettings) {
     const auto found = document->find(setting.key);
     if (found == document->end()) continue;
-    if (!found->is_string() ||
-        !std::regex_match(found->get<std::string>(), std::regex(setting.pattern)))
+    if (!found->is_string()) {
+      fault(setting.key, setting.form);
+      continue;
+    }
+    const std::string text = found->get<std::string>();
+    if (!(setting.mayBeEmpty && text.empty()) &&
+        !std::regex_match(text, std::regex(setting.pattern)))
       fault(setting.key, setting.form);
   }
   for (const NumberSetting* setting : kNumberSettings) {
