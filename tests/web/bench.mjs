@@ -1,6 +1,6 @@
 // The browser build's figures, measured in headless chromium (software
 // WebGL) on this machine; run by hand after a build with benchmarks:
-//   cmake --preset web -DSPINBOLT_BENCH=ON && cmake --build --preset web
+//   cmake --preset web -DSPINBOLT_BENCH=ON -DSPINBOLT_PAGE_DRIVER=ON && cmake --build --preset web
 //   node tests/web/bench.mjs
 // - the bytes the server sends (gzipped as a host would) for everything a
 //   first visit loads, the service worker's copies included;

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
-import {configServer, GamePage, sharedSiteAndBrowser, urlOf} from './support.mjs';
+import {configServer, GamePage, launchBrowser, sharedSiteAndBrowser, urlOf} from './support.mjs';
 
 describe('playing in the page', () => {
   const shared = sharedSiteAndBrowser();
@@ -92,6 +92,46 @@ describe('playing in the page', () => {
         await game.page.waitForURL((url) => url.href !== address);
         assert.deepEqual(game.errors, []);
       });
+
+  test('quitting with no page behind keeps the game, and the next back may leave', async () => {
+    // The game opened first in a tab of its own, as from a phone's home screen.
+    const browser = await launchBrowser();
+    try {
+      const cdp = await browser.newCDPSession(browser.pages()[0] || await browser.newPage());
+      const [page] = await Promise.all([
+        browser.waitForEvent('page'),
+        cdp.send('Target.createTarget',
+                 {url: `${urlOf(shared.site)}?driver&seed=12&ads=nofill&offline`}),
+      ]);
+      const game = new GamePage(page);
+      await page.waitForFunction(() => window.spinbolt && window.spinbolt.startedAt);
+      const history = () => page.evaluate(() => [history.length, history.state.ours]);
+      const [entries, ours] = await history();
+      assert.equal(entries, ours, 'a page behind this one');
+      await game.run('press AcceptPrivacyButton');
+      for (const quit of [() => page.goBack(), () => page.keyboard.press('Escape')]) {
+        // The back key on the menu quits, and there is nowhere to go: the menu stays,
+        // and the page's history is down to its first entry, so the next back leaves.
+        await quit();
+        await game.run('wait 1');
+        assert.equal((await game.state()).screen, 'MAIN_MENU');
+        assert.equal((await history())[1], 1);
+        // The player touches the game again: back is the game's back key once more.
+        const free = await game.pagePoint(360, 60);
+        await page.mouse.click(free.x, free.y);
+        await game.run('press ShopButton');
+        await game.run('wait 1');
+        assert.equal((await game.state()).screen, 'MARKET');
+        await page.goBack();
+        await game.run('wait 1');
+        assert.equal((await game.state()).screen, 'MAIN_MENU');
+        await game.run('wait 1');
+      }
+      assert.deepEqual(game.errors, []);
+    } finally {
+      await browser.close();
+    }
+  });
 
   test('?script= plays a script once the game has started, and stops at a bad line', async () => {
     const cases = [

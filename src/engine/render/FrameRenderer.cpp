@@ -140,7 +140,9 @@ void DrawScreen(std::vector<DrawEntry> screen, DrawList& list) {
 
 FrameRenderer::FrameRenderer(std::unique_ptr<RenderBackend> backend, TextRenderer& text)
     : backend_(std::move(backend)), text_(text) {
-  if (backend_) textures_ = std::make_unique<TextureCache>(*backend_);
+  if (!backend_) return;
+  textures_ = std::make_unique<TextureCache>(*backend_);
+  texturesGeneration_ = backend_->texturesGeneration();
 }
 
 FrameRenderer::~FrameRenderer() {
@@ -171,7 +173,13 @@ std::vector<Job> FrameRenderer::PaintAhead(Scene& scene) {
 }
 
 bool FrameRenderer::DrawFrame(Scene& scene) {
-  if (backgrounded_ || !backend_) return false;
+  if (backgrounded_ || !backend_ || !backend_->canDraw()) return false;
+  if (texturesGeneration_ != backend_->texturesGeneration()) {
+    // Art draws its pixels again when asked, text runs keep theirs: every
+    // texture is made anew as the frame meets it.
+    textures_ = std::make_unique<TextureCache>(*backend_);
+    texturesGeneration_ = backend_->texturesGeneration();
+  }
   // The last frame's commands hold sprites: let them go before looking for dead ones.
   frame_.Clear();
   textures_->ReleaseDead();

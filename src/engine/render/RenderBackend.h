@@ -49,6 +49,12 @@ class RenderBackend {
 
   // Real output pixels a logical pixel (text renders at size x this).
   virtual float pixelScale() const = 0;
+  // False while the backend cannot draw at all (a phone took the browser's
+  // WebGL context away): frames are not drawn until it can again.
+  virtual bool canDraw() const { return true; }
+  // Changes whenever every texture the backend made is gone (the context
+  // came back empty): the textures are made again from the art.
+  virtual int texturesGeneration() const { return 0; }
 
   virtual void BeginFrame(const Background& background) = 0;
   // Quads that all sample `texture`, in order: one geometry call where the

@@ -80,13 +80,44 @@ std::unique_ptr<WebGLBackend> WebGLBackend::ForCanvas(const std::string& selecto
   emscripten_webgl_make_context_current(context);
   auto backend = std::make_unique<WebGLBackend>(Private{}, selector, static_cast<int>(context));
   if (!backend->SetUp()) return nullptr;
+  backend->ListenForContextLoss();
   return backend;
+}
+
+void WebGLBackend::ListenForContextLoss() {
+  emscripten_set_webglcontextlost_callback(
+      selector_.c_str(), this, EM_FALSE, [](int, const void*, void* self) -> EM_BOOL {
+        static_cast<WebGLBackend*>(self)->OnContextLost();
+        return EM_TRUE;  // the default would never give the context back
+      });
+  emscripten_set_webglcontextrestored_callback(
+      selector_.c_str(), this, EM_FALSE, [](int, const void*, void* self) -> EM_BOOL {
+        static_cast<WebGLBackend*>(self)->OnContextRestored();
+        return EM_TRUE;
+      });
+}
+
+void WebGLBackend::OnContextLost() {
+  Log::Warning("Render: the browser took the WebGL context away; drawing stops until it is back");
+  ready_ = false;
+}
+
+void WebGLBackend::OnContextRestored() {
+  // Every handle of the old context is gone with it.
+  textures_.clear();
+  vertices_.clear();
+  program_ = buffer_ = white_ = current_ = 0;
+  ++generation_;
+  emscripten_webgl_make_context_current(context_);
+  if (SetUp()) Log::Info("Render: the WebGL context is back; the art is uploaded again");
 }
 
 WebGLBackend::WebGLBackend(Private, std::string selector, int context)
     : selector_(std::move(selector)), context_(context) {}
 
 WebGLBackend::~WebGLBackend() {
+  emscripten_set_webglcontextlost_callback(selector_.c_str(), nullptr, EM_FALSE, nullptr);
+  emscripten_set_webglcontextrestored_callback(selector_.c_str(), nullptr, EM_FALSE, nullptr);
   for (auto& entry : textures_) glDeleteTextures(1, &entry.second.handle);
   if (white_) glDeleteTextures(1, &white_);
   if (buffer_) glDeleteBuffers(1, &buffer_);
@@ -139,6 +170,7 @@ bool WebGLBackend::SetUp() {
   white_ = textures_[whiteId].handle;
   textures_.erase(whiteId);
   FitCanvas();
+  ready_ = true;
   return true;
 }
 

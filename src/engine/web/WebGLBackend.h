@@ -4,7 +4,10 @@
 // ratio, so that art and text stay crisp; the logical screen is scaled
 // uniformly into it, centred, with bars around it. Quads and triangles go
 // into one vertex stream, drawn whenever the texture or the clip changes and
-// at the end of the frame.
+// at the end of the frame. A phone may take the context away (the page in
+// the background, memory short): nothing is drawn until the browser gives it
+// back, then the program and buffer are made again, and every texture is
+// gone (see texturesGeneration).
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -35,6 +38,8 @@ class WebGLBackend final : public RenderBackend {
   TextureId CreateTexture(const Image& image) override;
   void DestroyTexture(TextureId texture) override;
   float pixelScale() const override { return box_.scale; }
+  bool canDraw() const override { return ready_; }
+  int texturesGeneration() const override { return generation_; }
   void BeginFrame(const Background& background) override;
   void UpdateTexture(TextureId texture, int x, int y, const Image& image) override;
   void DrawQuads(TextureId texture, const std::vector<TexturedQuad>& quads) override;
@@ -55,6 +60,10 @@ class WebGLBackend final : public RenderBackend {
   };
 
   bool SetUp();
+  // The browser's webglcontextlost and webglcontextrestored events.
+  void ListenForContextLoss();
+  void OnContextLost();
+  void OnContextRestored();
   // Follows the canvas's size on the page; the drawing buffer's size.
   Vec2 FitCanvas();
   // Later vertices sample `texture` (the white texture for plain colours).
@@ -64,6 +73,8 @@ class WebGLBackend final : public RenderBackend {
 
   std::string selector_;
   int context_;
+  bool ready_ = false;
+  int generation_ = 0;
   unsigned program_ = 0;
   unsigned buffer_ = 0;
   unsigned white_ = 0;
