@@ -53,6 +53,32 @@ describe('playing in the page', () => {
     assert.deepEqual(game.errors, []);
   });
 
+  test('on a phone at pixel ratio 3 the canvas draws at most twice the game\'s pixels, and taps land',
+       async () => {
+         const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3};
+         const browser = await launchBrowser([], phone);
+         try {
+           const game = await GamePage.fresh(browser, `${urlOf(shared.site)}?driver&seed=8&offline`);
+           const canvas = await game.page.evaluate(() => {
+             const element = document.getElementById('canvas');
+             const box = element.getBoundingClientRect();
+             return {width: element.width, height: element.height, css: [box.width, box.height]};
+           });
+           assert.ok(canvas.width * canvas.height <= 2 * 720 * 1280, JSON.stringify(canvas));
+           assert.ok(canvas.width * canvas.height > 1.9 * 720 * 1280, JSON.stringify(canvas));
+           assert.ok(Math.abs(canvas.width / canvas.height - canvas.css[0] / canvas.css[1]) < 0.01);
+           const before = (await game.startPlaying()).stuck;
+           await game.run('wait 1');
+           const tap = await game.pagePoint(360, 980);
+           await game.page.touchscreen.tap(tap.x, tap.y);
+           await game.run('wait 1');
+           assert.equal((await game.state()).stuck, before + 1);
+           assert.deepEqual(game.errors, []);
+         } finally {
+           await browser.close();
+         }
+       });
+
   test('the space bar fires, and a page sent to the background pauses the game', async () => {
     const game = await freshGame(9);
     const before = (await game.startPlaying()).stuck;

@@ -108,16 +108,16 @@ export async function deadUrl() {
 }
 
 // A fresh browser profile on a phone-sized screen (360 x 640 CSS pixels at
-// twice the density: a 720 x 1280 canvas), with touch. Extra chromium flags
-// may be given; close() also removes the profile.
-export async function launchBrowser(extraFlags = []) {
+// twice the density: a 720 x 1280 canvas, or `screen`), with touch. Extra
+// chromium flags may be given; close() also removes the profile.
+export async function launchBrowser(
+    extraFlags = [], screen = {viewport: {width: 360, height: 640}, deviceScaleFactor: 2}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'spinbolt-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath(),
     headless: true,
     args: [...FLAGS, ...extraFlags],
-    viewport: {width: 360, height: 640},
-    deviceScaleFactor: 2,
+    ...screen,
     hasTouch: true,
   });
   const close = context.close.bind(context);

@@ -54,6 +54,8 @@ unsigned Compile(unsigned type, const char* source) {
   return shader;
 }
 
+constexpr double kMostPixels = 2.0 * kLogicalScreen.x * kLogicalScreen.y;
+
 // The same whole-pixel rectangle the desktop's clip takes.
 Rect PixelRect(Rect r) {
   const float x0 = std::floor(r.x), y0 = std::floor(r.y);
@@ -177,9 +179,13 @@ bool WebGLBackend::SetUp() {
 Vec2 WebGLBackend::FitCanvas() {
   double cssWidth = 0, cssHeight = 0;
   emscripten_get_element_css_size(selector_.c_str(), &cssWidth, &cssHeight);
-  const double ratio = emscripten_get_device_pixel_ratio();
-  const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
-  const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+  double ratio = emscripten_get_device_pixel_ratio();
+  const double pixels = cssWidth * cssHeight * ratio * ratio;
+  if (pixels > kMostPixels) ratio *= std::sqrt(kMostPixels / pixels);
+  const auto toPixels = [](double length) {
+    return std::max(1, static_cast<int>(std::floor(length + 1e-6)));
+  };
+  const int width = toPixels(cssWidth * ratio), height = toPixels(cssHeight * ratio);
   if (width != static_cast<int>(output_.x) || height != static_cast<int>(output_.y)) {
     emscripten_set_canvas_element_size(selector_.c_str(), width, height);
     output_ = {static_cast<float>(width), static_cast<float>(height)};

@@ -1,13 +1,16 @@
 #pragma once
 // The browser's video backend: WebGL 1 on a page's canvas. The canvas's
 // drawing buffer follows its size on the page times the device's pixel
-// ratio, so that art and text stay crisp; the logical screen is scaled
-// uniformly into it, centred, with bars around it. Quads and triangles go
-// into one vertex stream, drawn whenever the texture or the clip changes and
-// at the end of the frame. A phone may take the context away (the page in
-// the background, memory short): nothing is drawn until the browser gives it
-// back, then the program and buffer are made again, and every texture is
-// gone (see texturesGeneration).
+// ratio, so that art and text stay crisp, up to twice the logical screen's
+// pixels (1280 x 720 x 2): past that a phone only spends its frames filling
+// more, so the page scales the canvas up and text is drawn sharp at the
+// buffer's size. The logical screen is scaled uniformly into it, centred,
+// with bars around it. Quads and triangles go into one vertex stream, drawn
+// whenever the texture or the clip changes and at the end of the frame. A
+// phone may take the context away (the page in the background, memory
+// short): nothing is drawn until the browser gives it back, then the
+// program and buffer are made again, and every texture is gone (see
+// texturesGeneration).
 #include <memory>
 #include <string>
 #include <unordered_map>
