@@ -51,6 +51,7 @@ class SdlBackend final : public RenderBackend {
   TextureId CreateTexture(const Image& image) override;
   void DestroyTexture(TextureId texture) override;
   float pixelScale() const override { return CurrentLetterbox().scale; }
+  ScreenShape screenShape() override { return CurrentLetterbox().shape(); }
   void BeginFrame(const Background& background) override;
   void UpdateTexture(TextureId texture, int x, int y, const Image& image) override;
   void DrawQuads(TextureId texture, const std::vector<TexturedQuad>& quads) override;

@@ -1,6 +1,7 @@
 #include "engine/web/WebGLBackend.h"
 
 #include <GLES2/gl2.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -53,6 +54,23 @@ unsigned Compile(unsigned type, const char* source) {
   }
   return shader;
 }
+
+// The page's safe area (clear of a notch, rounded corners and a home bar) as
+// insets in CSS pixels, read from an element that takes the browser's.
+EM_JS(void, spinbolt_safe_insets, (float* insets), {
+  let probe = document.getElementById('safe-area');
+  if (!probe) {
+    probe = document.createElement('div');
+    probe.id = 'safe-area';
+    probe.style.cssText = 'position: fixed; inset: 0; visibility: hidden; pointer-events: none; ' +
+                          'padding: env(safe-area-inset-top) env(safe-area-inset-right) ' +
+                          'env(safe-area-inset-bottom) env(safe-area-inset-left)';
+    document.body.appendChild(probe);
+  }
+  const style = getComputedStyle(probe);
+  const sides = [ style.paddingTop, style.paddingRight, style.paddingBottom, style.paddingLeft ];
+  HEAPF32.set(sides.map((side) = > parseFloat(side) || 0), insets >> 2);
+});
 
 constexpr double kMostPixels = 2.0 * kLogicalScreen.x * kLogicalScreen.y;
 
@@ -190,8 +208,19 @@ Vec2 WebGLBackend::FitCanvas() {
     emscripten_set_canvas_element_size(selector_.c_str(), width, height);
     output_ = {static_cast<float>(width), static_cast<float>(height)};
   }
-  box_ = Letterbox::Fit(output_, kLogicalScreen);
+  // The safe area's insets, from CSS pixels to the drawing buffer's.
+  float insets[4] = {};  // top, right, bottom, left
+  spinbolt_safe_insets(insets);
+  const float sx = output_.x / std::max(1.0, cssWidth), sy = output_.y / std::max(1.0, cssHeight);
+  const Rect safe{insets[3] * sx, insets[0] * sy, output_.x - (insets[1] + insets[3]) * sx,
+                  output_.y - (insets[0] + insets[2]) * sy};
+  box_ = Letterbox::Fit(output_, kLogicalScreen, safe);
   return output_;
+}
+
+ScreenShape WebGLBackend::screenShape() {
+  FitCanvas();
+  return box_.shape();
 }
 
 TextureId WebGLBackend::CreateTexture(const Image& image) {
@@ -269,7 +298,8 @@ void WebGLBackend::BeginFrame(const Background& background) {
   glClear(GL_COLOR_BUFFER_BIT);
   SetClip(std::nullopt);
   if (background.covered) return;
-  const Rect area = box_.screenArea();
+  // The background reaches past the play field to every edge of the screen.
+  const Rect area = box_.outputArea();
   const Vec2 uv{0.5f, 0.5f};
   const Vec2 topLeft{area.x, area.y}, topRight{area.x + area.w, area.y};
   const Vec2 bottomRight{area.x + area.w, area.y + area.h}, bottomLeft{area.x, area.y + area.h};
@@ -316,8 +346,8 @@ void WebGLBackend::DrawGeometry(TextureId texture, const std::vector<Vertex>& ve
 
 void WebGLBackend::SetClip(std::optional<Rect> clip) {
   Flush();
-  // Nothing may spill into the bars, so the screen's area is the widest clip.
-  const Rect area = PixelRect(box_.screenArea());
+  // The whole output is screen: the widest clip.
+  const Rect area = PixelRect(box_.outputArea());
   const Rect r = clip ? Intersect(area, PixelRect(box_.ToOutput(*clip))) : area;
   glEnable(GL_SCISSOR_TEST);
   glScissor(static_cast<int>(r.x), static_cast<int>(output_.y - r.y - r.h), static_cast<int>(r.w),

@@ -41,6 +41,7 @@ class WebGLBackend final : public RenderBackend {
   TextureId CreateTexture(const Image& image) override;
   void DestroyTexture(TextureId texture) override;
   float pixelScale() const override { return box_.scale; }
+  ScreenShape screenShape() override;
   bool canDraw() const override { return ready_; }
   int texturesGeneration() const override { return generation_; }
   void BeginFrame(const Background& background) override;
