@@ -11,9 +11,10 @@
 // With `run`, only a whole autoplayed run instead, from Play to the end of
 // the sixth boss (about 11 minutes), on a phone's screen (390 x 844 CSS
 // pixels), and its frames' work, the longest with what the game was doing:
-//   node tests/web/bench.mjs run [--cpu 4] [--ratio 3] [--site DIR]
+//   node tests/web/bench.mjs run [--cpu 4] [--ratio 3] [--site DIR] [--seconds S]
 // (--cpu slows the page's processor that many times, --ratio is the
-// screen's pixel ratio, --site serves another build of the page).
+// screen's pixel ratio, --site serves another build of the page, --seconds
+// ends the run sooner; 30 minutes at most).
 import path from 'node:path';
 
 import {serve} from '../../scripts/serve-web.mjs';
@@ -110,7 +111,7 @@ async function busyScene() {
 }
 
 // A whole autoplayed run on a phone's screen; the frames' figures.
-async function wholeRun(site, {cpu, ratio}) {
+async function wholeRun(site, {cpu, ratio, seconds}) {
   const browser = await launchBrowser();
   try {
     const page = browser.pages()[0] || await browser.newPage();
@@ -133,7 +134,7 @@ async function wholeRun(site, {cpu, ratio}) {
     do {
       await page.waitForTimeout(5000);
       state = await game.state();
-    } while (!state.popups.includes('ENDGAME') && Date.now() - started < 30 * 60 * 1000);
+    } while (!state.popups.includes('ENDGAME') && Date.now() - started < seconds * 1000);
     await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
     const canvas = await page.evaluate(() => {
       const element = document.getElementById('canvas');
@@ -154,7 +155,8 @@ if (process.argv[2] === 'run') {
   const site = await serve(option('--site', SITE));
   try {
     const cpu = Number(option('--cpu', 1)), ratio = Number(option('--ratio', 3));
-    const {times, state, canvas} = await wholeRun(site, {cpu, ratio});
+    const seconds = Number(option('--seconds', 30 * 60));
+    const {times, state, canvas} = await wholeRun(site, {cpu, ratio, seconds});
     const over = (ms) => times.work.filter((work) => work > ms).length;
     console.log(
         `a whole run at ${cpu}x slower, pixel ratio ${ratio} (canvas ${canvas.join(' x ')}): ` +

@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
+import {decodePng} from './png.mjs';
 import {configServer, GamePage, launchBrowser, sharedSiteAndBrowser, urlOf} from './support.mjs';
 
 describe('playing in the page', () => {
@@ -78,6 +79,44 @@ describe('playing in the page', () => {
            await browser.close();
          }
        });
+
+  test('a tall phone and a landscape tab show the game to every edge, and taps land', async () => {
+    for (const viewport of [{width: 390, height: 844}, {width: 844, height: 390}]) {
+      const browser = await launchBrowser([], {viewport, deviceScaleFactor: 2});
+      try {
+        const game = await GamePage.fresh(browser, `${urlOf(shared.site)}?driver&seed=8&offline`);
+        const before = (await game.startPlaying()).stuck;
+        await game.run('wait 1');
+        await game.run('shot /tmp/frame.png');
+        const frame = decodePng(
+            Buffer.from(await game.page.evaluate(() => spinbolt.file('/tmp/frame.png')), 'base64'));
+        assert.deepEqual([frame.width, frame.height], [viewport.width * 2, viewport.height * 2]);
+        const blank = (x, y) => {
+          const i = 4 * (y * frame.width + x);
+          return [10, 10, 15].every((c, k) => Math.abs(frame.pixels[i + k] - c) <= 3);
+        };
+        const bands = [];
+        for (let y = 0; y < frame.height; ++y) {
+          let count = 0;
+          for (let x = 0; x < frame.width; ++x) count += blank(x, y);
+          if (count > frame.width * 0.8) bands.push(`row ${y}`);
+        }
+        for (let x = 0; x < frame.width; ++x) {
+          let count = 0;
+          for (let y = 0; y < frame.height; ++y) count += blank(x, y);
+          if (count > frame.height * 0.8) bands.push(`column ${x}`);
+        }
+        assert.deepEqual(bands.slice(0, 3), [], JSON.stringify(viewport));
+        const tap = await game.pagePoint(360, 980);
+        await game.page.touchscreen.tap(tap.x, tap.y);
+        await game.run('wait 1');
+        assert.equal((await game.state()).stuck, before + 1, JSON.stringify(viewport));
+        assert.deepEqual(game.errors, []);
+      } finally {
+        await browser.close();
+      }
+    }
+  });
 
   test('the space bar fires, and a page sent to the background pauses the game', async () => {
     const game = await freshGame(9);

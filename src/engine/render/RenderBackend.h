@@ -23,7 +23,7 @@ inline constexpr Vec2 kLogicalScreen{720, 1280};
 struct Background {
   Color top{0, 0, 0, 1};
   Color bottom{0, 0, 0, 1};
-  // An opaque picture covers the whole screen: only the bars need clearing.
+  // An opaque picture covers the whole screen: nothing else needs clearing.
   bool covered = false;
 };
 

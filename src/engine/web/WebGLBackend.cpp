@@ -1,7 +1,6 @@
 #include "engine/web/WebGLBackend.h"
 
 #include <GLES2/gl2.h>
-#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -9,6 +8,11 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/QuadCorners.h"
+
+extern "C" {
+// SafeArea.js
+void spinbolt_safe_insets(float* insets);
+}
 
 namespace engine {
 
@@ -54,23 +58,6 @@ unsigned Compile(unsigned type, const char* source) {
   }
   return shader;
 }
-
-// The page's safe area (clear of a notch, rounded corners and a home bar) as
-// insets in CSS pixels, read from an element that takes the browser's.
-EM_JS(void, spinbolt_safe_insets, (float* insets), {
-  let probe = document.getElementById('safe-area');
-  if (!probe) {
-    probe = document.createElement('div');
-    probe.id = 'safe-area';
-    probe.style.cssText = 'position: fixed; inset: 0; visibility: hidden; pointer-events: none; ' +
-                          'padding: env(safe-area-inset-top) env(safe-area-inset-right) ' +
-                          'env(safe-area-inset-bottom) env(safe-area-inset-left)';
-    document.body.appendChild(probe);
-  }
-  const style = getComputedStyle(probe);
-  const sides = [ style.paddingTop, style.paddingRight, style.paddingBottom, style.paddingLeft ];
-  HEAPF32.set(sides.map((side) = > parseFloat(side) || 0), insets >> 2);
-});
 
 constexpr double kMostPixels = 2.0 * kLogicalScreen.x * kLogicalScreen.y;
 

@@ -4,8 +4,9 @@
 // ratio, so that art and text stay crisp, up to twice the logical screen's
 // pixels (1280 x 720 x 2): past that a phone only spends its frames filling
 // more, so the page scales the canvas up and text is drawn sharp at the
-// buffer's size. The logical screen is scaled uniformly into it, centred,
-// with bars around it. Quads and triangles go into one vertex stream, drawn
+// buffer's size. The logical screen is scaled uniformly into the page's
+// safe area (clear of a notch), centred; the screen around it is drawn too
+// (see ScreenShape). Quads and triangles go into one vertex stream, drawn
 // whenever the texture or the clip changes and at the end of the frame. A
 // phone may take the context away (the page in the background, memory
 // short): nothing is drawn until the browser gives it back, then the
@@ -33,8 +34,8 @@ class WebGLBackend final : public RenderBackend {
   WebGLBackend(const WebGLBackend&) = delete;
   WebGLBackend& operator=(const WebGLBackend&) = delete;
 
-  // A point of the drawing buffer -> logical pixels; points in the bars map
-  // outside 0..720 x 0..1280.
+  // A point of the drawing buffer -> logical pixels; points around the play
+  // field map outside 0..720 x 0..1280.
   Vec2 OutputToLogical(Vec2 outputPoint) const { return box_.ToLogical(outputPoint); }
   Color barColor{0.04f, 0.04f, 0.06f, 1};
 
