@@ -164,8 +164,10 @@ if (process.argv[2] === 'run') {
         `${state.popups.includes('ENDGAME') ? ', the end' : ''}; work a frame median ` +
         `${median(times.work).toFixed(2)} ms, p95 ${percentile(times.work, 0.95).toFixed(2)} ms, ` +
         `longest ${Math.max(...times.work).toFixed(2)} ms; over 8 ms: ${over(8)}, ` +
-        `over 16.7 ms: ${over(16.7)}; between frames p95 ` +
-        `${percentile(times.between, 0.95).toFixed(2)} ms`);
+        `over 16.7 ms: ${over(16.7)}; between frames median ` +
+        `${median(times.between).toFixed(2)} ms, p95 ${percentile(times.between, 0.95).toFixed(2)} ms, ` +
+        `gaps over 20 ms (a display frame of 16.7 ms missed): ` +
+        `${times.between.filter((gap) => gap > 20).length} of ${times.between.length}`);
     const slowest = [...times.slow].sort((a, b) => b.work - a.work).slice(0, 15);
     for (const frame of slowest) {
       console.log(`  ${frame.work} ms: stage ${frame.stage}, level ${frame.level}, boss ${
