@@ -180,7 +180,7 @@ bool FrameRenderer::DrawFrame(Scene& scene) {
   if (texturesGeneration_ != backend_->texturesGeneration()) {
     // Art draws its pixels again when asked, text runs keep theirs: every
     // texture is made anew as the frame meets it.
-    textures_ = std::make_unique<TextureCache>(*backend_);
+    textures_->Forget();
     texturesGeneration_ = backend_->texturesGeneration();
   }
   scene.SetScreen(backend_->screenShape());
