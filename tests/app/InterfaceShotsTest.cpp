@@ -120,6 +120,18 @@ class ScreenShots : public ::testing::Test {
     std::cout << "Interface shots and contact sheets: " << folder.string() << "\n";
   }
 
+  // From the menu: play, the pause and a lost level's second chance.
+  void PlayToTheSecondChance() {
+    Press("PlayButton", 2);
+    Look("hud");
+    Press("PauseButton", 0.8);
+    Look("pause");
+    Press("ResumeButton", 1);
+    game().GameOver();
+    Run(2);
+    Look("second-chance");
+  }
+
   GameController& game() { return *SingletonObj<GameController>::Instance(); }
   UIControllerHelper& helper() { return *game().uiHelper; }
 
@@ -196,14 +208,7 @@ TEST_P(InterfaceShots, EveryPageAndPopup) {
   Press("DetailCloseButton", 0.6);
   Press("MarketBackButton", 1.2);
 
-  Press("PlayButton", 2);
-  Look("hud");
-  Press("PauseButton", 0.8);
-  Look("pause");
-  Press("ResumeButton", 1);
-  game().GameOver();
-  Run(2);
-  Look("second-chance");
+  PlayToTheSecondChance();
   Run(16);
   Look("second-chance-over");
 
@@ -295,14 +300,7 @@ TEST_P(InterfaceShapes, EveryKindOfScreenFillsItAndCutsNoWidget) {
   Press("ShopButton", 1.2);
   Look("market");
   Press("MarketBackButton", 1.2);
-  Press("PlayButton", 2);
-  Look("hud");
-  Press("PauseButton", 0.8);
-  Look("pause");
-  Press("ResumeButton", 1);
-  game().GameOver();
-  Run(2);
-  Look("second-chance");
+  PlayToTheSecondChance();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, InterfaceShapes, ::testing::ValuesIn(kShapes),
