@@ -29,7 +29,7 @@ class MenuFixture {
     options.systemLanguage = language;
     app::SetUpPlatform(options);
     session_ = std::make_unique<app::GameSession>(options, std::make_unique<app::GameScene>());
-    const engine::FrameRunner frame = [this] { session_->Step(0.01); };
+    const engine::FrameRunner frame = [this] { session_->RunFrame(); };
     engine::PressButton(session_->scene(), "AcceptPrivacyButton", frame);
     for (int i = 0; i < 300; ++i) frame();  // the menu has settled
   }
@@ -47,7 +47,7 @@ class MenuFixture {
 
 void BM_MenuFrameUpdate(benchmark::State& state) {
   MenuFixture menu("en");
-  for (auto _ : state) menu.session().Step(0.01);
+  for (auto _ : state) menu.session().RunFrame();
 }
 BENCHMARK(BM_MenuFrameUpdate)
     ->Repetitions(5)
@@ -59,7 +59,7 @@ void BM_MenuFrameUpdateAndDrawList(benchmark::State& state, const char* language
   engine::FrameRenderer renderer(std::make_unique<engine::RecordingBackend>(1.5f));
   renderer.Render(menu.session().scene());
   for (auto _ : state) {
-    menu.session().Step(0.01);
+    menu.session().RunFrame();
     renderer.Render(menu.session().scene());
   }
 }

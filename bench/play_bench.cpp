@@ -55,7 +55,7 @@ struct Game {
     for (int i = 0; i < static_cast<int>(seconds * 100); ++i) Frame();
   }
   void Frame() {
-    session->Step(0.01);
+    session->RunFrame();
     renderer.Render(session->scene());
   }
 

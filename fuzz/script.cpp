@@ -13,27 +13,37 @@ namespace {
 
 class CountingHost : public app::DriverHost {
  public:
-  CountingHost() {
-    engine::Scene::BuildScope scope(scene_);
-    hooks_.Build(scene_);
-  }
-  engine::Scene& scene() override { return scene_; }
+  CountingHost() { Build(1); }
+  engine::Scene& scene() override { return *scene_; }
   void RunFrame() override {
-    if (++frames_ <= kRealFrames) scene_.Frame(0.01);
+    if (++frames_ <= kRealFrames) scene_->Frame(0.01);
   }
   bool WriteShot(const std::string&, engine::Vec2, std::string& error) override {
     error = "no pictures here";
     return false;
   }
   bool MoveWallClock(double seconds) override { return engine::WallClock::MoveSeconds(seconds); }
-  nlohmann::json State() override { return hooks_.State(scene_); }
+  nlohmann::json State() override { return hooks_->State(*scene_); }
   bool SetAutoplay(bool) override { return true; }
-  engine::Vec2 DefaultTapPoint() const override { return hooks_.DefaultTapPoint(); }
+  engine::Vec2 DefaultTapPoint() const override { return hooks_->DefaultTapPoint(); }
+  void FocusLost() override { hooks_->OnFocusLost(*scene_); }
+  void StartOver(uint64_t seed, const std::function<void()>& between) override {
+    scene_.reset();
+    if (between) between();
+    hooks_ = std::make_unique<app::GameScene>(scene::Advertising::Replayed);
+    Build(seed);
+  }
 
  private:
+  void Build(uint64_t seed) {
+    scene_ = std::make_unique<engine::Scene>(seed);
+    engine::Scene::BuildScope scope(*scene_);
+    hooks_->Build(*scene_);
+  }
+
   static constexpr long kRealFrames = 300;
-  engine::Scene scene_{1};
-  app::GameScene hooks_;
+  std::unique_ptr<app::GameScene> hooks_ = std::make_unique<app::GameScene>();
+  std::unique_ptr<engine::Scene> scene_;
   long frames_ = 0;
 };
 

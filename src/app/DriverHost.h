@@ -1,6 +1,7 @@
 #pragma once
 // What the script driver needs from the running game: one frame at a time,
 // pictures, the wall clock, and the game's own answers.
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -25,6 +26,12 @@ class DriverHost {
   virtual bool SetAutoplay(bool on) = 0;
   // The default pointer position of `tap`: the play field, over no widget.
   virtual engine::Vec2 DefaultTapPoint() const = 0;
+  // The game is sent to the background (a window losing its focus).
+  virtual void FocusLost() = 0;
+  // A fresh game (a recorded run played again): `between` sets the services
+  // up once the old scene has gone; the new one shows advertisements only
+  // as told and paints nothing ahead.
+  virtual void StartOver(uint64_t seed, const std::function<void()>& between) = 0;
 };
 
 }  // namespace app

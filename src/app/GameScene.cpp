@@ -7,6 +7,7 @@
 #include "progress/PlayerStats.h"
 #include "scene/MainScene.h"
 #include "services/AdController.h"
+#include "services/RunRecorder.h"
 #include "ui/SoundController.h"
 #include "ui/UIController.h"
 #include "ui/UIControllerHelper.h"
@@ -59,11 +60,14 @@ std::vector<const char*> WayOn(PopupBase::PopupType type) {
   }
 }
 
-// Presses the first of `names` that a player could press now.
+// Presses the first of `names` that a player could press now; the click
+// comes in the frame's input, as a finger's does.
 bool PressFirst(engine::Scene& scene, const std::vector<const char*>& names) {
   for (const char* name : names) {
     if (auto button = engine::FindButton(scene, name)) {
-      button->Click();
+      scene.AtNextInput([button] {
+        if (auto b = button) b->Click();
+      });
       return true;
     }
   }
@@ -73,7 +77,7 @@ bool PressFirst(engine::Scene& scene, const std::vector<const char*>& names) {
 }  // namespace
 
 void GameScene::Build(engine::Scene& scene) {
-  scene::BuildMainScene(scene);
+  scene::BuildMainScene(scene, ads_);
 }
 
 nlohmann::json GameScene::State(engine::Scene&) {
@@ -131,6 +135,7 @@ bool GameScene::AutoplayTapsNow(engine::Scene& scene) {
 }
 
 void GameScene::OnFocusLost(engine::Scene&) {
+  if (auto recorder = RunRecorder::instance) recorder->NoteAway();
   GameController* game = SingletonObj<GameController>::Instance();
   auto ui = UIController::instance;
   if (!game || !game->IsPlaing || !ui || !ui->IsCurrentScreen(ScreenBase::ScreenType::GAME_PLAY)) {

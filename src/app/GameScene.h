@@ -3,11 +3,13 @@
 // the built-in player, which also closes the popups a run passes through.
 #include "app/SceneHooks.h"
 #include "game/AutoPlayer.h"
+#include "scene/MainScene.h"
 
 namespace app {
 
 class GameScene : public SceneHooks {
  public:
+  explicit GameScene(scene::Advertising ads = scene::Advertising::StandIn) : ads_(ads) {}
   void Build(engine::Scene& scene) override;
   nlohmann::json State(engine::Scene& scene) override;
   bool HasAutoplayer() const override { return true; }
@@ -16,6 +18,7 @@ class GameScene : public SceneHooks {
 
  private:
   static constexpr double kPressPause = 0.6;  // seconds between two presses of popup buttons
+  scene::Advertising ads_;
   AutoPlayer player_;
   double lastPress_ = -1;
 };

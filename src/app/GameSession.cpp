@@ -40,13 +40,25 @@ GameSession::GameSession(const AppOptions& options, std::unique_ptr<SceneHooks> 
   hooks_->Build(*scene_);
 }
 
+void GameSession::StartOver(std::unique_ptr<SceneHooks> hooks, uint64_t seed,
+                            const std::function<void()>& between) {
+  scene_.reset();
+  engine::Platform::prefs().Flush();
+  if (between) between();
+  hooks_ = std::move(hooks);
+  scene_ = std::make_unique<engine::Scene>(seed);
+  steps_ = FrameSteps();
+  engine::Scene::BuildScope scope(*scene_);
+  hooks_->Build(*scene_);
+}
+
 GameSession::~GameSession() {
   // What the scene writes while it goes is saved too, or said to be lost.
   scene_.reset();
   engine::Platform::prefs().Flush();
 }
 
-void GameSession::Step(double seconds) {
+void GameSession::RunFrame() {
   engine::Platform::http().Poll();
   engine::Platform::prefs().Poll();
   auto& input = scene_->input();
@@ -54,7 +66,13 @@ void GameSession::Step(double seconds) {
     input.pointerPosition = hooks_->DefaultTapPoint();
     input.pointerPressed = true;
   }
-  scene_->Frame(seconds);
+  scene_->Frame(FrameSteps::kFrameSeconds);
+}
+
+int GameSession::Advance(double realSeconds) {
+  const int frames = steps_.Take(realSeconds);
+  for (int i = 0; i < frames; ++i) RunFrame();
+  return frames;
 }
 
 nlohmann::json GameSession::State() {

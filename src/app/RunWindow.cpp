@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <utility>
@@ -170,25 +169,17 @@ int RunWindow(const AppOptions& options, std::unique_ptr<SceneHooks> hooks) {
     } else {
       uint64_t last = SDL_GetPerformanceCounter();
       const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-      // Real seconds the game has not been run for yet; the first frame runs at once.
-      double owed = 1.0 / std::max(1, session.scene().time().targetFrameRate);
+      // The first frame runs at once.
+      double elapsed = FrameSteps::kFrameSeconds;
       while (input.Poll(session.scene().input(), session.hooks(), session.scene()) &&
              !engine::Platform::device().QuitRequested()) {
         const uint64_t now = SDL_GetPerformanceCounter();
-        // A long stall (a dragged window) must not become one giant step.
-        owed += std::min(0.1, static_cast<double>(now - last) / ticks);
+        elapsed += static_cast<double>(now - last) / ticks;
         last = now;
-        const double frame = 1.0 / std::max(1, session.scene().time().targetFrameRate);
-        // Game time goes on in whole frames, so that each drawn frame ends on
-        // a physics step and a moving body moves the same way every frame.
-        const double frames = std::floor(owed / frame + 0.5);
-        if (frames >= 1) {
-          session.Step(frames * frame);
-          owed -= frames * frame;
-          present();
-        }
+        if (session.Advance(std::exchange(elapsed, 0)) > 0) present();
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
-        const double wait = frame - owed - spent;
+        const double drawn = 1.0 / std::max(1, session.scene().time().targetFrameRate);
+        const double wait = drawn - session.owedSeconds() - spent;
         if (wait > 0) SDL_Delay(static_cast<uint32_t>(wait * 1000));
       }
     }

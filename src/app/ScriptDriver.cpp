@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <sstream>
 
 #include "app/WidgetCommands.h"
@@ -9,17 +10,18 @@
 #include "engine/platform/JsonMapping.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "services/RunRecorder.h"
 
 namespace app {
 
-namespace {
-
-std::vector<std::string> Words(const std::string& line) {
+std::vector<std::string> ScriptWords(const std::string& line) {
   std::vector<std::string> words;
   std::istringstream in(line.substr(0, line.find('#')));
   for (std::string w; in >> w;) words.push_back(w);
   return words;
 }
+
+namespace {
 
 bool ParseCount(const std::string& text, long& value) {
   const char* end = text.data() + text.size();
@@ -97,10 +99,20 @@ bool ScriptDriver::Tap(const std::vector<std::string>& args, std::string& error)
   return true;
 }
 
+bool ScriptDriver::Record(const std::string& file, std::string& error) {
+  auto recorder = RunRecorder::instance;
+  const std::string recording = recorder ? recorder->Recording() : std::string();
+  if (recording.empty()) return Fail(error, "record: no run has been played yet");
+  std::ofstream out(file, std::ios::binary);
+  if (!(out << recording) || !out.flush()) return Fail(error, "record: cannot write " + file);
+  return true;
+}
+
 bool ScriptDriver::RunLine(const std::string& line, std::string& error) {
-  const auto args = Words(line);
+  const auto args = ScriptWords(line);
   if (args.empty()) return true;
   const std::string& cmd = args[0];
+  if (RunReplay::Handles(cmd)) return replay_.Run(args, line, error);
   const size_t n = args.size();
   auto needs = [&](size_t count, const char* usage) {
     return n == count || Fail(error, std::string("usage: ") + usage);
@@ -202,6 +214,10 @@ bool ScriptDriver::RunLine(const std::string& line, std::string& error) {
       return Fail(error, "clock: the wall clock moves at most a hundred years from now");
     }
     return true;
+  }
+  if (cmd == "record") {
+    if (!needs(2, "record FILE")) return false;
+    return Record(args[1], error);
   }
   if (cmd == "quit") {
     if (!needs(1, "quit")) return false;

@@ -1,11 +1,12 @@
 #include "app/SessionHost.h"
 
+#include "app/GameScene.h"
 #include "engine/platform/WallClock.h"
 
 namespace app {
 
 void SessionHost::RunFrame() {
-  session_.Step(0.01);
+  session_.RunFrame();
   if (present_) present_();
 }
 
@@ -29,6 +30,11 @@ bool SessionHost::WriteShot(const std::string& file, engine::Vec2 size, std::str
 
 bool SessionHost::MoveWallClock(double seconds) {
   return engine::WallClock::MoveSeconds(seconds);
+}
+
+void SessionHost::StartOver(uint64_t seed, const std::function<void()>& between) {
+  session_.SetAutoplay(false);
+  session_.StartOver(std::make_unique<GameScene>(scene::Advertising::Replayed), seed, between);
 }
 
 bool SessionHost::SetAutoplay(bool on) {

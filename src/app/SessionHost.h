@@ -28,6 +28,8 @@ class SessionHost : public DriverHost {
   nlohmann::json State() override { return session_.State(); }
   bool SetAutoplay(bool on) override;
   engine::Vec2 DefaultTapPoint() const override { return session_.hooks().DefaultTapPoint(); }
+  void FocusLost() override { session_.hooks().OnFocusLost(session_.scene()); }
+  void StartOver(uint64_t seed, const std::function<void()>& between) override;
 
  private:
   GameSession& session_;

@@ -35,7 +35,8 @@ void WebGame::TakeInput() {
 
 void WebGame::Frame(double seconds) {
   TakeInput();
-  if (!driven_) session_.Step(seconds);
+  // The first animation frame runs the game's first frame at once.
+  if (!driven_) session_.Advance(started_ ? seconds : FrameSteps::kFrameSeconds);
   renderer_.Render(session_.scene());
   if (started_) return;
   started_ = true;

@@ -1,6 +1,7 @@
 #include "game/GameController.h"
 
 #include <iterator>
+#include <utility>
 
 #include "common/RunStages.h"
 #include "common/SingletonObj.h"
@@ -107,6 +108,7 @@ void GameController::StartGame() {
     nextLevelWaits_ = true;
     return;
   }
+  if (!std::exchange(runOpen_, true)) OnRunStart.Invoke();
   ApplyPlayBanner();
   if (curStageIndex > kLastStage) {
     if (auto helper = uiHelper) helper->ShowEndGamePopUp();
@@ -273,6 +275,7 @@ void GameController::ContinueAfterAd() {
 }
 
 void GameController::RestartLevel() {
+  if (std::exchange(runOpen_, false)) OnRunOver.Invoke();
   if (!seveLev) {
     curStageIndex = 0;
     curLevelIndex = 0;

@@ -32,6 +32,10 @@ class GameController : public engine::Component, public IGameConroller {
   SceneEvent<> OnBtnBackClick;
   SceneEvent<> OnContinueGameSuccess;
   SceneEvent<> OnGetCoinsSuccess;
+  // A run begins at the StartGame after the game's start or a RestartLevel,
+  // before it draws anything at random; it is over at the next RestartLevel.
+  SceneEvent<> OnRunStart;
+  SceneEvent<> OnRunOver;
 
   bool isCoinAd() const { return isCoinAd_; }
   void SetIsCoinAd(bool value) { isCoinAd_ = value; }
@@ -118,4 +122,5 @@ class GameController : public engine::Component, public IGameConroller {
 
   bool isCoinAd_ = false;
   bool nextLevelWaits_ = false;  // StartGame came while a stage popup was up
+  bool runOpen_ = false;
 };

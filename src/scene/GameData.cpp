@@ -9,6 +9,7 @@
 #include "progress/ShopController.h"
 #include "scene/DataFileReader.h"
 #include "scene/art/Targets.h"
+#include "services/RunRecording.h"
 
 namespace scene {
 
@@ -172,6 +173,12 @@ bool GameDataIsSound() {
   Report(faults);
   if (!faults.empty()) engine::Log::Error("game data: the game cannot start with these files");
   return faults.empty();
+}
+
+std::string PlayDataHash() {
+  const auto stages = engine::LoadTextResource("stages");
+  const auto catalogue = engine::LoadTextResource("catalogue");
+  return run_recording::HashOf({stages.value_or(""), catalogue.value_or("")});
 }
 
 std::vector<LevelPreference> LoadStages() {

@@ -28,6 +28,10 @@ Catalogue ReadCatalogue(std::string_view text, std::vector<std::string>& faults)
 // game must not start.
 bool GameDataIsSound();
 
+// A hash of the data files that shape play (RunRecording.h): a recorded run
+// replays only with the files it was played with.
+std::string PlayDataHash();
+
 // The stages of assets/stages.json; empty (and a log line) when unusable.
 std::vector<LevelPreference> LoadStages();
 // Fills the catalogues and speed tables from assets/catalogue.json; nothing

@@ -13,6 +13,7 @@
 #include "scene/SoundBank.h"
 #include "scene/SoundToggle.h"
 #include "scene/StageBackdrop.h"
+#include "scene/art/ArtKit.h"
 #include "scene/art/Targets.h"
 #include "scene/ui/Interface.h"
 #include "scene/ui/UiKit.h"
@@ -24,7 +25,8 @@ namespace scene {
 
 using namespace engine;
 
-void BuildMainScene(Scene& s) {
+void BuildMainScene(Scene& s, Advertising ads) {
+  art::SetPaintingAhead(ads == Advertising::StandIn);
   auto camera = s.CreateObject("Main Camera");
   camera->AddComponent<Camera>();
   auto& backdrop = camera->AddComponent<StageBackdrop>();
@@ -78,7 +80,7 @@ void BuildMainScene(Scene& s) {
   // Every button clicks, those made later (advertisements, lists) too.
   s.System<UIClicks>().clicked.AddListener(sound.ref<SoundController>(),
                                            [](SoundController& c) { c.playSound(Sounds::click); });
-  BuildServices(s, game.ref<GameController>());
+  BuildServices(s, game.ref<GameController>(), ads);
 }
 
 }  // namespace scene

@@ -5,7 +5,12 @@
 
 namespace scene {
 
+// Whose advertisements the scene shows: the stand-in network's, or, for a
+// recorded run played again, only what the recording says they did (and then
+// no art is painted ahead: nothing is drawn).
+enum class Advertising { StandIn, Replayed };
+
 // Builds everything inside the caller's open build scope.
-void BuildMainScene(engine::Scene& scene);
+void BuildMainScene(engine::Scene& scene, Advertising ads = Advertising::StandIn);
 
 }  // namespace scene

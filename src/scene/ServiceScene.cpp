@@ -7,12 +7,16 @@
 #include "engine/render/Camera.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
+#include "scene/GameData.h"
 #include "scene/ui/AdViews.h"
 #include "scene/ui/LeaderboardViews.h"
 #include "services/AdController.h"
 #include "services/GPGSManager.h"
 #include "services/LeaderboardController.h"
 #include "services/PrivacyControll.h"
+#include "services/RecordingAdNetwork.h"
+#include "services/ReplayAdNetwork.h"
+#include "services/RunRecorder.h"
 #include "services/ServerDataLoader.h"
 #include "services/ShakeObject.h"
 #include "services/StandInAdNetwork.h"
@@ -31,7 +35,7 @@ StandInAdNetwork& BuildStandInNetwork(engine::Object& holder) {
 
 // While a full-screen advertisement covers the game, the game's clock stands
 // still through the controller's own time scale (it applies it every frame).
-void HoldPlayDuringAds(StandInAdNetwork& network, const engine::Ref<GameController>& game) {
+void HoldPlayDuringAds(AdNetwork& network, const engine::Ref<GameController>& game) {
   auto heldScale = std::make_shared<float>(1.0f);
   network.OnAppPause.AddListener(game, [heldScale](GameController& g, bool paused) {
     if (paused) {
@@ -83,15 +87,34 @@ void BuildShake(engine::Scene& scene, const engine::Ref<GameController>& game) {
   });
 }
 
+// Every run is recorded, with what the network reports, wherever it is played.
+RunRecorder& BuildRunRecorder(engine::Scene& scene, const engine::Ref<GameController>& game) {
+  auto& recorder = scene.CreateObject("RunRecorder")->AddComponent<RunRecorder>();
+  recorder.build = run_recording::BuildName();
+  recorder.data = scene::PlayDataHash();
+  recorder.game = game;
+  return recorder;
+}
+
+engine::Ref<AdNetwork> BuildNetwork(engine::Object& holder, scene::Advertising kind) {
+  if (kind == scene::Advertising::Replayed)
+    return holder.AddComponent<ReplayAdNetwork>().ref<ReplayAdNetwork>();
+  return BuildStandInNetwork(holder).ref<StandInAdNetwork>();
+}
+
 }  // namespace
 
-void BuildServices(engine::Scene& scene, const engine::Ref<GameController>& game) {
+void BuildServices(engine::Scene& scene, const engine::Ref<GameController>& game,
+                   scene::Advertising kind) {
   scene.CreateObject("ServerDataLoader")->AddComponent<ServerDataLoader>();
+  RunRecorder& recorder = BuildRunRecorder(scene, game);
 
   auto holder = scene.CreateObject("Advertising");
-  StandInAdNetwork& network = BuildStandInNetwork(*holder);
+  auto& network = holder->AddComponent<RecordingAdNetwork>();
+  network.inner = BuildNetwork(*holder, kind);
+  network.recorder = recorder.ref<RunRecorder>();
   auto& ads = holder->AddComponent<AdController>();
-  ads.network = network.ref<StandInAdNetwork>();
+  ads.network = network.ref<RecordingAdNetwork>();
   if (auto privacy = scene.FindObjectOfType<PrivacyControll>(true)) {
     privacy->OnAccepted.AddListener(ads.ref<AdController>(), &AdController::ConsentGiven);
   }

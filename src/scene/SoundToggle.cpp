@@ -46,12 +46,8 @@ void BuildSoundToggle(engine::Scene& scene, const InterfaceParts& parts) {
   look.off = art::Icon(art::IconKind::SpeakerOff, kIconPx);
   icon.sprite = look.on;
 
+  // Its click sounds as every button's does (UIClicks).
   auto& button = toggle->AddComponent<SimpleButton>();
-  button.ClickEvent.AddListener(parts.soundLabel, [](SwitchControll&) {
-    if (SoundController* sound = SingletonObj<SoundController>::Instance()) {
-      sound->playSound(Sounds::click);
-    }
-  });
   const auto slider = parts.soundSwitch;
   button.ClickEvent.AddListener(parts.soundLabel, [slider](SwitchControll& label) {
     if (auto s = slider) label.OnClickSwitch(*s);

@@ -95,4 +95,8 @@ class AdNetwork {
                                                  AdPosition position) = 0;
   virtual std::shared_ptr<AdInterstitial> CreateInterstitial(const std::string& unitId) = 0;
   virtual std::shared_ptr<AdRewarded> CreateRewarded(const std::string& unitId) = 0;
+
+  // Raised with true when a full-screen advertisement holds the game and with
+  // false when it lets go, while the pause option is on.
+  SceneEvent<bool> OnAppPause;
 };

@@ -3,6 +3,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "services/GPGSManager.h"
+#include "services/RunRecorder.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ void LeaderboardController::ShowLeaderboard() {
 void LeaderboardController::SaveRecord(int value) {
   if (value < CurRecord()) return;
   SetCurRecord(value);
+  // What the run was: the backend that posts the score sends its recording.
+  if (auto recorder = RunRecorder::instance) recorder->KeepFor(value);
   if (isFirst() <= 0) return;  // never signed in: the score stays on the device
   GPGSManager* manager = Manager();
   if (!manager) return;

@@ -42,10 +42,6 @@ class StandInAdNetwork : public engine::Component, public AdNetwork {
   engine::Template interstitialView;
   engine::Template rewardedView;
 
-  // Raised with true when a full-screen advertisement covers the game and
-  // with false when it has gone, while the pause option is on.
-  SceneEvent<bool> OnAppPause;
-
   void Update() override;
 
   void SetAppPauseOnFullScreenAd(bool pause) override { pauseOnFullScreen_ = pause; }

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/UIClicks.h"
 #include "engine/ui/UISystem.h"
 
 void SimpleButton::Awake() {
@@ -43,6 +44,7 @@ void SimpleButton::OnPointerClick(const engine::PointerEvent&) {
     target->SendMessage(message, sender);
   }
   ClickEvent.Invoke();
+  engine::UIClicks::Tell(scene(), object());
 }
 
 void SimpleButton::ClearState() {

@@ -1,7 +1,8 @@
 #pragma once
 // A push button made of a sprite and a collider in the world: it sinks a
 // little while pressed, springs back on release, and a completed click calls
-// an operation by name on a target object and raises ClickEvent.
+// an operation by name on a target object and raises ClickEvent (and tells
+// the scene's UIClicks, as every button's click does).
 #include <string>
 
 #include "common/SceneEvent.h"

@@ -6,7 +6,8 @@
 
 namespace app {
 
-HeadlessGame::HeadlessGame(const std::string& language, unsigned long long seed, bool consented) {
+HeadlessGame::HeadlessGame(const std::string& language, unsigned long long seed, bool consented,
+                           const std::function<void(engine::Preferences&)>& stored) {
   AppOptions options;
   options.seed = seed;
   options.offline = true;
@@ -14,6 +15,7 @@ HeadlessGame::HeadlessGame(const std::string& language, unsigned long long seed,
   SetUpPlatform(options);
   engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
   if (consented) engine::Platform::prefs().SetInt("plPref_AcceptPrivacy", 1);
+  if (stored) stored(engine::Platform::prefs());
   auto device = std::make_unique<engine::DesktopDevice>([](const std::string&) { return true; });
   device->SetLanguageOverride(language);
   device->SetOffline(true);
@@ -27,11 +29,11 @@ HeadlessGame::~HeadlessGame() {
 }
 
 void HeadlessGame::Run(double seconds) {
-  for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) session_->Step(0.01);
+  for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) session_->RunFrame();
 }
 
 engine::FrameRunner HeadlessGame::Runner() {
-  return [this] { session_->Step(0.01); };
+  return [this] { session_->RunFrame(); };
 }
 
 std::string HeadlessGame::Press(const std::string& name) {

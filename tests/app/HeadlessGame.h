@@ -3,18 +3,22 @@
 // the desktop's is, but with preferences in memory, requests that fail at
 // once and a device that speaks `language` and opens no address. Frames are
 // 0.01 s.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/GameSession.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/UIDriver.h"
 
 namespace app {
 
 class HeadlessGame {
  public:
-  // `consented`: the privacy terms were accepted at an earlier start.
-  HeadlessGame(const std::string& language, unsigned long long seed, bool consented);
+  // `consented`: the privacy terms were accepted at an earlier start;
+  // `stored` sets more of what an earlier start left.
+  HeadlessGame(const std::string& language, unsigned long long seed, bool consented,
+               const std::function<void(engine::Preferences&)>& stored = {});
   ~HeadlessGame();
   HeadlessGame(const HeadlessGame&) = delete;
   HeadlessGame& operator=(const HeadlessGame&) = delete;

@@ -75,7 +75,7 @@ class ScreenShots : public ::testing::Test {
     auto& input = scene().input();
     input.pointerPosition = at;
     input.pointerPressed = input.pointerHeld = true;
-    world->session().Step(0.01);
+    world->session().RunFrame();
     input.pointerHeld = false;
     input.pointerReleased = true;
     Run(settle);

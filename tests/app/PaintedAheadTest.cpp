@@ -36,7 +36,7 @@ void Visit(engine::Scene& scene, std::unordered_set<uint64_t>& shown,
 class PaintedAhead : public ::testing::Test {
  protected:
   void Frame() {
-    game.session().Step(0.01);
+    game.session().RunFrame();
     Visit<engine::UIImage>(game.scene(), shown, unpainted);
     Visit<engine::SpriteRenderer>(game.scene(), shown, unpainted);
     renderer.Render(game.scene());

@@ -71,7 +71,7 @@ class WinMoment : public ::testing::Test {
   // Plays on with the built-in player until a level is won (at most `limit` seconds).
   void PlayToAWin(double limit) {
     world->session().SetAutoplay(true);
-    for (int frame = 0; frame < limit * 100 && !Won(); ++frame) world->session().Step(0.01);
+    for (int frame = 0; frame < limit * 100 && !Won(); ++frame) world->session().RunFrame();
     world->session().SetAutoplay(false);
     ASSERT_TRUE(Won()) << "the built-in player wins a level";
   }

@@ -97,6 +97,23 @@ TEST_F(RunTest, AWonLevelLeadsToTheNextPositionAfterItsDelays) {
   EXPECT_EQ(game->level->PushedBullets, 0);
 }
 
+TEST_F(RunTest, ARunBeginsAtItsFirstLevelAndIsOverAtTheNextRestart) {
+  int begun = 0, over = 0;
+  game->OnRunStart.AddListener([&] { ++begun; });
+  game->OnRunOver.AddListener([&] { ++over; });
+  game->RestartLevel();
+  EXPECT_EQ(over, 0) << "no run was open";
+  game->StNewGame();
+  CompleteLevel();
+  Run(5.0);
+  ASSERT_EQ(game->curLevelIndex, 1);
+  EXPECT_EQ(begun, 1) << "the next level is the same run";
+  game->RestartLevel();
+  game->StartGame();
+  EXPECT_EQ(over, 1);
+  EXPECT_EQ(begun, 2);
+}
+
 TEST_F(RunTest, TheBossFollowsTheOrdinaryLevelsAndFiresOnlyAfterTwoSeconds) {
   game->StNewGame();
   for (int i = 0; i < 2; ++i) {

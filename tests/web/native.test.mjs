@@ -37,6 +37,25 @@ describe('the browser build beside the native one', () => {
         assert.deepEqual(game.errors, []);
       });
 
+  test('a run played in real time in the page replays to its end in the native build', async () => {
+    // Not driven: the page's own animation frames move the game, at the rate
+    // the browser draws.
+    const game = await GamePage.fresh(shared.browser, `${urlOf(shared.site)}?seed=6&offline`);
+    await game.run('press AcceptPrivacyButton');
+    await game.run('press PlayButton');
+    await game.run('autoplay on');
+    await game.page.waitForTimeout(12000);
+    await game.run('record /tmp/run.txt');
+    const recording = Buffer.from(
+        await game.page.evaluate(() => spinbolt.file('/tmp/run.txt')), 'base64').toString();
+    assert.match(recording, /\n\+\d+ tap\n/);
+    assert.match(recording, /\nend \d+ playing [1-9]\d* \d+\n$/);
+    // The native build ends the script with status 2 when the run ends elsewhere.
+    const native = runNative(`${recording}state\n`, []);
+    assert.equal(native.length, 1);
+    assert.deepEqual(game.errors, []);
+  });
+
   test('the menu matches the native shot of the same seed', async () => {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'spinbolt-shots-'));
     try {

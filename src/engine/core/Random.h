@@ -11,6 +11,8 @@ class Random {
  public:
   explicit Random(uint64_t seed = 1) : engine_(seed) {}
   void Seed(uint64_t seed) { engine_.seed(seed); }
+  // A draw of the whole generator: the seed of a source of its own.
+  uint64_t NextSeed() { return engine_(); }
 
   // Uniform on [a, b); returns a when b <= a.
   int Range(int a, int b);

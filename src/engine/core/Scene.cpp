@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/JobSystem.h"
 #include "engine/platform/Log.h"
@@ -206,6 +207,16 @@ bool Scene::HasCall(const Component& c, std::string_view name) const {
   });
 }
 
+std::optional<double> Scene::SecondsToCall(const Component& c, std::string_view name) const {
+  std::optional<double> soonest;
+  for (const TimedCall& call : calls_) {
+    if (call.target.lock().get() != &c || call.name != name) continue;
+    const double in = call.due - time_.time;
+    if (!soonest || in < *soonest) soonest = in;
+  }
+  return soonest;
+}
+
 RoutineId Scene::AddRoutine(Component& owner, Routine routine, std::string name) {
   const RoutineId id = nextRoutineId_++;
   routine.Step(time_.time);  // runs up to its first wait
@@ -382,13 +393,17 @@ void Scene::Frame(double unscaledDelta) {
   time_.deltaTime = static_cast<float>(scaled);
   time_.time += scaled;
   scaledDelta_ = scaled;
+  framePart_ = FramePart::Early;
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput(*this);
+  for (const auto& action : std::exchange(inputActions_, {})) action();
   RunStarts();
   RunFixedSteps();
+  framePart_ = FramePart::Late;
   RunUpdates();
   RunTimedCalls();
   RunRoutines();
   FlushDestroyed();
+  framePart_ = FramePart::Between;
   JobSystem::Shared().Pump(kJobSecondsPerFrame);
   ++time_.frameCount;
   input_.EndFrame();

@@ -4,8 +4,13 @@
 //   end a fixed step) -> Start/Update ->
 //   timed calls and routines that are due -> destroy queue.
 // Drawing is the app's business, after Frame() returns.
+//
+// Actions asked for between frames in a player's stead (the built-in player's
+// click, a recorded run's press) wait for the next frame and run after its
+// input, at the moment a finger's click would come.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -66,9 +71,15 @@ class Scene {
 
   // Runs one frame of `unscaledDelta` real seconds.
   void Frame(double unscaledDelta);
+  // Runs `action` in the next frame, right after the systems have taken its input.
+  void AtNextInput(std::function<void()> action) { inputActions_.push_back(std::move(action)); }
 
   Time& time() { return time_; }
   const Time& time() const { return time_; }
+  // Which part of a frame runs: its input and physics steps (Early), its
+  // updates to its end (Late), or none (Between frames).
+  enum class FramePart { Between, Early, Late };
+  FramePart framePart() const { return framePart_; }
   // Scaled seconds gathered towards the next fixed step (FixedUpdate) and
   // towards the next physics step (0 to just under the step).
   double fixedStepBacklog() const;
@@ -124,6 +135,8 @@ class Scene {
   void ScheduleCall(Component& c, std::string_view name, float seconds);
   void CancelCalls(const Component& c, std::string_view name);
   bool HasCall(const Component& c, std::string_view name) const;
+  // Scaled seconds until the first timed call of `name` on `c`, if one is pending.
+  std::optional<double> SecondsToCall(const Component& c, std::string_view name) const;
   RoutineId AddRoutine(Component& owner, Routine routine, std::string name);
   void StopRoutines(const Component& owner, std::string_view name, RoutineId id);
 
@@ -184,6 +197,7 @@ class Scene {
   std::vector<TimedDestroy> timedDestroys_;
   std::vector<RunningRoutine> routines_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;
+  std::vector<std::function<void()>> inputActions_;
   double physicsAccumulator_ = 0;
   int physicsStepsInFixedStep_ = 0;  // physics steps since the last FixedUpdate
   double scaledDelta_ = 0;
@@ -193,6 +207,7 @@ class Scene {
   RoutineId nextRoutineId_ = 1;
   int buildDepth_ = 0;
   bool shuttingDown_ = false;
+  FramePart framePart_ = FramePart::Between;
   Scene* previousCurrent_ = nullptr;
 };
 

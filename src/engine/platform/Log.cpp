@@ -63,6 +63,10 @@ std::string Quoted(std::string_view text) {
 void SetReceiver(LogReceiver receiver) {
   Receiver() = std::move(receiver);
 }
+bool EchoesToStderr() {
+  return Echo();
+}
+
 void SetEchoToStderr(bool echo) {
   Echo() = echo;
 }

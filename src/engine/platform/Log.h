@@ -34,6 +34,7 @@ std::string Quoted(std::string_view text);
 void SetReceiver(LogReceiver receiver);
 // Standard error output can be silenced (tests that provoke many lines).
 void SetEchoToStderr(bool echo);
+bool EchoesToStderr();
 }  // namespace Log
 
 }  // namespace engine

@@ -11,7 +11,7 @@ void Button::OnPointerClick(const PointerEvent&) {
 bool Button::Click() {
   if (!IsInteractable()) return false;
   onClick.Invoke();
-  UIClicks::Tell(scene());
+  UIClicks::Tell(scene(), object());
   return true;
 }
 

@@ -59,7 +59,7 @@ void Dropdown::OnPointerClick(const PointerEvent&) {
   } else {
     Show();
   }
-  UIClicks::Tell(scene());
+  UIClicks::Tell(scene(), object());
 }
 
 // The back key closes an open list and goes no further this frame.

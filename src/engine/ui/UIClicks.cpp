@@ -2,8 +2,11 @@
 
 namespace engine {
 
-void UIClicks::Tell(Scene& scene) {
-  if (auto* clicks = scene.FindSystem<UIClicks>()) clicks->clicked.Invoke();
+void UIClicks::Tell(Scene& scene, Object& widget) {
+  auto* clicks = scene.FindSystem<UIClicks>();
+  if (!clicks) return;
+  clicks->clicked.Invoke();
+  clicks->widgetClicked.Invoke(widget);
 }
 
 }  // namespace engine

@@ -9,14 +9,18 @@
 
 namespace engine {
 
+class Object;
+
 class UIClicks : public SceneSystem {
  public:
   explicit UIClicks(Scene&) {}
 
   Event<> clicked;
+  // The same click, with the widget's object: who answered it.
+  Event<Object&> widgetClicked;
 
-  // Raises `clicked` in `scene` when it has the system; a scene without it hears nothing.
-  static void Tell(Scene& scene);
+  // Raises both in `scene` when it has the system; a scene without it hears nothing.
+  static void Tell(Scene& scene, Object& widget);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "scene/art/ArtKit.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/JobSystem.h"
@@ -29,9 +30,17 @@ void PaintRows(engine::Image& image, const Extent& extent, float artScale, const
   if (draw) draw(painter);
 }
 
+namespace {
+std::atomic<bool> paintingAhead{true};
+}  // namespace
+
+void SetPaintingAhead(bool on) {
+  paintingAhead = on;
+}
+
 void PaintAhead(const SpritePtr& sprite) {
   constexpr int kRowsPerStep = 8;
-  if (!sprite) return;
+  if (!sprite || !paintingAhead) return;
   engine::JobSystem::Shared().RunSteps([sprite] { return sprite->PaintAhead(kRowsPerStep); });
 }
 

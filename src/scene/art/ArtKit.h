@@ -49,6 +49,9 @@ void PaintRows(engine::Image& image, const Extent& extent, float artScale, const
 // Paints `sprite` ahead of its first showing, a band of rows a step beside
 // the frames (a build without threads spreads it over frames).
 void PaintAhead(const SpritePtr& sprite);
+// Whether PaintAhead paints at all: not while nothing is drawn (a recorded run
+// played again); art is then painted only if something asks for its pixels.
+void SetPaintingAhead(bool on);
 // A sprite from finished image pixels at kArtScale, with its pivot at `pivotPx`
 // (image pixels from the top-left corner).
 SpritePtr SpriteFromImage(engine::Image image, Vec2 pivotPx);

@@ -60,5 +60,41 @@ TEST(StepTest, StepsKeepToGameSecondsWhateverTheFrames) {
   }
 }
 
+// Stands for the interface: notes where the frame stands when it takes the input.
+struct InputLog : SceneSystem {
+  explicit InputLog(Scene&) {}
+  void OnInput(Scene& scene) override {
+    log->push_back(scene.framePart() == Scene::FramePart::Early ? "input, early" : "input, ?");
+  }
+  std::vector<std::string>* log = nullptr;
+};
+
+struct PartLog : Component {
+  explicit PartLog(std::vector<std::string>* log) : log_(log) {}
+  void Update() override {
+    log_->push_back(scene().framePart() == Scene::FramePart::Late ? "update, late" : "update, ?");
+  }
+  std::vector<std::string>* log_;
+};
+
+TEST(StepTest, AnActionAskedForBetweenFramesRunsOnceAfterTheNextFramesInput) {
+  Scene scene;
+  std::vector<std::string> log;
+  scene.System<InputLog>().log = &log;
+  scene.CreateObject("o")->AddComponent<PartLog>(&log);
+  scene.Frame(0.01);
+  EXPECT_EQ(scene.framePart(), Scene::FramePart::Between);
+  scene.AtNextInput([&] {
+    log.push_back("action at " + std::to_string(scene.time().time).substr(0, 4));
+    scene.AtNextInput([&] { log.push_back("asked from an action"); });
+  });
+  log.clear();
+  scene.Frame(0.01);
+  scene.Frame(0.01);
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"input, early", "action at 0.02", "update, late",
+                                      "input, early", "asked from an action", "update, late"}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -63,6 +63,20 @@ TEST_F(TimedCallsTest, TimeScaleStretchesAndZeroStopsCallsAndFixedSteps) {
   EXPECT_EQ(counter.steps, 2);
 }
 
+TEST_F(TimedCallsTest, TheTimeToTheSoonestPendingCallOfANameIsKnown) {
+  EXPECT_FALSE(scene.SecondsToCall(ticker, "Ping"));
+  ticker.Invoke("Ping", 0.5f);
+  ticker.Invoke("Ping", 0.2f);
+  ticker.Invoke("Pong", 0.1f);
+  Run(5);
+  ASSERT_TRUE(scene.SecondsToCall(ticker, "Ping"));
+  EXPECT_NEAR(*scene.SecondsToCall(ticker, "Ping"), 0.15, 1e-6);
+  Run(20);
+  EXPECT_NEAR(*scene.SecondsToCall(ticker, "Ping"), 0.25, 1e-6);
+  Run(25);
+  EXPECT_FALSE(scene.SecondsToCall(ticker, "Ping"));
+}
+
 TEST_F(TimedCallsTest, CancelByNameLeavesOthers) {
   ticker.Invoke("Ping", 0.02f);
   ticker.Invoke("Pong", 0.03f);
