@@ -75,9 +75,12 @@ int GameSession::Advance(double realSeconds) {
   return frames;
 }
 
+// A run without a window opens no address: `state` tells the last one it would have.
 nlohmann::json GameSession::State() {
   nlohmann::json state = hooks_->State(*scene_);
   state["time"] = scene_->time().time;
+  const auto* desktop = dynamic_cast<const engine::DesktopDevice*>(&engine::Platform::device());
+  if (desktop && !desktop->lastOpenedUrl().empty()) state["opened"] = desktop->lastOpenedUrl();
   return state;
 }
 

@@ -15,7 +15,8 @@
 namespace {
 
 // The desktop's own services: preferences in the data directory, the
-// desktop opener for addresses, HTTP on curl.
+// desktop opener for addresses (only in the window: a headless run notes the
+// address and launches nothing), HTTP on curl.
 void SetUpDesktopPlatform(const app::AppOptions& options) {
   namespace fs = std::filesystem;
   const fs::path dir =
@@ -26,7 +27,8 @@ void SetUpDesktopPlatform(const app::AppOptions& options) {
   engine::Platform::SetPrefs(std::make_unique<engine::Preferences>(
       engine::SqliteStorage::Open(dir / engine::kPreferencesFileName)));
 
-  auto device = std::make_unique<engine::DesktopDevice>(engine::LaunchWithXdgOpen);
+  auto device = std::make_unique<engine::DesktopDevice>(
+      options.headless ? engine::UrlLauncher() : engine::LaunchWithXdgOpen);
   device->SetLanguageOverride(options.systemLanguage);
   device->SetOffline(options.offline);
   engine::Platform::SetDevice(std::move(device));

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/BackKeyTarget.h"
 #include "game/LevelController.h"
 #include "progress/PlayerStats.h"
 #include "progress/PopUpShopRandom.h"
@@ -61,20 +62,26 @@ void GameController::Update() {
   if (IsPlaing && input.TapThisFrame()) {
     if (auto current = level) current->Fire();
   }
+  // What is open over the market takes the back key first.
   auto ui = UIController::instance;
-  if (ui && ui->IsCurrentScreen(ScreenBase::ScreenType::MARKET) && input.BackKeyDown()) {
+  if (ui && ui->IsCurrentScreen(ScreenBase::ScreenType::MARKET) && input.BackKeyDown() &&
+      !engine::BackKeyTarget::TakeBackKey(scene())) {
     if (auto helper = uiHelper) helper->BackFromMarket();
     OnBtnBackClick.Invoke();
   }
 }
 
 void GameController::StNewGame() {
+  if (runPressed_) return;
+  runPressed_ = true;
   needCheckSave = false;
   playFromStart = true;
   StartGame();
 }
 
 void GameController::StContinueGame() {
+  if (runPressed_) return;
+  runPressed_ = true;
   needCheckSave = true;
   playFromStart = false;
   StartGame();
@@ -202,7 +209,8 @@ void GameController::StartBuiltLevel(const engine::Ref<engine::Object>& made,
   }
 }
 
-// Should the player choose another screen first, this level holds still.
+// Should the player choose another screen first, this level holds still,
+// and Play or Continue starts the run again.
 void GameController::ShowGamePlayLater() {
   auto ui = UIController::instance;
   if (!ui) return;
@@ -210,6 +218,7 @@ void GameController::ShowGamePlayLater() {
     if (auto game = self) {
       game->CancelInvoke("Play");
       game->Playing(false);
+      game->runPressed_ = false;
     }
   });
 }
@@ -284,9 +293,18 @@ void GameController::RestartLevel() {
   }
   if (!playFromStart) needCheckSave = true;
   if (PlayerStats* stats = SingletonObj<PlayerStats>::Instance()) stats->CurPoints = 0;
+  CancelRunCalls();
   if (auto old = level) scene().Destroy(old->object().ref());
   countLevel = 0;
   nextLevelWaits_ = false;
+  runPressed_ = false;
+}
+
+void GameController::CancelRunCalls() {
+  for (const char* call : {"DalayedOver", "StartNewLevel", "StartGame", "ShowGamePlay", "Play"}) {
+    CancelInvoke(call);
+  }
+  if (auto current = level) current->CancelInvoke("PopUpDefeat");
 }
 
 void GameController::ShowAddCrossbow() {

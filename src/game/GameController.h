@@ -63,6 +63,7 @@ class GameController : public engine::Component, public IGameConroller {
   void Awake() override;
   void Update() override;
 
+  // A press of Play or Continue starts one run, until the run is left.
   void StNewGame();
   void StContinueGame();
   void StartGame() override;
@@ -78,6 +79,7 @@ class GameController : public engine::Component, public IGameConroller {
   void DalayedOver();
   void Continue();
   void ContinueAfterAd();
+  // Leaves the run: its pending calls are cancelled, and nothing starts.
   void RestartLevel();
   void ShowAddCrossbow();
   void ShowGamePlay();
@@ -119,8 +121,12 @@ class GameController : public engine::Component, public IGameConroller {
   void StartBuiltLevel(const engine::Ref<engine::Object>& made, const LevelNumbers& numbers);
   void ShowGamePlayLater();
   void ScheduleCrossbowOffer();
+  // What a run still has coming when the player leaves it: its second
+  // chance, its next level and stage, its screen and the boss's first shots.
+  void CancelRunCalls();
 
   bool isCoinAd_ = false;
   bool nextLevelWaits_ = false;  // StartGame came while a stage popup was up
+  bool runPressed_ = false;      // Play or Continue started the run under way
   bool runOpen_ = false;
 };

@@ -24,8 +24,6 @@ PlayerStats* Stats() {
   return SingletonObj<PlayerStats>::Instance();
 }
 
-// A copy of a template under `parent` at a world position, with the rotation
-// the template gives its root (as a world rotation).
 // The length of an arrow along its flight, from its collider.
 float ArrowLength(const BulletController& arrow) {
   auto* collider = arrow.object().GetComponentInChildren<engine::Collider2D>();
@@ -43,6 +41,8 @@ float ArrowLength(const BulletController& arrow) {
   return length * std::abs(collider->transform().lossyScale().y);
 }
 
+// A copy of a template under `parent` at a world position, with the rotation
+// the template gives its root (as a world rotation).
 engine::Ref<engine::Object> PlaceCopy(engine::Scene& scene, const engine::Template& tpl,
                                       const engine::Ref<engine::Object>& parent,
                                       engine::Vec3 worldPosition) {
@@ -122,7 +122,10 @@ void LevelController::InitBullet() {
   arrow->buletSpeed = crossbowSpeed;
 }
 
-// Steps 3, 4 and 6 of making the waiting arrow: shared with continuelevel().
+// The waiting arrow itself: a copy of the arrow in use placed at the crossbow,
+// kept among the level's arrows, its hit and its failure reported here.
+// InitBullet adds the quiver check and the crossbow's speed; continuelevel()
+// makes one without them.
 void LevelController::MakeWaitingArrow() {
   if (BulletTemplates.empty()) {
     engine::Log::Error("LevelController: no arrow templates");

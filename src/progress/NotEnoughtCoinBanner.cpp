@@ -1,24 +1,12 @@
 #include "progress/NotEnoughtCoinBanner.h"
 
+#include "common/TextArgument.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/UIText.h"
+#include "ui/UIController.h"
 #include "ui/UIManagerLang.h"
-
-namespace {
-
-// Puts `value` wherever the text says "{0}".
-std::string WithArgument(std::string text, const std::string& value) {
-  static constexpr std::string_view kSlot = "{0}";
-  for (size_t at = text.find(kSlot); at != std::string::npos;
-       at = text.find(kSlot, at + value.size())) {
-    text.replace(at, kSlot.size(), value);
-  }
-  return text;
-}
-
-}  // namespace
 
 void NotEnoughtCoinBanner::ShowNotEnought(int count) {
   const int language = UIManagerLang::GetLangPref();
@@ -29,13 +17,21 @@ void NotEnoughtCoinBanner::ShowNotEnought(int count) {
     engine::Log::Warning("NotEnoughtCoinBanner: no text for language " + std::to_string(language));
   }
   if (auto text = nameTF) text->text = WithArgument(format, std::to_string(count));
+  auto ui = UIController::instance;
+  if (ui && ui->curScreen) openedOn_ = ui->curScreen->screenType;
   if (auto container = Container) {
     container->object().SetActive(true);
     container->Play("In");
   }
 }
 
+void NotEnoughtCoinBanner::Update() {
+  auto ui = UIController::instance;
+  if (openedOn_ && ui && !ui->IsCurrentScreen(*openedOn_)) Close();
+}
+
 void NotEnoughtCoinBanner::Close() {
+  openedOn_.reset();
   if (auto container = Container) container->Play("Out");
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // The banner that tells how many coins are missing, in the player's
 // language: `langs` holds one format text per language index, where "{0}"
-// stands for the number of coins.
+// stands for the number of coins. It belongs to the screen it was opened on:
+// leaving that screen closes it.
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "ui/LangTextUIPrefs.h"
+#include "ui/ScreenBase.h"
 
 namespace engine {
 class Animator;
@@ -21,8 +24,13 @@ class NotEnoughtCoinBanner : public engine::Component {
   engine::Ref<engine::Animator> Container;
   std::vector<LangTextUIPrefs> langs;
 
+  void Update() override;
+
   void ShowNotEnought(int count);
   void Close();
 
   const engine::OperationTable& Operations() const override;
+
+ private:
+  std::optional<ScreenBase::ScreenType> openedOn_;  // until it closes
 };

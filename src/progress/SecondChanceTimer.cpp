@@ -9,7 +9,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIText.h"
@@ -36,9 +35,6 @@ void SecondChanceTimer::OnEnable() {
   timeRemain = 0;
   work = true;
   UpdateCoinButton();
-  if (auto ads = CointinueForAds) {
-    ads->SetInteractable(engine::Platform::device().InternetReachable());
-  }
   Show(Timer, true);
   Show(Continue, true);
   Show(NoThanks, false);

@@ -200,7 +200,12 @@ Ref<Object> LevelBody(Scene& s, const std::string& name, const art::TargetArt& l
   AddSprite(*shadow, look.shadow, kArrows, -1);
   auto& shadowMotion = shadow->AddComponent<Animator>();
   AddShadowMotion(shadowMotion);
-  auto center = Child(s, root, "Center", kTargetCenter);
+  // The target flinches on this mount: its picture, what is stuck in it and
+  // their colliders move together.
+  auto mount = Child(s, root, "TargetMount", kTargetCenter);
+  auto& flinch = mount->AddComponent<Animator>();
+  AddFlinch(flinch, kTargetCenter);
+  auto center = Child(s, mount, "Center");
   // The arrows, coins and obstacles that turn with the target ride on this
   // body: one body for the physics world to step, however many there are.
   center->AddComponent<RigidBody2D>().SetBodyType(BodyType::Kinematic);
@@ -269,7 +274,11 @@ Ref<Object> LevelBody(Scene& s, const std::string& name, const art::TargetArt& l
     level.OnMissEvent.AddListener(bank, &SoundBank::Clink);
     level.OnLevelEndEvent.AddListener(bank, &SoundBank::Break);
   }
-  level.OnHitEvent.AddListener(targetMotion.ref<Animator>(), [](Animator& a) { a.Play("Flinch"); });
+  level.OnHitEvent.AddListener(flinch.ref<Animator>(), [](Animator& a) { a.Play("Flinch"); });
+  // The arrow about to fly takes its pictures along.
+  level.OnShotEvent.AddListener(level.ref<LevelController>(), [](LevelController& l) {
+    if (auto arrow = l.CurBullet) EndLoadSlide(*arrow);
+  });
   level.OnLevelEndEvent.AddListener(shadowMotion.ref<Animator>(),
                                     [](Animator& a) { a.Play("Vanish"); });
   if (type == LevelType::Boss) {
@@ -309,6 +318,7 @@ Template ArrowTemplate() {
     anim.AddState(ArrowEnd("Over", 3.0f, 40));
     anim.AddState(ArrowEnd("Fail", 2.5f, 160));
     anim.AddState(ArrowLoad());
+    anim.AddState(ArrowLoaded());
     anim.SetDefaultState("Load");
     auto& bullet = arrow->AddComponent<BulletControllerConstructor>();
     bullet.parts = looks.arrows;

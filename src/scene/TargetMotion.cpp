@@ -24,11 +24,16 @@ constexpr float kArriveSeconds = 0.42f;
 void AddTargetMotion(engine::Animator& look) {
   look.AddState(Clip("Arrive", kArriveSeconds)
                     .Scale("", {{0, {0.35f, 0.35f}}, {kArriveSeconds, {1, 1}}}, Ease::OutBack));
-  // Pushed back by the arrow, then springing to its size.
-  look.AddState(
-      Clip("Flinch", 0.16f)
-          .Scale("", {{0, {0.95f, 0.95f}}, {0.07f, {1.025f, 1.025f}}, {0.16f, {1, 1}}}, Ease::Out));
   look.SetDefaultState("Arrive");
+}
+
+// Away from the crossbow, a little past its place on the way back, and still.
+void AddFlinch(engine::Animator& mount, Vec2 rest) {
+  mount.AddState(
+      Clip("Flinch", 0.16f)
+          .Position("",
+                    {{0, rest + Vec2{0, 0.07f}}, {0.07f, rest + Vec2{0, -0.015f}}, {0.16f, rest}},
+                    Ease::Out));
 }
 
 void AddShadowMotion(engine::Animator& shadow) {
@@ -52,6 +57,19 @@ engine::AnimationClip ArrowLoad() {
     clip.Position(part, {{0, {0, -0.55f}}, {0.15f, {0, 0}}}, Ease::Out);
   }
   return clip;
+}
+
+engine::AnimationClip ArrowLoaded() {
+  engine::AnimationClip clip = Clip("Loaded", 0.01f);
+  for (const char* part : {"Front", "Rear"}) clip.Position(part, {{0, {0, 0}}});
+  return clip;
+}
+
+void EndLoadSlide(BulletController& arrow) {
+  auto* animator = arrow.object().GetComponent<engine::Animator>();
+  if (animator && animator->IsPlaying() && animator->currentState() == "Load") {
+    animator->Play("Loaded");
+  }
 }
 
 void ReleaseStuckArrows(LevelController& level) {

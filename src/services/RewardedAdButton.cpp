@@ -21,11 +21,11 @@ void RewardedAdButton::Awake() {
 void RewardedAdButton::Start() {
   auto ads = AdController::Instance;
   SetReady(ads && ads->IsRewardedAdReady());
-  if (!ads) return;
-  const auto self = ref<RewardedAdButton>();
-  ads->RewardedAdLoadedEvent().AddListener(self, [](RewardedAdButton& b) { b.SetReady(true); });
-  ads->RewardedNotLoadedYetEvent().AddListener(self,
-                                               [](RewardedAdButton& b) { b.SetReady(false); });
+}
+
+void RewardedAdButton::Update() {
+  auto ads = AdController::Instance;
+  if (const bool ready = ads && ads->IsRewardedAdReady(); ready != ready_) SetReady(ready);
 }
 
 void RewardedAdButton::Press() {
@@ -37,6 +37,7 @@ void RewardedAdButton::Press() {
 
 void RewardedAdButton::SetReady(bool ready) {
   ready_ = ready;
+  if (auto pressed = button) pressed->SetInteractable(ready);
   for (const auto& [graphic, own] : looks_) {
     if (auto g = graphic) g->color = ready ? own : own * dimmed;
   }

@@ -1,8 +1,10 @@
 #pragma once
-// On a button that offers a rewarded advertisement, following whether one is
-// ready. While none is, the button stays where it is, dimmed, with its
-// loading mark shown, and a press starts nothing. Once one is, a press raises
-// OnAdStarting (where the offer says what the reward is for) and shows it.
+// On a button that offers a rewarded advertisement: it can be pressed exactly
+// while one is ready, following the advertising controller from frame to
+// frame (an advertisement loaded, shown, or out of reach with the
+// connection). While none is, the button stays where it is, dimmed, with its
+// loading mark shown. A press raises OnAdStarting (where the offer says what
+// the reward is for) and shows it.
 #include <utility>
 #include <vector>
 
@@ -30,6 +32,7 @@ class RewardedAdButton : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
 
   bool ready() const { return ready_; }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
 #include "services/StandInAdView.h"
 #include "services/StandInAds.h"
 
@@ -33,6 +34,10 @@ std::shared_ptr<AdRewarded> StandInAdNetwork::CreateRewarded(const std::string&)
   return std::make_shared<StandInRewarded>(ref<StandInAdNetwork>());
 }
 
+bool StandInAdNetwork::online() const {
+  return engine::Platform::device().InternetReachable();
+}
+
 float StandInAdNetwork::LoadDelay() const {
   return mode == Mode::Slow ? slowLoadSeconds : loadSeconds;
 }
@@ -42,6 +47,11 @@ void StandInAdNetwork::Post(float seconds, std::function<void()> event) {
 }
 
 void StandInAdNetwork::Update() {
+  if (const bool now = online(); now != wasOnline_) {
+    wasOnline_ = now;
+    engine::Log::Info(now ? "Stand-in ads: the connection is back"
+                          : "Stand-in ads: no connection; advertisements wait for one");
+  }
   // Events posted while these run wait for the next frame.
   const double now = scene().time().time;
   std::vector<Pending> due;

@@ -4,6 +4,8 @@
 // "nofill"), raises every event from its own Update, and shows its
 // advertisements inside the game: a banner strip docked at the bottom and
 // full-screen interstitial and rewarded advertisements on top of everything.
+// It follows the device's connection as it comes and goes: without one,
+// requests wait and nothing loaded is ready to show.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,6 +54,8 @@ class StandInAdNetwork : public engine::Component, public AdNetwork {
   std::shared_ptr<AdRewarded> CreateRewarded(const std::string& unitId) override;
 
   bool initialized() const { return initialized_; }
+  // Whether the device reaches the internet now.
+  bool online() const;
   // The full-screen advertisement on screen, if any.
   engine::Ref<StandInAdView> fullScreenView() const { return fullScreen_; }
 
@@ -77,4 +81,5 @@ class StandInAdNetwork : public engine::Component, public AdNetwork {
   bool pauseOnFullScreen_ = false;
   bool gamePaused_ = false;
   bool initialized_ = false;
+  bool wasOnline_ = true;
 };

@@ -20,9 +20,19 @@ void StandInAd<Kind>::LoadAd(const AdRequest&) {
 }
 
 template <class Kind>
+bool StandInAd<Kind>::IsLoaded() const {
+  const StandInAdNetwork* network = network_.get();
+  return state_ == State::Loaded && network && network->online();
+}
+
+template <class Kind>
 void StandInAd<Kind>::Answer(uint64_t ticket) {
   if (ticket != loadTicket_ || state_ != State::Loading) return;
   StandInAdNetwork* network = network_.get();
+  if (network && !network->online()) {
+    Later(network->LoadDelay(), [ticket](StandInAd& ad) { ad.Answer(ticket); });
+    return;
+  }
   if (!network || network->mode == StandInAdNetwork::Mode::NoFill) {
     state_ = State::Failed;
     this->OnAdFailedToLoad.Invoke(StandInAdNetwork::kNoFillMessage);
@@ -64,7 +74,7 @@ template <class Kind>
 void StandInFullScreenAd<Kind>::Show() {
   StandInAdNetwork* network = this->network_.get();
   if (!network) return;
-  if (this->state_ != State::Loaded) {
+  if (!this->IsLoaded()) {
     Refused(StandInAdNetwork::kNotLoadedMessage);
     return;
   }

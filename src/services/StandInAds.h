@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in network's three kinds of advertisement. Each answers a load
 // after the network's delay, raises its events only through the network's
-// Update, and goes quiet once destroyed or released.
+// Update, and goes quiet once destroyed or released. Without a connection a
+// load waits for one, and a loaded advertisement is not ready to show.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,7 +24,7 @@ class StandInAd : public Kind, public std::enable_shared_from_this<StandInAd<Kin
   explicit StandInAd(engine::Ref<StandInAdNetwork> network) : network_(std::move(network)) {}
 
   void LoadAd(const AdRequest& request) override;
-  bool IsLoaded() const override { return state_ == State::Loaded; }
+  bool IsLoaded() const override;
   void Destroy() override;
 
  protected:

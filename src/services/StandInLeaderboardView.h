@@ -3,8 +3,9 @@
 // order, the player's row highlighted (kept in the last row when the player
 // ranks below the rows shown), a note when the player has no score on the
 // board yet, and the close button. Texts follow the player's language; the
-// scene builds the screen and hands it its rows and colours.
+// scene builds the screen and hands it its rows, colours and words.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ class StandInLeaderboardView : public engine::Component {
   engine::Ref<engine::UIText> note;  // shown while the player has no score on the board
   engine::Ref<engine::Button> closeButton;
   engine::Ref<engine::UIText> closeLabel;
+  std::function<std::string()> you;  // the player's name on the board, in the player's language
   engine::Color playerRowColor, shadedRowColor, plainRowColor;
 
   SceneEvent<> OnCloseRequested;

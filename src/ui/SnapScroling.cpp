@@ -57,13 +57,61 @@ void SnapScroling::SetupSnapScroll() {
   for (size_t k = 0; k < pansPos.size(); ++k) {
     if (!(instPan[k] == holder)) continue;
     if (auto content = contentRect) content->SetAnchoredPosition(pansPos[k]);
-    selectedPanId = static_cast<int>(k);
+    selectedPanId = shownPanId_ = static_cast<int>(k);
     return;
   }
 }
 
+namespace {
+
+const std::vector<PurchaseElement>* Catalogue(const ShopController& shop, TypeScroll type) {
+  return type == TypeScroll::Arrows ? &shop.Arrows : &shop.CrossBows;
+}
+
+}  // namespace
+
+int SnapScroling::ItemAt(int panel) const {
+  ShopController* shop = SingletonObj<ShopController>::Instance();
+  if (!shop || panel < 0 || static_cast<size_t>(panel) >= instPan.size()) return -1;
+  const auto& items = *Catalogue(*shop, typeScroll);
+  for (size_t i = 0; i < items.size(); ++i) {
+    const ShopBTNElem* button = items[i].preference.get();
+    if (button && button->object().transform().parent() == instPan[static_cast<size_t>(panel)]) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+int SnapScroling::PanelOf(int item) const {
+  for (int k = 0; k < panCount; ++k) {
+    if (ItemAt(k) == item) return k;
+  }
+  return -1;
+}
+
+void SnapScroling::FollowSelection() {
+  ShopController* shop = SingletonObj<ShopController>::Instance();
+  if (!shop) return;
+  const int shown = typeScroll == TypeScroll::Arrows ? shop->selectedArrow : shop->selectedCrossbow;
+  if (shownPanId_ >= 0 && shown != ItemAt(shownPanId_)) {
+    // An item's own button chose it: its panel glides to the middle.
+    if (const int panel = PanelOf(shown); panel >= 0) {
+      selectedPanId = shownPanId_ = panel;
+      sensor = false;
+    }
+    return;
+  }
+  if (selectedPanId == shownPanId_) return;
+  const int item = ItemAt(selectedPanId);
+  if (item < 0) return;
+  shownPanId_ = selectedPanId;
+  const ShopBTNElem* button =
+      Catalogue(*shop, typeScroll)->at(static_cast<size_t>(item)).preference.get();
+  shop->ChangeSelection(item, button->purchase);
+}
+
 void SnapScroling::FixedUpdate() {
-  ShowPageMarks();
   engine::ScrollRect* scroll = scrollRect.get();
   const engine::RectTransform* content = contentRect.get();
   const float speed = scroll ? std::abs(scroll->velocity.x) : 0;
@@ -74,6 +122,8 @@ void SnapScroling::FixedUpdate() {
     if (scroll && !isScrolling && pastAnEnd) scroll->inertia = false;
     SelectNearestPanel(x);
   }
+  FollowSelection();
+  ShowPageMarks();
   ShowGrantOrCoins();
   if (speed > kGlideSpeed || isScrolling) return;
   Glide(x);

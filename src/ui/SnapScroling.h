@@ -4,7 +4,9 @@
 // the row on the item in use, and after a drag or fling lets the content glide
 // to the nearest panel and settle there. Arrow buttons step one panel, page
 // dots mark the selected one, and two objects switch by whether the selected
-// panel's item is granted outright or bought for coins.
+// panel's item is granted outright or bought for coins. The shop's card shows
+// the selected panel's item, however the panel came to be selected, and a
+// press on an item's button brings its panel to the middle.
 #include <cstdint>
 #include <vector>
 
@@ -45,6 +47,7 @@ class SnapScroling : public engine::Component {
  private:
   engine::Ref<engine::RectTransform> contentRect;
   engine::Vec2 contentVector;
+  int shownPanId_ = -1;  // the panel whose item the shop's card shows
 
  public:
   bool sensor = true;  // the nearest-panel search is on
@@ -66,6 +69,10 @@ class SnapScroling : public engine::Component {
  private:
   void ShowPageMarks();
   void SelectNearestPanel(float contentX);
+  // The shop's card and the selected panel show the same item.
+  void FollowSelection();
+  int ItemAt(int panel) const;  // -1 when the panel holds none of the catalogue
+  int PanelOf(int item) const;  // -1 when no panel holds it
   void ShowGrantOrCoins();
   void Glide(float contentX);
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/BackKeyTarget.h"
 #include "engine/ui/UIText.h"
 #include "game/GameController.h"
 #include "progress/PlayerStats.h"
@@ -59,19 +60,21 @@ void UIControllerHelper::Start() {
   if (ServerDataLoader::LobbyAdBanner()) Invoke("ShowBanner", 0.1f);
 }
 
-// The market's back key leads to the menu in the same frame: only a back key
-// pressed while the menu was already up quits.
+// The back key closes what is open over the page first, on every page; it
+// quits only from the bare menu. The market's back key leads to the menu in
+// the same frame: only a back key pressed while the menu was already up quits.
 void UIControllerHelper::Update() {
   auto ui = UIController::instance;
   const bool onMenu = ui && ui->IsCurrentScreen(ScreenBase::ScreenType::MAIN_MENU);
-  if (onMenu && menuBeforeThisFrame && scene().input().BackKeyDown()) {
+  if (!engine::BackKeyTarget::TakeBackKey(scene()) && onMenu && menuBeforeThisFrame &&
+      scene().input().BackKeyDown()) {
     engine::Platform::device().Quit();
   }
   menuBeforeThisFrame = onMenu;
 }
 
 void UIControllerHelper::SpeedUpdateCoinsUI() {
-  coins = static_cast<float>(StoredCoins());
+  coins = StoredCoins();
   Write(CoinAmount, std::to_string(StoredCoins()));
   updateCoin = false;
   coinsOld = f = coins;
@@ -88,16 +91,16 @@ void UIControllerHelper::FixedUpdate() {
   if (!updateCoin) return;
   auto counter = CoinAmount;
   if (!counter) return;
-  coins = static_cast<float>(StoredCoins());
-  coinsOld = std::strtof(counter->text.c_str(), nullptr);
+  coins = StoredCoins();
+  coinsOld = std::strtod(counter->text.c_str(), nullptr);
   if (std::abs(coins - coinsOld) < 1) updateCoin = false;
-  const float n = static_cast<float>(TimeCountSeconds * 10);
+  const double n = TimeCountSeconds * 10;
   if (coins > coinsOld) {
     f += (coins - coinsOld) / n;
   } else {
     f -= (coinsOld - coins) / n;
   }
-  counter->text = std::to_string(static_cast<long>(std::lround(f)));
+  counter->text = std::to_string(std::llround(f));
 }
 
 void UIControllerHelper::SetUpButtonPlay() {

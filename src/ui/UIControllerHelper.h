@@ -37,10 +37,11 @@ class UIControllerHelper : public engine::Component {
   engine::Ref<engine::Object> playContinue;
   SceneEvent<> getCoinForAdsEv;
   bool fromGamePlay = false;
-  float coins = 0;
-  float coinsOld = 0;
+  // Doubles, not floats: every coin count up to the largest is shown exactly.
+  double coins = 0;
+  double coinsOld = 0;
   int TimeCountSeconds = 3;
-  float f = 0;
+  double f = 0;
 
   void Start() override;
   void Update() override;

@@ -13,19 +13,10 @@ void UIManagerLang::Awake() {
   DefineLang();
 }
 
+// Without a table the texts stay as they are; the reader has said why.
 bool UIManagerLang::LoadData() {
-  const auto text = engine::LoadTextResource("Lang");
-  if (!text) {
-    engine::Log::Error("UIManagerLang: the \"Lang\" resource is missing; texts stay as they are");
-    return false;
-  }
-  std::string error;
-  auto table = engine::FromJson<DataLang>(*text, &error);
-  if (!table) {
-    engine::Log::Error("UIManagerLang: the \"Lang\" resource is malformed (" + error +
-                       "); texts stay as they are");
-    return false;
-  }
+  auto table = ReadLangTable();
+  if (!table) return false;
   DataObj = std::move(*table);
   return true;
 }

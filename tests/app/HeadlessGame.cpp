@@ -18,7 +18,6 @@ HeadlessGame::HeadlessGame(const std::string& language, unsigned long long seed,
   if (stored) stored(engine::Platform::prefs());
   auto device = std::make_unique<engine::DesktopDevice>([](const std::string&) { return true; });
   device->SetLanguageOverride(language);
-  device->SetOffline(true);
   engine::Platform::SetDevice(std::move(device));
   session_ = std::make_unique<GameSession>(options, std::make_unique<GameScene>());
 }

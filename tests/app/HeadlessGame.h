@@ -1,8 +1,8 @@
 #pragma once
 // The game as the app runs it, headless, for tests: the platform set up as
 // the desktop's is, but with preferences in memory, requests that fail at
-// once and a device that speaks `language` and opens no address. Frames are
-// 0.01 s.
+// once and a device that speaks `language` and opens no address (it reaches
+// the internet, so that the stand-in advertisements fill). Frames are 0.01 s.
 #include <functional>
 #include <memory>
 #include <string>

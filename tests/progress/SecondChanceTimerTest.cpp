@@ -267,22 +267,4 @@ TEST_F(SecondChance, WithoutPricesThereIsNoCoinContinue) {
   EXPECT_EQ(continued, 0);
 }
 
-class SecondChanceOffline : public SecondChance {
- protected:
-  SecondChanceOffline() {
-    static_cast<engine::DesktopDevice&>(engine::Platform::device()).SetOffline(true);
-  }
-};
-
-TEST_F(SecondChanceOffline, TheAdvertisementButtonIsNotPressableForThisOpening) {
-  Open();
-  EXPECT_FALSE(timer->CointinueForAds->interactable());
-  static_cast<engine::DesktopDevice&>(engine::Platform::device()).SetOffline(false);
-  Frames(10);
-  EXPECT_FALSE(timer->CointinueForAds->interactable()) << "tested once, when it opens";
-  popup->SetActive(false);
-  Open();
-  EXPECT_TRUE(timer->CointinueForAds->interactable());
-}
-
 }  // namespace

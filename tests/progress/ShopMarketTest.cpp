@@ -20,6 +20,7 @@
 #include "scene/ui/MarketCatalogue.h"
 #include "scene/ui/RendererMeasure.h"
 #include "ui/SoundController.h"
+#include "ui/UIController.h"
 #include "ui/UIControllerHelper.h"
 #include "ui/UIManagerLang.h"
 
@@ -206,6 +207,53 @@ TEST_F(MarketWorld, ShowingTheMarketAgainShowsChangesMadeElsewhere) {
 TEST_F(MarketWorld, TheShortfallBannerIsTheShopsAndShowsAbovePopups) {
   ASSERT_TRUE(shop->banner);
   EXPECT_TRUE(shop->banner->object().transform().parent() == parts.popupCanvas);
+}
+
+// Left with the banner open (the market's back key), the market takes its
+// banner along: nothing of it is left over the menu to lead to the market
+// "from play" and from there to an empty game page.
+TEST_F(MarketWorld, TheShortfallBannerClosesWithTheScreenItWasOpenedOn) {
+  OpenMarket();
+  Press("ArrowsTabButton");
+  Press("GetForCoinsArrowButton");
+  ASSERT_TRUE(Active("NotEnoughCoinsBanner"));
+  parts.helper->BackFromMarket();
+  Run(0.5);
+  EXPECT_TRUE(parts.ui->IsCurrentScreen(ScreenBase::ScreenType::MAIN_MENU));
+  EXPECT_FALSE(Active("NotEnoughCoinsBanner"));
+  EXPECT_FALSE(engine::FindButton(scene, "BannerShopButton"));
+}
+
+// However an arrow comes to the middle of the row (the step buttons, its own
+// button), the card, the granted-or-for-coins mark and the lit dot all show it.
+TEST_F(MarketWorld, TheCardTheMarkAndTheDotsShowOneArrow) {
+  OpenMarket();
+  Press("ArrowsTabButton");
+  auto litDot = [this] {
+    int lit = -1;
+    for (int k = 0; k < 12; ++k) {
+      if (Active("ArrowDotLit" + std::to_string(k))) lit = lit == -1 ? k : -2;
+    }
+    return lit;
+  };
+  auto expectShown = [&](int arrow, const char* how) {
+    EXPECT_EQ(shop->selectedArrow, arrow) << how;
+    EXPECT_EQ(TextOf("ArrowPosition"), std::to_string(arrow + 1) + "/12") << how;
+    EXPECT_EQ(litDot(), arrow) << how;
+    const bool granted = shop->Arrows[static_cast<size_t>(arrow)].kind == PurchaseType::PaydArrow;
+    EXPECT_EQ(Active("ArrowGrantedMark"), granted) << how;
+    EXPECT_EQ(Active("ArrowForCoinsMark"), !granted) << how;
+    EXPECT_EQ(Active("GrantedArrowMark"), granted) << how;
+  };
+  expectShown(0, "opened");
+  for (int i = 0; i < 6; ++i) Press("ArrowsRightButton");
+  expectShown(6, "six steps right");
+  Press("ArrowsLeftButton");
+  Press("ArrowsLeftButton");
+  expectShown(4, "two steps back");
+  Press("ArrowItem5");
+  Run(0.5);
+  expectShown(5, "its own button");
 }
 
 using RendererMeasure = interface_test::RendererMeasure;

@@ -32,13 +32,7 @@ class StageEndFlow : public InterfaceWorld, public ::testing::WithParamInterface
     game->StNewGame();
     Run(2.5);
     ASSERT_TRUE(game->IsPlaing);
-    auto level = game->level;
-    while (level->PushedBullets < level->BulletAmount) {
-      auto arrow = level->CurBullet;
-      ASSERT_TRUE(arrow);
-      level->Fire();
-      arrow->Fix();
-    }
+    StickTheQuiver();
   }
 };
 

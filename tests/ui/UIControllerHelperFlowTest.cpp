@@ -130,8 +130,9 @@ TEST_F(SecondChanceFlow, TheMenuOffersTheShopAndCoinsForAnAdvertisement) {
   EXPECT_TRUE(parts.ui->IsCurrentScreen(Screen::MARKET));
   Press("MarketBackButton");
   EXPECT_TRUE(parts.ui->IsCurrentScreen(Screen::MAIN_MENU));
-  Press("CoinsForAdButton");
-  EXPECT_FALSE(game->isCoinAd()) << "with no advertisement to watch nothing is marked";
+  EXPECT_FALSE(engine::FindButton(scene, "CoinsForAdButton"))
+      << "with no advertisement to watch the offer cannot be pressed";
+  EXPECT_FALSE(game->isCoinAd());
   EXPECT_EQ(stats->GetCurCoinsAmount(), 0);
 }
 

@@ -227,7 +227,8 @@ describe('playing in the page', () => {
     const game = await freshGame(11);
     await game.startPlaying();
     await game.run('autoplay on');
-    const state = await game.playUntil((s) => s.stage >= 1, {step: 'wait 5', limit: 60});
+    // Looked at every second: the next stage's first level is not won yet.
+    const state = await game.playUntil((s) => s.stage >= 1, {step: 'wait 1', limit: 300});
     assert.equal(state.stage, 1);
     assert.equal(state.countLevel, 6);
     assert.deepEqual(game.errors, []);

@@ -81,8 +81,13 @@ bool DesktopDevice::OpenUrl(const std::string& url) {
     Log::Warning("Device: refused to open '" + url + "': only http and https addresses");
     return false;
   }
+  lastOpenedUrl_ = url;
+  if (!launcher_) {
+    Log::Info("Device: would open " + url + " (nothing is launched without a window)");
+    return false;
+  }
   Log::Info("Device: opening " + url);
-  return launcher_ && launcher_(url);
+  return launcher_(url);
 }
 
 }  // namespace engine

@@ -39,7 +39,8 @@ class Device {
 // Hands an address to whatever opens it (the desktop's opener, a test's recorder).
 using UrlLauncher = std::function<bool(const std::string& url)>;
 
-// With no launcher, addresses are logged and not opened (headless runs, tests).
+// With no launcher (a run without a window, tests), an address is logged and
+// kept as the one it would have opened, and nothing is launched.
 class DesktopDevice : public Device {
  public:
   explicit DesktopDevice(UrlLauncher launcher = {});
@@ -50,6 +51,8 @@ class DesktopDevice : public Device {
   // Lets the game answer a vibration on the desktop, e.g. with a camera shake.
   void SetVibrationHook(std::function<void()> hook) { vibrationHook_ = std::move(hook); }
   int vibrations() const { return vibrations_; }
+  // The last web address the game asked to open, launched or not; empty until then.
+  const std::string& lastOpenedUrl() const { return lastOpenedUrl_; }
 
   std::string SystemLanguage() override;
   void Vibrate() override;
@@ -60,6 +63,7 @@ class DesktopDevice : public Device {
 
  private:
   UrlLauncher launcher_;
+  std::string lastOpenedUrl_;
   std::string languageOverride_;
   std::function<void()> vibrationHook_;
   int vibrations_ = 0;

@@ -61,16 +61,22 @@ bool IsValidResourceName(std::string_view name) {
          name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
-std::optional<std::string> LoadTextResource(std::string_view name) {
-  if (!IsValidResourceName(name)) {
-    Log::Error("Resources: refused resource name '" + std::string(name) +
-               "': it must be a plain file name");
+std::optional<std::string> LoadTextResource(std::string_view name, std::string* error) {
+  auto fail = [error](const std::string& why) {
+    if (error) {
+      *error = why;
+    } else {
+      Log::Error("Resources: " + why);
+    }
     return std::nullopt;
+  };
+  if (!IsValidResourceName(name)) {
+    return fail("refused resource name '" + std::string(name) + "': it must be a plain file name");
   }
   fs::path file = AssetsDir() / std::string(name);
   if (!file.has_extension()) file += ".json";
   auto text = ReadTextFile(file);
-  if (!text) Log::Error("Resources: cannot read " + file.string());
+  if (!text) return fail("cannot read " + file.string());
   return text;
 }
 

@@ -17,8 +17,9 @@ const std::filesystem::path& AssetsDir();
 bool IsValidResourceName(std::string_view name);
 
 // Reads "<assets>/<name>.json", or "<assets>/<name>" when the name has an
-// extension. A bad name or a missing file is logged and gives nullopt.
-std::optional<std::string> LoadTextResource(std::string_view name);
+// extension. A bad name or a missing file gives nullopt and is logged, or,
+// when `error` is given, described there instead.
+std::optional<std::string> LoadTextResource(std::string_view name, std::string* error = nullptr);
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file);
 // Writes through a temporary file and a rename, so a reader never sees half a

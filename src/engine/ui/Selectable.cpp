@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/InteractableGroup.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ RectTransform* Selectable::rectTransform() const {
 }
 
 bool Selectable::IsInteractable() const {
-  return interactable_ && isActiveAndEnabled();
+  return interactable_ && isActiveAndEnabled() && InteractableGroup::AllowsPresses(object());
 }
 
 void Selectable::OnEnable() {

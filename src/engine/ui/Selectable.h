@@ -28,7 +28,8 @@ class Selectable : public Component, public PointerHandler {
 
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable);
-  // Interactable, enabled and active in the hierarchy.
+  // Interactable, enabled, active in the hierarchy and in no group that holds
+  // presses back (InteractableGroup.h).
   bool IsInteractable() const;
   bool isPressed() const { return pressed_; }
   bool isHovered() const { return hovered_; }

@@ -1,10 +1,10 @@
 #include "scene/ui/AdViews.h"
 
+#include "common/TextArgument.h"
 #include "engine/core/Object.h"
-#include "scene/ui/AdTexts.h"
+#include "engine/ui/BackKeyTarget.h"
 #include "scene/ui/UiKit.h"
 #include "services/StandInAdView.h"
-#include "ui/UIManagerLang.h"
 
 namespace ad_views {
 
@@ -22,11 +22,29 @@ constexpr Color kAdCardTop = Color::Rgb(0x3a2a78);
 constexpr Color kAdCardBottom = Color::Rgb(0x5a2e6e);
 constexpr Color kBackdrop = Color::Rgb(0x0c0818, 0.94f);
 constexpr Vec2 kCardSize{600, 880};
+constexpr Color kCardInk = Color::Rgb(0xeadffb);
 
-const AdTexts& PlayerTexts(engine::Scene& scene) {
-  auto lang = scene.FindObjectOfType<UIManagerLang>(true);
-  return TextsFor(lang ? lang->GetCurLang() : 0);
-}
+// What the advertisements say, each as it shows.
+const TextSlot kBadge{"AdBadge", {.size = 17, .color = colors::kInk}, {84, 22}};
+const TextSlot kHeadline{
+    "AdHeadline",
+    {.size = 30, .color = colors::kInk, .align = engine::TextAlign::MiddleLeft},
+    {410, 36}};
+const TextSlot kByline{
+    "AdByline",
+    {.size = 19, .color = colors::kInkSoft, .align = engine::TextAlign::MiddleLeft},
+    {410, 24}};
+const TextSlot kAction{"AdAction", {.size = 26, .outline = true}, {130, 66}};
+const TextSlot kBrand{"AdBrand", {.size = 40, .color = colors::kGold, .outline = true}, {520, 50}};
+// Three lines of headline in every language.
+const TextSlot kFullScreenHeadline{
+    "AdRewardedHeadline", {.size = 46, .shadow = true, .wrap = true}, {520, 170}};
+const TextSlot kBody{
+    "AdInterstitialBody", {.size = 30, .color = kCardInk, .wrap = true}, {500, 150}};
+const TextSlot kCountdown{
+    "AdCountdown", {.size = 40, .color = colors::kGold, .outline = true}, {500, 52}};
+const TextSlot kEarlyCloseHint{
+    "AdEarlyCloseHint", {.size = 24, .color = kCardInk.WithAlpha(0.8f), .wrap = true}, {500, 60}};
 
 // A decoration or text that lets presses through to what lies under it.
 template <class G>
@@ -35,21 +53,25 @@ G& Quiet(G& graphic) {
   return graphic;
 }
 
+// A text of the advertisement that follows the player's language; `look`
+// replaces the slot's where the same words show in another place.
 engine::UIText& Text(const Ref<engine::Object>& parent, const std::string& name,
-                     const std::string& content, const TextLook& look) {
-  engine::UIText& text = ui_kit::Label(parent, name, look);
-  text.text = content;
+                     const TextSlot& slot, const TextLook* look = nullptr) {
+  engine::UIText& text = ui_kit::Label(parent, name, look ? *look : slot.look);
+  TextSources::Follow(text, slot.key);
   return text;
 }
 
 // The small gold tag that marks an advertisement, its top-left corner at `at`.
-void Badge(const Ref<engine::Object>& parent, const AdTexts& texts, Vec2 at) {
-  constexpr Vec2 kSize{96, 24};
+void Badge(const Ref<engine::Object>& parent, Vec2 at) {
+  constexpr Vec2 kInset{6, 1};
+  const Vec2 size{kBadge.box.x + 2 * kInset.x, kBadge.box.y + 2 * kInset.y};
   engine::UIImage& tag = Quiet(engine::CreateImage(parent, "AdBadge", colors::kGold));
-  tag.sprite = ui_art::Flat(kSize, 7);
-  engine::RectOf(tag.object())->Anchor({0, 0}, kSize, at);
-  TextLook look{17, colors::kInk};
-  Text(tag.object().ref(), "AdBadgeText", texts.badge, look).rectTransform()->Stretch(6, 1, 6, 1);
+  tag.sprite = ui_art::Flat(size, 7);
+  engine::RectOf(tag.object())->Anchor({0, 0}, size, at);
+  Text(tag.object().ref(), "AdBadgeText", kBadge)
+      .rectTransform()
+      ->Stretch(kInset.x, kInset.y, kInset.x, kInset.y);
 }
 
 // A round grey button with a cross in the top-right corner of the screen.
@@ -60,7 +82,9 @@ engine::Button& CloseButton(const Ref<engine::Object>& parent) {
   engine::RectOf(face.object())->Anchor({1, 0}, {kSize, kSize}, {-24, 24});
   TextLook cross{56};
   cross.outline = true;
-  Text(face.object().ref(), "AdCloseCross", "\u00d7", cross).rectTransform()->Stretch(0, 0, 0, 8);
+  engine::UIText& mark = ui_kit::Label(face.object().ref(), "AdCloseCross", cross);
+  mark.text = "\u00d7";
+  mark.rectTransform()->Stretch(0, 0, 0, 8);
   engine::Button& button = face.object().AddComponent<engine::Button>();
   button.targetGraphic = face.ref<engine::Graphic>();
   return button;
@@ -73,8 +97,8 @@ struct FullScreen {
   StandInAdView* view;
 };
 
-FullScreen BuildFullScreen(engine::Scene& scene, const std::string& name, const AdTexts& texts,
-                           const std::string& headline) {
+FullScreen BuildFullScreen(engine::Scene& scene, const std::string& name,
+                           const TextSlot& headline) {
   engine::Canvas& canvas = engine::CreateCanvas(scene, name, kFullScreenCanvasOrder);
   const Ref<engine::Object> root = canvas.object().ref();
   // Takes every press: nothing under a full-screen ad can be reached.
@@ -88,32 +112,35 @@ FullScreen BuildFullScreen(engine::Scene& scene, const std::string& name, const 
       art::Panel(kCardSize.x, kCardSize.y, 36, kAdCardTop, kAdCardBottom, Color::Rgb(0x1a1030));
   ui_kit::PlaceCentered(card.object(), kCardSize, {0, 30});
   const Ref<engine::Object> face = card.object().ref();
-  Badge(face, texts, {28, 28});
+  Badge(face, {28, 28});
 
   engine::UIImage& emblem = Quiet(engine::CreateImage(face, "AdEmblem"));
   emblem.sprite = ui_art::Emblem(280);
   ui_kit::Place(emblem.object(), {280, 280}, 90);
-  TextLook brand{40, colors::kGold};
-  brand.outline = true;
-  ui_kit::Place(Text(face, "AdBrand", "SPINBOLT ADS", brand).object(), {520, 50}, 400);
-  // Three lines of headline in every language.
-  TextLook title{46};
-  title.wrap = true;
-  title.shadow = true;
-  ui_kit::Place(Text(face, "AdHeadline", headline, title).object(), {520, 170}, 465);
+  ui_kit::Place(Text(face, "AdBrand", kBrand).object(), kBrand.box, 400);
+  ui_kit::Place(Text(face, "AdHeadline", headline, &kFullScreenHeadline.look).object(),
+                kFullScreenHeadline.box, 465);
 
   engine::Button& close = CloseButton(root);
   close.object().SetActive(false);  // the view shows it after a moment
 
   auto& view = root->AddComponent<StandInAdView>();
   view.closeButton = close.ref<engine::Button>();
+  // The back key closes it as its close button does, once that has come.
+  root->AddComponent<engine::BackKeyTarget>().button = close.ref<engine::Button>();
   return {root, face, &view};
 }
 
 }  // namespace
 
+const std::vector<TextSlot>& TextSlots() {
+  static const std::vector<TextSlot> slots{kBadge,  kHeadline,  kByline,
+                                           kAction, kBrand,     kFullScreenHeadline,
+                                           kBody,   kCountdown, kEarlyCloseHint};
+  return slots;
+}
+
 Ref<engine::Object> BuildBanner(engine::Scene& scene) {
-  const AdTexts& texts = PlayerTexts(scene);
   engine::Canvas& canvas = engine::CreateCanvas(scene, "AdBannerCanvas", kBannerCanvasOrder);
   // The strip takes the presses that land on it, as a real banner would.
   engine::UIImage& strip = engine::CreateImage(canvas.object().ref(), "AdBanner");
@@ -127,46 +154,36 @@ Ref<engine::Object> BuildBanner(engine::Scene& scene) {
   engine::UIImage& emblem = Quiet(engine::CreateImage(face, "AdBannerEmblem"));
   emblem.sprite = ui_art::Emblem(76);
   engine::RectOf(emblem.object())->Anchor({0, 0.5f}, {76, 76}, {14, 2});
-  Badge(face, texts, {104, 10});
+  Badge(face, {104, 10});
 
-  TextLook headline{30, colors::kInk};
-  headline.align = engine::TextAlign::MiddleLeft;
-  engine::RectOf(Text(face, "AdBannerHeadline", texts.headline, headline).object())
-      ->Anchor({0, 0}, {410, 36}, {104, 36});
-  TextLook byline{19, colors::kInkSoft};
-  byline.align = engine::TextAlign::MiddleLeft;
-  engine::RectOf(Text(face, "AdBannerByline", texts.byline, byline).object())
-      ->Anchor({0, 0}, {410, 24}, {104, 70});
+  engine::RectOf(Text(face, "AdBannerHeadline", kHeadline).object())
+      ->Anchor({0, 0}, kHeadline.box, {104, 36});
+  engine::RectOf(Text(face, "AdBannerByline", kByline).object())
+      ->Anchor({0, 0}, kByline.box, {104, 70});
 
-  constexpr Vec2 kAction{170,
-                         80};  // a finger's size, as if the banner's action were its own button
+  // A finger's size, as if the banner's action were its own button; its
+  // label leaves the pill's rounded ends and lip free.
+  const Vec2 pill{kAction.box.x + 40, kAction.box.y + 14};
   engine::UIImage& action = Quiet(engine::CreateImage(face, "AdBannerAction"));
-  action.sprite = art::PillButton(kAction.x, kAction.y, art::ButtonColor::Blue);
-  engine::RectOf(action.object())->Anchor({1, 0.5f}, kAction, {-16, 2});
-  TextLook label{26};
-  label.outline = true;
-  Text(action.object().ref(), "AdBannerActionLabel", texts.action, label)
+  action.sprite = art::PillButton(pill.x, pill.y, art::ButtonColor::Blue);
+  engine::RectOf(action.object())->Anchor({1, 0.5f}, pill, {-16, 2});
+  Text(action.object().ref(), "AdBannerActionLabel", kAction)
       .rectTransform()
       ->Stretch(20, 4, 20, 10);
   return canvas.object().ref();
 }
 
 Ref<engine::Object> BuildInterstitial(engine::Scene& scene) {
-  const AdTexts& texts = PlayerTexts(scene);
-  FullScreen ad = BuildFullScreen(scene, "AdInterstitialCanvas", texts, texts.headline);
-  TextLook body{30, Color::Rgb(0xeadffb)};
-  body.wrap = true;
-  ui_kit::Place(Text(ad.card, "AdBody", texts.interstitialBody, body).object(), {500, 150}, 650);
+  FullScreen ad = BuildFullScreen(scene, "AdInterstitialCanvas", kHeadline);
+  ui_kit::Place(Text(ad.card, "AdBody", kBody).object(), kBody.box, 650);
   return ad.root;
 }
 
 Ref<engine::Object> BuildRewarded(engine::Scene& scene) {
-  const AdTexts& texts = PlayerTexts(scene);
-  FullScreen ad = BuildFullScreen(scene, "AdRewardedCanvas", texts, texts.rewardedHeadline);
-  TextLook count{40, colors::kGold};
-  count.outline = true;
-  engine::UIText& countdown = Text(ad.card, "AdCountdown", "", count);
-  ui_kit::Place(countdown.object(), {500, 52}, 660);
+  FullScreen ad = BuildFullScreen(scene, "AdRewardedCanvas", kFullScreenHeadline);
+  // The view writes the countdown, from the words of the player's language.
+  engine::UIText& countdown = ui_kit::Label(ad.card, "AdCountdown", kCountdown.look);
+  ui_kit::Place(countdown.object(), kCountdown.box, 660);
 
   constexpr Vec2 kTrack{460, 22};
   engine::UIImage& track =
@@ -180,14 +197,14 @@ Ref<engine::Object> BuildRewarded(engine::Scene& scene) {
   fill.fillAmount = 0;
   fill.rectTransform()->Stretch();
 
-  TextLook hint{24, Color::Rgb(0xeadffb, 0.8f)};
-  hint.wrap = true;
-  ui_kit::Place(Text(ad.card, "AdEarlyCloseHint", texts.earlyCloseHint, hint).object(), {500, 60},
+  ui_kit::Place(Text(ad.card, "AdEarlyCloseHint", kEarlyCloseHint).object(), kEarlyCloseHint.box,
                 776);
 
   ad.view->countdownText = countdown.ref<engine::UIText>();
   ad.view->progressFill = fill.ref<engine::UIImage>();
-  ad.view->countdownLabel = [&texts](int left) { return CountdownText(texts, left); };
+  ad.view->countdownLabel = [format = TextSources::Reader(scene, kCountdown.key)](int left) {
+    return WithArgument(format(), std::to_string(left));
+  };
   return ad.root;
 }
 

@@ -183,12 +183,9 @@ namespace {
 // Above the crossbow, out of the way of arrows and presses (texts take none).
 void BuildTapHint(const Ref<engine::Object>& hud) {
   auto& hint = hud->AddComponent<TapHint>();
-  TextLook look;
-  look.size = 40;
-  look.outline = true;
-  look.shadow = true;
-  engine::UIText& text = Label(hud, "TapHintText", look);
-  engine::RectOf(text.object())->Anchor({0.5f, 1}, {560, 56}, {0, -330});
+  const TextSlot& slot = TapHint::TextSlots().front();
+  engine::UIText& text = Label(hud, "TapHintText", slot.look);
+  engine::RectOf(text.object())->Anchor({0.5f, 1}, slot.box, {0, -330});
   text.object().SetActive(false);  // the hint shows itself when a first shot is due
   auto& cycle = text.object().AddComponent<AnimText>();
   cycle.text = text.ref<engine::UIText>();

@@ -6,12 +6,15 @@
 #include "game/GameController.h"
 #include "game/LevelController.h"
 #include "progress/PlayerStats.h"
+#include "scene/ui/AdViews.h"
 #include "scene/ui/CrossbowOffer.h"
 #include "scene/ui/CurrentBossName.h"
 #include "scene/ui/InterfacePages.h"
+#include "scene/ui/LeaderboardViews.h"
 #include "scene/ui/Market.h"
 #include "scene/ui/SecondChanceOffer.h"
 #include "scene/ui/ServicePanels.h"
+#include "scene/ui/TapHint.h"
 #include "scene/ui/UiKit.h"
 #include "ui/UIController.h"
 #include "ui/UIControllerHelper.h"
@@ -65,6 +68,15 @@ void BuildPopups(PageContext& context, const engine::Ref<engine::Object>& canvas
   popups.push_back(BuildEndGamePopup(context, canvas).ref<PopupBase>());
 }
 
+// The words of what is made later or changes by itself, last in the table.
+void BuildTextSources(PageContext& context) {
+  std::vector<TextSlot> slots = ad_views::TextSlots();
+  for (const auto* more : {&LeaderboardTextSlots(), &ui_kit::TapHint::TextSlots()}) {
+    slots.insert(slots.end(), more->begin(), more->end());
+  }
+  TextSources::Build(context.texts, context.parts.screenCanvas, slots);
+}
+
 void WireLanguage(const InterfaceLinks& links, const TextBook& texts) {
   auto lang = links.lang;
   if (!lang) {
@@ -102,6 +114,7 @@ InterfaceParts BuildInterface(engine::Scene& scene, const InterfaceLinks& links)
   FinishSecondChance(context, shop);
   BuildCrossbowOffer(context, shop);
   BuildServicePanels(context);
+  BuildTextSources(context);
   WireLanguage(links, texts);
 
   if (auto game = links.game) game->uiHelper = parts.helper;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/ui/BackKeyTarget.h"
+#include "scene/ui/TextSources.h"
 #include "scene/ui/UiKit.h"
 #include "services/StandInLeaderboardView.h"
 
@@ -21,6 +23,16 @@ constexpr Vec2 kRowSize{560, 60};
 constexpr float kFirstRowTop = 214;
 constexpr float kRowPitch = 68;
 constexpr Color kBackdrop = Color::Rgb(0x0c0818, 0.85f);
+constexpr Vec2 kCloseSize{300, 96};
+
+// What the board says, each as it shows.
+const TextSlot kTitle{"LeaderboardTitle", {.size = 52, .color = colors::kInk}, {540, 64}};
+const TextSlot kNote{
+    "LeaderboardNote", {.size = 26, .color = colors::kInkSoft, .wrap = true}, {540, 64}};
+const TextSlot kClose{"LeaderboardClose", {.size = 40, .outline = true}, {228, 78}};
+const TextSlot kYou{"LeaderboardYou",
+                    {.size = 30, .color = colors::kInk, .align = engine::TextAlign::MiddleLeft},
+                    {300, 48}};
 
 engine::UIText& Text(const Ref<engine::Object>& parent, const std::string& name,
                      const TextLook& look) {
@@ -40,10 +52,8 @@ StandInLeaderboardView::Row BuildRow(const Ref<engine::Object>& card, int index,
   TextLook rankLook{30, colors::kInkSoft};
   engine::UIText& rank = Text(row, name + "Rank", rankLook);
   engine::RectOf(rank.object())->Anchor({0, 0.5f}, {70, 48}, {8, 0});
-  TextLook nameLook{30, colors::kInk};
-  nameLook.align = engine::TextAlign::MiddleLeft;
-  engine::UIText& player = Text(row, name + "Name", nameLook);
-  engine::RectOf(player.object())->Anchor({0, 0.5f}, {300, 48}, {90, 0});
+  engine::UIText& player = Text(row, name + "Name", kYou.look);
+  engine::RectOf(player.object())->Anchor({0, 0.5f}, kYou.box, {90, 0});
   TextLook scoreLook{32, colors::kInk};
   scoreLook.align = engine::TextAlign::MiddleRight;
   engine::UIText& score = Text(row, name + "Score", scoreLook);
@@ -53,14 +63,12 @@ StandInLeaderboardView::Row BuildRow(const Ref<engine::Object>& card, int index,
 }
 
 engine::Button& CloseButton(const Ref<engine::Object>& card, StandInLeaderboardView& view) {
-  constexpr Vec2 kSize{300, 96};
   engine::UIImage& face = engine::CreateImage(card, "LeaderboardCloseButton");
-  face.sprite = art::PillButton(kSize.x, kSize.y, art::ButtonColor::Green);
-  ui_kit::Place(face.object(), kSize, kCardSize.y - kSize.y - 28);
-  TextLook look{40};
-  look.outline = true;
-  engine::UIText& label = Text(face.object().ref(), "LeaderboardCloseLabel", look);
+  face.sprite = art::PillButton(kCloseSize.x, kCloseSize.y, art::ButtonColor::Green);
+  ui_kit::Place(face.object(), kCloseSize, kCardSize.y - kCloseSize.y - 28);
+  engine::UIText& label = Text(face.object().ref(), "LeaderboardCloseLabel", kClose.look);
   label.rectTransform()->Stretch(36, 4, 36, 14);
+  TextSources::Follow(label, kClose.key);
   view.closeLabel = label.ref<engine::UIText>();
   engine::Button& button = face.object().AddComponent<engine::Button>();
   button.targetGraphic = face.ref<engine::Graphic>();
@@ -68,6 +76,11 @@ engine::Button& CloseButton(const Ref<engine::Object>& card, StandInLeaderboardV
 }
 
 }  // namespace
+
+const std::vector<TextSlot>& LeaderboardTextSlots() {
+  static const std::vector<TextSlot> slots{kTitle, kNote, kClose, kYou};
+  return slots;
+}
 
 Ref<engine::Object> BuildLeaderboardPanel(const Ref<engine::Object>& parent) {
   engine::RectTransform& panel = engine::CreateRect(parent, "LeaderboardPanel");
@@ -86,13 +99,12 @@ Ref<engine::Object> BuildLeaderboardPanel(const Ref<engine::Object>& parent) {
       ui_kit::IconImage(face, "LeaderboardTrophy", art::IconKind::Trophy, 96, colors::kGold)
           .object(),
       {96, 96}, 28);
-  TextLook titleLook{52, colors::kInk};
-  engine::UIText& title = Text(face, "LeaderboardTitle", titleLook);
-  ui_kit::Place(title.object(), {540, 64}, 132);
-  TextLook noteLook{26, colors::kInkSoft};
-  noteLook.wrap = true;
-  engine::UIText& note = Text(face, "LeaderboardNote", noteLook);
-  ui_kit::Place(note.object(), {540, 64}, kFirstRowTop + kRowPitch * StandInLeaderboardView::kRows);
+  engine::UIText& title = Text(face, "LeaderboardTitle", kTitle.look);
+  ui_kit::Place(title.object(), kTitle.box, 132);
+  TextSources::Follow(title, kTitle.key);
+  engine::UIText& note = Text(face, "LeaderboardNote", kNote.look);
+  ui_kit::Place(note.object(), kNote.box, kFirstRowTop + kRowPitch * StandInLeaderboardView::kRows);
+  TextSources::Follow(note, kNote.key);
 
   auto& view = root->AddComponent<StandInLeaderboardView>();
   view.playerRowColor = colors::kGold;
@@ -103,7 +115,9 @@ Ref<engine::Object> BuildLeaderboardPanel(const Ref<engine::Object>& parent) {
   }
   view.title = title.ref<engine::UIText>();
   view.note = note.ref<engine::UIText>();
+  view.you = TextSources::Reader(parent->scene(), kYou.key);
   view.closeButton = CloseButton(face, view).ref<engine::Button>();
+  root->AddComponent<engine::BackKeyTarget>().button = view.closeButton;
   return root;
 }
 

@@ -20,7 +20,7 @@ int LiveNumberText::Value() const {
   return source == Source::Coins ? s->GetCurCoinsAmount() : s->CurPoints;
 }
 
-void LiveNumberText::Show(float value) {
+void LiveNumberText::Show(double value) {
   shown_ = value;
   total_ = static_cast<int>(std::lround(value));
   speed_ = 0;
@@ -29,7 +29,7 @@ void LiveNumberText::Show(float value) {
 
 void LiveNumberText::OnEnable() {
   if (!rollsIn) {
-    Show(static_cast<float>(Value()));
+    Show(Value());
     return;
   }
   Show(0);
@@ -39,18 +39,18 @@ void LiveNumberText::OnEnable() {
 void LiveNumberText::Refresh() {
   const int total = Value();
   if (!rolls || !isActiveAndEnabled()) {
-    Show(static_cast<float>(total));
+    Show(total);
     return;
   }
   total_ = total;
-  speed_ = std::abs(static_cast<float>(total_) - shown_) / std::max(rollSeconds, 0.01f);
+  speed_ = std::abs(total_ - shown_) / std::max(rollSeconds, 0.01f);
 }
 
 void LiveNumberText::Update() {
   if (speed_ <= 0) return;
-  const float to = static_cast<float>(total_);
-  const float step = speed_ * static_cast<float>(scene().time().unscaledDeltaTime);
+  const double to = total_;
+  const double step = speed_ * scene().time().unscaledDeltaTime;
   shown_ = std::abs(to - shown_) <= step ? to : shown_ + (to > shown_ ? step : -step);
   if (shown_ == to) speed_ = 0;
-  if (auto text = target) text->text = std::to_string(static_cast<long>(std::lround(shown_)));
+  if (auto text = target) text->text = std::to_string(std::llround(shown_));
 }

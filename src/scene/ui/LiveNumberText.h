@@ -32,9 +32,10 @@ class LiveNumberText : public engine::Component {
 
  private:
   int Value() const;
-  void Show(float value);
+  void Show(double value);
 
-  float shown_ = 0;
+  // Doubles, not floats: every count up to the largest is shown exactly.
+  double shown_ = 0;
   int total_ = 0;
-  float speed_ = 0;  // per second of unscaled time
+  double speed_ = 0;  // per second of unscaled time
 };

@@ -2,6 +2,7 @@
 // backdrop that takes every press and a card that eases in and out.
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
+#include "engine/ui/BackKeyTarget.h"
 #include "progress/DetailPanelController.h"
 #include "progress/NotEnoughtCoinBanner.h"
 #include "scene/ui/MarketBuild.h"
@@ -73,6 +74,7 @@ DetailPanelController& BuildDetailPanel(PageContext& context, const Ref<engine::
   Place(close.object(), {300, 100}, 656);
   close.onClick.AddListener(detail.ref<DetailPanelController>(),
                             &DetailPanelController::CloseDetail);
+  overlay.root->AddComponent<engine::BackKeyTarget>().button = close.ref<engine::Button>();
   detail.animContainer = overlay.root->GetRef<engine::Animator>();
   return detail;
 }
@@ -103,6 +105,7 @@ BannerParts BuildBanner(PageContext& context, const Ref<engine::Object>& canvas,
                                      "BannerCloseButton", {280, 100}, art::ButtonColor::Green);
   PlaceCentered(close.object(), {280, 100});
   close.onClick.AddListener(banner.ref<NotEnoughtCoinBanner>(), &NotEnoughtCoinBanner::Close);
+  overlay.root->AddComponent<engine::BackKeyTarget>().button = close.ref<engine::Button>();
 
   banner.nameTF = missing.ref<engine::UIText>();
   banner.Container = overlay.root->GetRef<engine::Animator>();

@@ -4,9 +4,10 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/InteractableGroup.h"
 
 namespace {
-constexpr float kInTime = 0.28f;
 constexpr float kOutTime = 0.18f;
 }  // namespace
 
@@ -23,12 +24,28 @@ PopupMotion& PopupMotion::Attach(engine::Object& popup, engine::Color dim, float
                         .Color("Dim", {{0, dim}, {kOutTime, clear}})
                         .Event(kOutTime, "Deactivate"));
   animator.SetDefaultState("In");
+  popup.AddComponent<engine::InteractableGroup>();
   return popup.AddComponent<PopupMotion>();
+}
+
+void PopupMotion::OnEnable() {
+  const bool gameShowing = scene().time().frameCount > 0;
+  opening_ = gameShowing ? kInTime : 0;
+  HoldPresses(gameShowing);
+}
+
+// The same clock as the animator's.
+void PopupMotion::Update() {
+  if (opening_ <= 0) return;
+  opening_ -= scene().time().deltaTime;
+  if (opening_ <= 0) HoldPresses(false);
 }
 
 void PopupMotion::Close() {
   if (!object().activeInHierarchy()) return;
   if (auto* animator = object().GetComponent<engine::Animator>()) {
+    opening_ = 0;
+    HoldPresses(true);
     animator->Play("Out");
   } else {
     Deactivate();
@@ -37,6 +54,10 @@ void PopupMotion::Close() {
 
 void PopupMotion::Deactivate() {
   object().SetActive(false);
+}
+
+void PopupMotion::HoldPresses(bool hold) {
+  if (auto* group = object().GetComponent<engine::InteractableGroup>()) group->interactable = !hold;
 }
 
 const engine::OperationTable& PopupMotion::Operations() const {

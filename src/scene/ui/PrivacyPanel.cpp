@@ -2,6 +2,7 @@
 // policy link: the link leaves the game, so a child would need a grown-up to
 // hold the gate's button for five seconds first.
 #include "engine/core/Object.h"
+#include "engine/ui/BackKeyTarget.h"
 #include "scene/ui/PopupFrame.h"
 #include "scene/ui/ServicePanels.h"
 #include "services/GateHoldHandler.h"
@@ -79,6 +80,7 @@ GateParts BuildGate(PageContext& context, const Ref<engine::Object>& canvas) {
   engine::Button& close = PopupButton(context.texts, frame, "GateClose", "GateCloseButton",
                                       {360, 104}, 604, art::ButtonColor::Grey);
   close.onClick.AddListener(frame.motion.ref<PopupMotion>(), &PopupMotion::Close);
+  frame.popup.object().AddComponent<engine::BackKeyTarget>().button = close.ref<engine::Button>();
   return {frame.popup.object().ref(), ring.ref<engine::UIImage>(), handler.ref<GateHoldHandler>()};
 }
 
@@ -102,7 +104,9 @@ void BuildPrivacyPanel(PageContext& context, const Ref<engine::Object>& canvas) 
   policy.onClick.AddListener(privacyRef, &PrivacyControll::ShowURLWithGate);
   accept.onClick.AddListener(privacyRef, &PrivacyControll::AcceptPrivacy);
   // Shown at first start; the controller hides it once the player has accepted.
+  // The back key does not answer it: the consent waits for the player's choice.
   frame.popup.object().SetActive(true);
+  frame.popup.object().AddComponent<engine::BackKeyTarget>();
 
   // Made after the consent so that it is drawn above it.
   const GateParts gate = BuildGate(context, canvas);

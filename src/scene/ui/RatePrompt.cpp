@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/BackKeyTarget.h"
 #include "scene/SoundBank.h"
 #include "scene/ui/PopupFrame.h"
 #include "scene/ui/ServicePanels.h"
@@ -70,4 +71,6 @@ void BuildRatePrompt(PageContext& context, const Ref<engine::Object>& canvas) {
   rate.onClick.AddListener(promptRef, &LikeKontroller::DisableBanner);
   rate.onClick.AddListener(frame.motion.ref<PopupMotion>(), &PopupMotion::Close);
   later.onClick.AddListener(promptRef, &LikeKontroller::CloseBanner);
+  // The back key puts the prompt off, as Later does.
+  frame.popup.object().AddComponent<engine::BackKeyTarget>().button = later.ref<engine::Button>();
 }

@@ -1,25 +1,14 @@
 #include "scene/ui/TapHint.h"
 
-#include <array>
-
 #include "common/SingletonObj.h"
 #include "engine/core/Object.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
 #include "ui/AnimText.h"
-#include "ui/UIManagerLang.h"
 
 namespace ui_kit {
 
 namespace {
-
-// Two lines a language: the hint pulses between them.
-const std::array<std::array<const char*, 2>, 4> kLines{{
-    {"Tap to shoot", "Tap to shoot!"},
-    {"Tippen zum Schießen", "Tippen zum Schießen!"},
-    {"Toca para disparar", "¡Toca para disparar!"},
-    {"Нажми, чтобы выстрелить", "Нажми, чтобы выстрелить!"},
-}};
 
 bool FirstShotStillToCome() {
   GameController* game = SingletonObj<GameController>::Instance();
@@ -30,17 +19,25 @@ bool FirstShotStillToCome() {
 
 }  // namespace
 
+const std::vector<TextSlot>& TapHint::TextSlots() {
+  static const TextLook kLook{.size = 40, .outline = true, .shadow = true};
+  static const std::vector<TextSlot> slots{{"TapHint", kLook, {560, 56}},
+                                           {"TapHintCall", kLook, {560, 56}}};
+  return slots;
+}
+
+// The interface's sources exist once every object has woken.
+void TapHint::Start() {
+  for (const TextSlot& slot : TextSlots()) lines_.push_back(TextSources::Reader(scene(), slot.key));
+}
+
 void TapHint::Update() {
   auto shown = label;
   auto text = cycle;
   if (!shown || !text) return;
-  UIManagerLang* lang = SingletonObj<UIManagerLang>::Instance();
-  const int language = lang ? std::clamp(lang->GetCurLang(), 0, 3) : 0;
-  if (language != language_) {
-    language_ = language;
-    const auto& lines = kLines[static_cast<size_t>(language)];
-    text->TextStates = {lines[0], lines[1]};
-  }
+  std::vector<std::string> lines;
+  for (const auto& line : lines_) lines.push_back(line());
+  if (lines != text->TextStates) text->TextStates = std::move(lines);
   const bool wanted = FirstShotStillToCome();
   if (shown->activeSelf() != wanted) shown->SetActive(wanted);
 }

@@ -2,9 +2,10 @@
 // The interface's translated texts in the order of the language table: the
 // k-th text added is element k of UIManagerLang's translateList and reads
 // record k of assets/Lang.json. Each text starts with its record's English
-// so that it reads right before the language manager fills it; a record
+// so that it reads right before the language manager fills it. A record
 // whose Name is not the text's key means the table and the builder went out
-// of step, and is logged.
+// of step, which is logged once; a table that cannot be read, or a record out
+// of step, gives the text its English from the table built into the game.
 #include <string>
 #include <vector>
 
@@ -29,4 +30,5 @@ class TextBook {
  private:
   DataLang table_;
   std::vector<TranslateObj> entries_;
+  bool outOfStep_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "PlatformTestSupport.h"
 #include "TestDevice.h"
 #include "engine/platform/Platform.h"
@@ -68,6 +67,20 @@ TEST_F(DesktopDeviceTest, OpensOnlyWebAddresses) {
 TEST_F(DesktopDeviceTest, FailedLaunchIsReported) {
   DesktopDevice failing([](const std::string&) { return false; });
   EXPECT_FALSE(failing.OpenUrl("https://a.example"));
+}
+
+// A run without a window: the address is noted and said, and nothing starts.
+TEST_F(DesktopDeviceTest, WithoutALauncherAnAddressIsNotedAndNothingIsLaunched) {
+  DesktopDevice windowless;
+  EXPECT_EQ(windowless.lastOpenedUrl(), "");
+  EXPECT_FALSE(windowless.OpenUrl("https://spinbolt.example/privacy"));
+  EXPECT_EQ(windowless.lastOpenedUrl(), "https://spinbolt.example/privacy");
+  EXPECT_TRUE(log.Contains(LogKind::Log, "would open https://spinbolt.example/privacy"));
+  EXPECT_FALSE(windowless.OpenUrl("file:///etc/passwd"));
+  EXPECT_EQ(windowless.lastOpenedUrl(), "https://spinbolt.example/privacy") << "refused, not noted";
+
+  EXPECT_TRUE(device.OpenUrl("https://a.example"));
+  EXPECT_EQ(device.lastOpenedUrl(), "https://a.example") << "with a launcher too";
 }
 
 TEST_F(DesktopDeviceTest, StorePageIsThePrefixSettingAndThePackageId) {

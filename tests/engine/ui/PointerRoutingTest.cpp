@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestSupport.h"
+#include "engine/ui/InteractableGroup.h"
 
 namespace engine::test {
 namespace {
@@ -42,6 +43,34 @@ TEST_F(PointerRoutingTest, ANonInteractableButtonDoesNotFireButStillKeepsTheTapF
   play.SetInteractable(true);
   Tap(kOnPlay);
   EXPECT_EQ(*clicks, 1);
+}
+
+// A panel easing in: its buttons keep their looks and take no press, and the
+// press goes no further than the panel.
+TEST_F(PointerRoutingTest, AGroupThatHoldsPressesBackKeepsItsButtonsLooksAndTheTap) {
+  Ref<Object> panel = CreateImage(root(), "Panel").object().ref();
+  Place(*panel, {0, 0, 720, 1280});
+  auto& group = panel->AddComponent<InteractableGroup>();
+  Button& play = MakeButton("PlayButton", kPlayRect, panel);
+  auto clicks = CountClicks(play);
+  group.interactable = false;
+  Frame();
+  EXPECT_EQ(RectOf(play.object())->object().GetComponent<UIImage>()->transitionColor,
+            play.colors.normal);
+
+  Tap(kOnPlay);
+  EXPECT_EQ(*clicks, 0);
+  EXPECT_FALSE(play.Click());
+  EXPECT_FALSE(play.IsInteractable());
+  EXPECT_EQ(probe.taps, 0);
+
+  group.interactable = true;
+  Tap(kOnPlay);
+  EXPECT_EQ(*clicks, 1);
+  group.interactable = false;
+  group.SetEnabled(false);
+  Tap(kOnPlay);
+  EXPECT_EQ(*clicks, 2) << "a disabled group holds nothing back";
 }
 
 TEST_F(PointerRoutingTest, APopupPanelTakesPressesUnlessItIsNotARaycastTarget) {

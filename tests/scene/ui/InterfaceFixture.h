@@ -87,6 +87,17 @@ class InterfaceWorld : public ::testing::Test {
     const std::string error = engine::PressButton(scene, name, Runner());
     ASSERT_EQ(error, "") << name;
   }
+  // Sticks the whole quiver of the level being played at once.
+  void StickTheQuiver() {
+    auto level = game->level;
+    ASSERT_TRUE(level);
+    while (level->PushedBullets < level->BulletAmount) {
+      auto arrow = level->CurBullet;
+      ASSERT_TRUE(arrow);
+      level->Fire();
+      arrow->Fix();
+    }
+  }
   std::string TextOf(const std::string& objectName) const {
     auto object = scene.Find(objectName, true);
     auto* text = object ? object->GetComponent<engine::UIText>() : nullptr;

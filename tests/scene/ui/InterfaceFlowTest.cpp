@@ -26,7 +26,9 @@ class InterfaceFlow : public InterfaceWorld {
     Run(5);
     Press("NoThanksButton");
   }
+  // A fresh run from the menu, the last one left as every way back to the menu leaves it.
   void StartPlaying() {
+    game->RestartLevel();
     parts.helper->ShowMainMenu();
     Press("PlayButton");
     Run(1.5);

@@ -78,9 +78,9 @@ TEST_F(RewardedOffers, AContinueAfterACoinAdvertisementClosedEarlyPaysTheContinu
   ContinueAfterAnAdvertisement();
 }
 
-TEST_F(RewardedOffers, AContinueAfterACoinOfferPressedBeforeItsAdvertisementLoadedPaysTheContinue) {
+TEST_F(RewardedOffers, TheCoinOfferWaitsForItsAdvertisementAndALaterContinuePaysTheContinue) {
   Start();
-  Press("CoinsForAdButton");
+  EXPECT_FALSE(engine::FindButton(scene, "CoinsForAdButton")) << "nothing has loaded yet";
   Run(1);
   ASSERT_EQ(stats->GetCurCoinsAmount(), 0);
   LoseALevel();
@@ -95,24 +95,21 @@ TEST_F(RewardedOffers, TheCoinAdvertisementWatchedToTheEndPaysItsCoins) {
   EXPECT_EQ(stats->GetCurCoinsAmount(), parts.helper->minCoins);
 }
 
-// With nothing filled both offers show, dimmed with a loading mark; pressed,
-// they pay nothing and the countdown goes on.
+// With nothing filled both offers show, dimmed with a loading mark; they
+// cannot be pressed, and the countdown goes on.
 TEST_F(RewardedOffers, OffersWithoutAnAdvertisementShowDimmedAndNeverHoldTheCountdown) {
   Start(StandInAdNetwork::Mode::NoFill);
   Run(1);
   parts.helper->ShowMainMenu();
   EXPECT_FALSE(LooksReady("CoinsForAdButton"));
-  Press("CoinsForAdButton");
-  Run(1);
-  EXPECT_FALSE(game->isCoinAd());
-  EXPECT_EQ(stats->GetCurCoinsAmount(), 0);
+  EXPECT_FALSE(engine::FindButton(scene, "CoinsForAdButton"));
 
   LoseALevel();
   EXPECT_FALSE(LooksReady("ContinueForAdsButton"));
+  EXPECT_FALSE(engine::FindButton(scene, "ContinueForAdsButton"));
   auto timer = parts.helper->SecondChance();
   ASSERT_TRUE(timer);
   const std::string before = TextOf("indicator");
-  Press("ContinueForAdsButton");
   Run(2);
   EXPECT_TRUE(timer->work) << "the countdown runs on";
   EXPECT_NE(TextOf("indicator"), before);
@@ -139,6 +136,39 @@ TEST_F(RewardedOffers, AnOfferLightsUpOnceItsAdvertisementHasLoaded) {
   EXPECT_TRUE(LooksReady("ContinueForAdsButton"));
   stats->TakeAwayCoins(static_cast<float>(parts.helper->minCoins));
   ContinueAfterAnAdvertisement();
+}
+
+// One rule for both offers, followed as the connection comes and goes: an
+// offer can be pressed exactly while an advertisement is ready, and without a
+// connection none is.
+class RewardedOffersOffline : public RewardedOffers {
+ protected:
+  RewardedOffersOffline() { Device().SetOffline(true); }
+  static engine::DesktopDevice& Device() {
+    return static_cast<engine::DesktopDevice&>(engine::Platform::device());
+  }
+};
+
+TEST_F(RewardedOffersOffline, TheOffersFollowTheConnectionAsItComesAndGoes) {
+  Start();
+  Run(2);
+  parts.helper->ShowMainMenu();
+  EXPECT_FALSE(engine::FindButton(scene, "CoinsForAdButton")) << "offline: no coins offer";
+  EXPECT_FALSE(LooksReady("CoinsForAdButton"));
+  EXPECT_FALSE(scene.Find("AdBanner")) << "and no banner";
+
+  LoseALevel();
+  EXPECT_FALSE(engine::FindButton(scene, "ContinueForAdsButton"));
+  Device().SetOffline(false);  // the connection comes back while the popup is open
+  Run(1.5);
+  EXPECT_TRUE(LooksReady("ContinueForAdsButton"));
+  Device().SetOffline(true);
+  Frame();
+  EXPECT_FALSE(engine::FindButton(scene, "ContinueForAdsButton")) << "and goes again";
+  Device().SetOffline(false);
+  Frame();
+  ContinueAfterAnAdvertisement();
+  EXPECT_EQ(stats->GetCurCoinsAmount(), 0);
 }
 
 }  // namespace

@@ -137,6 +137,7 @@ TEST_F(ServicePanels, ThePolicyOpensAfterAFiveSecondHoldOfTheGateOnly) {
 TEST_F(ServicePanels, TheGateCloseButtonLeavesWithoutThePolicy) {
   Start();
   Press("PrivacyPolicyButton");
+  Run(0.4);  // the gate eases in before its buttons answer
   Press("GateCloseButton");
   Run(0.5);
   EXPECT_FALSE(Shown("ParentalGatePanel"));
