@@ -9,12 +9,16 @@
 #include <unordered_set>
 
 #include "app/HeadlessGame.h"
+#include "common/SingletonObj.h"
 #include "engine/core/JobSystem.h"
 #include "engine/core/Object.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RecordingBackend.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIImage.h"
+#include "game/GameController.h"
+#include "scene/LevelTemplates.h"
+#include "scene/art/Targets.h"
 #include "ui/PopupBase.h"
 #include "ui/UIController.h"
 
@@ -81,6 +85,26 @@ TEST_F(PaintedAhead, ThePopupsOfPlayArePaintedDuringTheLevelsBeforeThem) {
   }
   EXPECT_TRUE(unpainted.empty()) << "painted on first showing: "
                                  << ::testing::PrintToString(unpainted);
+}
+
+// A level's target broke before its pieces were cut at a quarter of the
+// speed (365 ms frames): the levels ahead, the boss and the next stage's
+// target are cut during the levels before them.
+TEST_F(PaintedAhead, TheTargetsOfTheLevelsAheadAreCutBeforeThem) {
+  Settle();
+  ASSERT_EQ(game.Press("PlayButton"), "");
+  Settle();
+  const GameController& flow = *SingletonObj<GameController>::Instance();
+  std::vector<std::string> uncut;
+  auto check = [&](const art::TargetArt& look) {
+    if (!look.pieces->ready()) uncut.push_back(look.name);
+  };
+  for (size_t i = static_cast<size_t>(flow.curLevelIndex) + 1; i < flow.sequence.size(); ++i) {
+    check(scene::OrdinaryLook(flow.sequence[i], flow.curStageIndex));
+  }
+  check(scene::BossLook(flow.curStageIndex));
+  check(scene::PlainTargetOf(flow.curStageIndex + 1));
+  EXPECT_TRUE(uncut.empty()) << "not cut ahead: " << ::testing::PrintToString(uncut);
 }
 
 }  // namespace
