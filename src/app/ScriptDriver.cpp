@@ -10,6 +10,7 @@
 #include "engine/platform/JsonMapping.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Settings.h"
 #include "services/RunRecorder.h"
 
 namespace app {
@@ -29,9 +30,14 @@ bool ParseCount(const std::string& text, long& value) {
   return ec == std::errc() && ptr == end && value >= 0;
 }
 
+// A secret (the sign-in token) is shown only as being there.
 nlohmann::json PrefsJson() {
   nlohmann::json all = nlohmann::json::object();
   for (const auto& entry : engine::Platform::prefs().All()) {
+    if (engine::IsSecretKey(entry.first)) {
+      all[entry.first] = "(secret)";
+      continue;
+    }
     std::visit([&](const auto& v) { all[entry.first] = v; }, entry.second);
   }
   return all;

@@ -51,11 +51,15 @@ std::string WithQuery(const std::string& address, const std::string& query) {
   return std::string(before) + joint + query + address.substr(fragment);
 }
 
+// The setting "config_url", else the game's server's path for it. Without
+// either the fetch fails at once, with its reason logged.
 std::string ConfigAddress() {
   const auto& settings = engine::Platform::settings();
   const std::string url = settings.Get("config_url");
   if (!url.empty()) return url;
-  return settings.Get("config_host") + ServerDataLoader::kConfigPath;
+  std::string server = settings.Get("server_url");
+  while (!server.empty() && server.back() == '/') server.pop_back();
+  return server + ServerDataLoader::kConfigPath;
 }
 
 }  // namespace

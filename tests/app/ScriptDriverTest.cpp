@@ -64,14 +64,17 @@ TEST_F(ScriptDriverTest, ATapOnAButtonIsNoThrow) {
   EXPECT_EQ(Lines()[0]["stuck"], 0);
 }
 
-TEST_F(ScriptDriverTest, ListsButtonsTextsAndPreferences) {
+TEST_F(ScriptDriverTest, ListsButtonsTextsAndPreferencesButNoSecret) {
   engine::Platform::prefs().SetInt("CoinsPlayer", 12);
+  engine::Platform::prefs().SetString("online_token", "0123456789abcdef");
   EXPECT_EQ(Run("buttons\ntexts\nprefs\n"), 0);
   const auto lines = Lines();
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], nlohmann::json::array({"DemoResetButton"}));
   EXPECT_EQ(lines[1][3]["text"], "Нажми, чтобы бросить");
   EXPECT_EQ(lines[2]["CoinsPlayer"], 12);
+  EXPECT_EQ(lines[2]["online_token"], "(secret)");
+  EXPECT_EQ(out.str().find("0123456789abcdef"), std::string::npos);
 }
 
 TEST_F(ScriptDriverTest, BadLinesEndTheScriptWithStatusTwo) {

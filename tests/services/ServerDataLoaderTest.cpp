@@ -35,10 +35,10 @@ class ServerDataLoaderTest : public ::testing::Test {
     engine::Platform::SetSettings(engine::Settings::LoadResource());
   }
 
-  static void UseSettings(const std::string& configUrl, const std::string& host = {}) {
+  static void UseSettings(const std::string& configUrl, const std::string& server = {}) {
     engine::Settings settings;
     if (!configUrl.empty()) settings.Override("config_url", configUrl);
-    if (!host.empty()) settings.Override("config_host", host);
+    if (!server.empty()) settings.Override("server_url", server);
     engine::Platform::SetSettings(settings);
   }
 
@@ -177,10 +177,11 @@ TEST_F(ServerDataLoaderTest, ASecondRunWithoutNetworkKeepsTheFirstRunsDocument) 
   EXPECT_FLOAT_EQ(ServerDataLoader::InterDelay(), 90.0f);
 }
 
-TEST_F(ServerDataLoaderTest, TheAddressIsTheSettingOrTheHostAndPathWithAFreshQuery) {
+TEST_F(ServerDataLoaderTest, TheAddressIsTheSettingOrTheServersPathWithAFreshQuery) {
   RunOnce();
   UseSettings({}, server.Url(""));
   RunOnce();
+  UseSettings({}, server.Url("/"));
   RunOnce();
   const auto queries = server.queries();
   ASSERT_EQ(queries.size(), 3u);

@@ -32,12 +32,15 @@
     failed(new Error(text));
   }
 
-  // The address's parameters as the game's command line.
-  function commandLine() {
+  // The address's parameters as the game's command line. A page served by
+  // the game's own server (its build.json says so) points the game at it.
+  function commandLine(build) {
     const args = [];
-    for (const name of ['seed', 'system-language', 'config-url', 'ads', 'signin', 'clock-offset']) {
+    for (const name of ['seed', 'system-language', 'config-url', 'server', 'ads', 'signin',
+                        'clock-offset']) {
       if (params.has(name)) args.push('--' + name, params.get(name));
     }
+    if (build.server === true && !params.has('server')) args.push('--server', location.origin);
     for (const flag of ['offline', 'demo']) {
       if (params.has(flag)) args.push('--' + flag);
     }
@@ -104,7 +107,7 @@
     const files = await download(['spinbolt.js', 'spinbolt.wasm', 'spinbolt.data'], build.sizes);
     window.Module = {
       canvas: document.getElementById('canvas'),
-      arguments: commandLine(),
+      arguments: commandLine(build),
       wasmBinary: files['spinbolt.wasm'],
       getPreloadedPackage: () => files['spinbolt.data'],
       print: (line) => console.log(line),

@@ -44,11 +44,24 @@ void HttpRequest::Finish(int status, std::string body, std::string error) {
   body_ = std::move(body);
   error_ = std::move(error);
   done_ = true;
-  if (!error_.empty()) Log::Warning("HTTP GET " + url_ + " failed: " + error_);
+  if (!error_.empty()) {
+    Log::Warning(std::string(method_ == HttpMethod::Post ? "HTTP POST " : "HTTP GET ") + url_ +
+                 " failed: " + error_);
+  }
 }
 
 std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, HttpOptions options) {
-  auto request = std::make_shared<HttpRequest>(url);
+  return Send(std::make_shared<HttpRequest>(url), options);
+}
+
+std::shared_ptr<HttpRequest> HttpClient::Post(const std::string& url, std::string json,
+                                              HttpOptions options) {
+  return Send(std::make_shared<HttpRequest>(url, HttpMethod::Post, std::move(json)), options);
+}
+
+std::shared_ptr<HttpRequest> HttpClient::Send(std::shared_ptr<HttpRequest> request,
+                                              const HttpOptions& options) {
+  const std::string& url = request->url();
   if (!IsWebAddress(url)) {
     request->Finish(0, {}, "only http and https addresses can be fetched");
   } else if (offline_) {

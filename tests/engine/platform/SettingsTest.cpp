@@ -93,7 +93,6 @@ TEST(SettingsTest, ShippedSettingsHaveEveryIdentifierInItsForm) {
       {"ads_banner_id", &unitId},
       {"ads_interstitial_id", &unitId},
       {"ads_rewarded_id", &unitId},
-      {"config_host", &webAddress},
       {"privacy_policy_url", &webAddress},
       {"store_url_prefix", &webAddress},
   };
@@ -103,6 +102,9 @@ TEST(SettingsTest, ShippedSettingsHaveEveryIdentifierInItsForm) {
   EXPECT_TRUE(std::regex_match(settings.Get("package_id"), std::regex(R"([a-z]+(\.[a-z]+)+)")));
   EXPECT_TRUE(std::regex_match(settings.Get("leaderboard_id"), std::regex(R"([A-Za-z0-9]{18})")));
   EXPECT_TRUE(settings.Get("store_url_prefix").ends_with("="));
+  // No server of the game's unless one is given: the stand-in signs the player in.
+  EXPECT_TRUE(settings.Has("server_url"));
+  EXPECT_EQ(settings.Get("server_url"), "");
 }
 
 }  // namespace
