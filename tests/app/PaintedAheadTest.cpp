@@ -55,6 +55,13 @@ class PaintedAhead : public ::testing::Test {
     }
   }
 
+  // Play pressed once the menu has settled, and settled again.
+  void SettleInPlay() {
+    Settle();
+    ASSERT_EQ(game.Press("PlayButton"), "");
+    Settle();
+  }
+
   app::HeadlessGame game{"en", 3, true};
   engine::FrameRenderer renderer{std::make_unique<engine::RecordingBackend>()};
   std::unordered_set<uint64_t> shown;
@@ -74,9 +81,7 @@ TEST_F(PaintedAhead, FirstFramesOfPlayPaintNoPicture) {
 // A boss's popups and the move to the next stage took 50-125 ms in the
 // browser, their panels and buttons painted in the frame they first showed.
 TEST_F(PaintedAhead, ThePopupsOfPlayArePaintedDuringTheLevelsBeforeThem) {
-  Settle();
-  ASSERT_EQ(game.Press("PlayButton"), "");
-  Settle();
+  ASSERT_NO_FATAL_FAILURE(SettleInPlay());
   unpainted.clear();
   for (const auto& popup : UIController::instance->allPopups) {
     UIController::instance->ShowPopup(popup->popupType);
@@ -91,9 +96,7 @@ TEST_F(PaintedAhead, ThePopupsOfPlayArePaintedDuringTheLevelsBeforeThem) {
 // speed (365 ms frames): the levels ahead, the boss and the next stage's
 // target are cut during the levels before them.
 TEST_F(PaintedAhead, TheTargetsOfTheLevelsAheadAreCutBeforeThem) {
-  Settle();
-  ASSERT_EQ(game.Press("PlayButton"), "");
-  Settle();
+  ASSERT_NO_FATAL_FAILURE(SettleInPlay());
   const GameController& flow = *SingletonObj<GameController>::Instance();
   std::vector<std::string> uncut;
   auto check = [&](const art::TargetArt& look) {
