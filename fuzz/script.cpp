@@ -25,7 +25,7 @@ class CountingHost : public app::DriverHost {
     if (++frames_ <= kRealFrames) scene_->Frame(0.01);
   }
   void NextInput() { frames_ = 0; }
-  bool WriteShot(const std::string&, std::string& error) override {
+  bool WriteShot(const std::string&, engine::Vec2, std::string& error) override {
     error = "no pictures here";
     return false;
   }

@@ -171,6 +171,8 @@ Template BrokenTarget(const art::TargetArt& look) {
   };
 }
 
+}  // namespace
+
 // Template 0, the plain target that fills most of a stage, looks different in
 // every stage so that a run changes as it goes.
 const art::TargetArt& PlainTargetOf(int stage) {
@@ -184,6 +186,8 @@ const art::TargetArt& OrdinaryLook(int look, int stage) {
 const art::TargetArt& BossLook(int stage) {
   return LookAt(SceneLooks::Shared().bosses, stage);
 }
+
+namespace {
 
 // What ordinary and boss levels share: the target, crossbow, column and wiring.
 // `bossStage` is the stage of a boss level, or -1 for an ordinary one.
