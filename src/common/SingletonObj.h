@@ -30,11 +30,6 @@ class SingletonObj {
     return &made;
   }
 
-  static engine::Ref<T> InstanceRef() {
-    T* t = Instance();
-    return t ? t->template ref<T>() : engine::Ref<T>();
-  }
-
  private:
   static engine::Ref<T>& Cached() {
     static engine::Ref<T> cached;

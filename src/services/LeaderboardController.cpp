@@ -19,10 +19,6 @@ int LeaderboardController::isFirst() const {
   return engine::Platform::prefs().GetInt(UserFirstAuth, 0);
 }
 
-void LeaderboardController::SetIsFirst(int value) {
-  engine::Platform::prefs().SetInt(UserFirstAuth, value);
-}
-
 int LeaderboardController::CurRecord() const {
   return engine::Platform::prefs().GetInt(CurRecordPlPref, 0);
 }

@@ -13,7 +13,6 @@ class LeaderboardController : public engine::Component {
 
   // The stored sign-in flag and best score, 0 when absent.
   int isFirst() const;
-  void SetIsFirst(int value);
   int CurRecord() const;
   void SetCurRecord(int value);
 

@@ -48,7 +48,6 @@ class StandInBanner final : public StandInAd<AdBanner> {
  public:
   using StandInAd::StandInAd;
   ~StandInBanner() override { TakeOffScreen(); }
-  bool onScreen() const { return static_cast<bool>(view_); }
 
  private:
   void Filled() override;

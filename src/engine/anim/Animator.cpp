@@ -67,10 +67,6 @@ const Animator::State* Animator::FindState(std::string_view name) const {
   return nullptr;
 }
 
-bool Animator::HasState(std::string_view name) const {
-  return FindState(name) != nullptr;
-}
-
 Ref<Object> Animator::FindTarget(std::string_view path) const {
   Ref<Object> at = object().ref();
   while (!path.empty() && at) {

@@ -31,7 +31,6 @@ class Animator : public Component {
   // Adds (or replaces) a state named after the clip, or under its own name.
   void AddState(AnimationClip clip);
   void AddState(std::string name, std::shared_ptr<const AnimationClip> clip);
-  bool HasState(std::string_view name) const;
   // Played at every activation of the object; empty for none.
   void SetDefaultState(std::string name) { defaultState_ = std::move(name); }
   const std::string& defaultState() const { return defaultState_; }

@@ -78,8 +78,5 @@ void Component::StopCoroutine(std::string_view name) {
 void Component::StopCoroutine(RoutineId id) {
   scene().StopRoutines(*this, {}, id);
 }
-void Component::StopAllCoroutines() {
-  scene().StopRoutines(*this, {}, 0);
-}
 
 }  // namespace engine

@@ -60,11 +60,6 @@ class Event {
     });
   }
 
-  void RemoveAllListeners() {
-    for (auto& l : listeners_) *l.alive = false;
-    listeners_.clear();
-  }
-
   void Invoke(Args... args) {
     auto snapshot = listeners_;  // safe against changes made by listeners
     for (const auto& l : snapshot) {

@@ -31,7 +31,6 @@ struct ColliderShape {
 
 class Collider2D : public Component {
  public:
-  bool isTrigger() const { return trigger_; }
   void SetTrigger(bool trigger);
   Vec2 offset() const { return offset_; }
   void SetOffset(Vec2 offset);

@@ -155,10 +155,8 @@ void RigidBody2D::FollowHost() {
 }
 
 void RigidBody2D::OnDestroy() {
+  // OnDisable has already left the world, the riders and the host.
   removed_ = true;
-  world().LeaveBody(*this);
-  ReleaseRiders();
-  LeaveHost();
   // Colliders of children that outlive this component look for another body.
   const auto attached = std::move(colliders_);
   colliders_.clear();
@@ -177,8 +175,6 @@ void RigidBody2D::CreateBody() {
   def.angle = ToRadians(t.rotation());
   def.linearVelocity = ToB2(settings_.velocity);
   def.angularVelocity = ToRadians(settings_.angularVelocity);
-  def.linearDamping = settings_.linearDrag;
-  def.angularDamping = settings_.angularDrag;
   def.gravityScale = settings_.gravityScale;
   def.bullet = settings_.bullet;
   def.fixedRotation = settings_.fixedRotation;
@@ -332,16 +328,6 @@ float RigidBody2D::mass() const {
 void RigidBody2D::SetMass(float kilograms) {
   settings_.mass = std::max(0.0f, kilograms);
   ApplyMass();
-}
-
-void RigidBody2D::SetLinearDrag(float drag) {
-  settings_.linearDrag = drag;
-  if (b2Body* b = body()) b->SetLinearDamping(drag);
-}
-
-void RigidBody2D::SetAngularDrag(float drag) {
-  settings_.angularDrag = drag;
-  if (b2Body* b = body()) b->SetAngularDamping(drag);
 }
 
 void RigidBody2D::SetBullet(bool bullet) {

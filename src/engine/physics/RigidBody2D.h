@@ -58,10 +58,6 @@ class RigidBody2D : public Component {
   float mass() const;
   // A positive mass overrides the colliders' densities; 0 returns to them.
   void SetMass(float kilograms);
-  float linearDrag() const { return settings_.linearDrag; }
-  void SetLinearDrag(float drag);
-  float angularDrag() const { return settings_.angularDrag; }
-  void SetAngularDrag(float drag);
   // Continuous collision against other dynamic bodies too (always on against the rest).
   bool bullet() const { return settings_.bullet; }
   void SetBullet(bool bullet);
@@ -106,8 +102,6 @@ class RigidBody2D : public Component {
     float angularVelocity = 0;  // degrees per second
     float gravityScale = 1;
     float mass = 0;  // 0: from the colliders
-    float linearDrag = 0;
-    float angularDrag = 0;
     bool bullet = false;
     bool fixedRotation = false;
     Vec2 pendingForce;

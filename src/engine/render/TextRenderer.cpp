@@ -175,15 +175,6 @@ std::vector<std::string> TextRenderer::Wrap(std::string_view text, FontId font, 
   return lines;
 }
 
-Vec2 TextRenderer::MeasureBlock(std::string_view text, const TextStyle& style,
-                                float maxWidth) const {
-  const auto lines = Wrap(text, style.font, style.size, style.wrap ? maxWidth : 0);
-  float width = 0;
-  for (const std::string& line : lines)
-    width = std::max(width, Measure(line, style.font, style.size).x);
-  return {width, LineHeight(style.font, style.size) * style.lineSpacing * float(lines.size())};
-}
-
 TextRun TextRenderer::RenderRun(std::string_view text, FontId font, float pixelSize,
                                 int outlinePixels) {
   const int size64 = int(std::lround(pixelSize * 64));

@@ -65,8 +65,6 @@ class TextRenderer {
   // maxWidth; a single word wider than maxWidth keeps its own line.
   std::vector<std::string> Wrap(std::string_view text, FontId font, float size,
                                 float maxWidth) const;
-  // Size of the whole block `Wrap` makes: widest line, lines x line height.
-  Vec2 MeasureBlock(std::string_view text, const TextStyle& style, float maxWidth) const;
 
   // One line as white art at `pixelSize` real pixels (the outline, when
   // given, grows the art by that many pixels on every side). Empty for text

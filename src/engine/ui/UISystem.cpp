@@ -70,11 +70,6 @@ void Remove(std::vector<Ref<T>>& list, const T& item) {
 
 }  // namespace
 
-bool UIElement::Hits(Vec2 point) const {
-  const Graphic* g = graphic.get();
-  return g && g->WorldRect().Contains(point) && (!clipped || clip.Contains(point));
-}
-
 void UISystem::Join(Canvas& canvas) {
   canvases_.push_back(canvas.ref<Canvas>());
   ++changes_;

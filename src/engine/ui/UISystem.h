@@ -40,7 +40,6 @@ struct UIElement {
   Ref<Graphic> graphic;
   Rect clip;
   bool clipped = false;
-  bool Hits(Vec2 point) const;
 };
 
 struct UIHit {
