@@ -52,18 +52,17 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void OnCollisionEnter2D(Collider2D& /*other*/) {}
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
 
-  // The per-frame hooks a class overrides, and whether it draws: the scene
-  // and the renderer visit only those.
-  enum Hook : uint8_t { kUpdateHook = 1, kFixedUpdateHook = 2, kDrawHook = 4 };
+  // The per-frame hooks a class overrides: the scene visits only those.
+  enum Hook : uint8_t { kUpdateHook = 1, kFixedUpdateHook = 2 };
   template <class T>
   static constexpr uint8_t HooksOf() {
     // &T::Update names Component::Update unless T or a base between overrides it.
     return (std::is_same_v<decltype(&T::Update), void (Component::*)()> ? 0 : kUpdateHook) |
            (std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()> ? 0
-                                                                             : kFixedUpdateHook) |
-           (std::is_base_of_v<Drawable, T> ? kDrawHook : 0);
+                                                                             : kFixedUpdateHook);
   }
-  // This component as a Drawable, or null when its class draws nothing.
+  // This component as a Drawable, or null when its class draws nothing: the
+  // renderer visits only those.
   const Drawable* drawable() const { return drawable_; }
 
   // The operations this class answers by name (see Operations.h).
@@ -83,7 +82,6 @@ class Component : public std::enable_shared_from_this<Component> {
   RoutineId StartCoroutine(Routine routine, std::string name = {});
   void StopCoroutine(std::string_view name);
   void StopCoroutine(RoutineId id);
-  void StopAllCoroutines();
 
  private:
   friend class Object;

@@ -63,7 +63,7 @@ void Object::Attach(std::shared_ptr<Component> component) {
   component->owner_ = this;
   component->slot_ = static_cast<uint32_t>(components_.size());
   components_.push_back(component);
-  if (component->hooks_) scene_.joining_.push_back(component);
+  if (component->hooks_ || component->drawable_) scene_.joining_.push_back(component);
   if (pendingLifecycle_ || !activeInHierarchy_) return;
   component->awoken_ = true;
   component->Awake();

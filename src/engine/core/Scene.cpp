@@ -296,17 +296,17 @@ void Scene::MergeJoining() {
     const uint64_t oa = a->owner_->creationOrder_, ob = b->owner_->creationOrder_;
     return oa != ob ? oa < ob : a->slot_ < b->slot_;
   };
-  auto join = [&](std::vector<std::shared_ptr<Component>>& list, uint8_t hook) {
+  auto join = [&](std::vector<std::shared_ptr<Component>>& list, auto takes) {
     const auto middle = static_cast<std::ptrdiff_t>(list.size());
     for (const auto& c : joining_) {
-      if (c->hooks_ & hook) list.push_back(c);
+      if (takes(*c)) list.push_back(c);
     }
     std::sort(list.begin() + middle, list.end(), before);
     std::inplace_merge(list.begin(), list.begin() + middle, list.end(), before);
   };
-  join(updaters_, Component::kUpdateHook);
-  join(fixedUpdaters_, Component::kFixedUpdateHook);
-  join(drawables_, Component::kDrawHook);
+  join(updaters_, [](const Component& c) { return c.hooks_ & Component::kUpdateHook; });
+  join(fixedUpdaters_, [](const Component& c) { return c.hooks_ & Component::kFixedUpdateHook; });
+  join(drawables_, [](const Component& c) { return c.drawable_ != nullptr; });
   joining_.clear();
 }
 
