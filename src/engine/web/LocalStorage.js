@@ -21,7 +21,7 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  spinbolt_storage_load__deps: ['$SpinboltStorage', 'malloc'],
+  spinbolt_storage_load__deps: ['$SpinboltStorage', '$stringToNewUTF8'],
   spinbolt_storage_load: function() {
     const prefix = SpinboltStorage.prefix;
     let text;
@@ -38,10 +38,7 @@ mergeInto(LibraryManager.library, {
     } catch (error) {
       return 0;
     }
-    const size = lengthBytesUTF8(text) + 1;
-    const copy = _malloc(size);
-    stringToUTF8(text, copy, size);
-    return copy;
+    return stringToNewUTF8(text);
   },
 
   spinbolt_storage_set__deps: ['$SpinboltStorage', '$spinboltStorageAttempt'],

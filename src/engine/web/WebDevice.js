@@ -16,13 +16,10 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  spinbolt_device_language__deps: ['malloc'],
+  spinbolt_device_language__deps: ['$stringToNewUTF8'],
   spinbolt_device_language: function() {
     const language = (navigator.languages && navigator.languages[0]) || navigator.language || '';
-    const size = lengthBytesUTF8(language) + 1;
-    const text = _malloc(size);
-    stringToUTF8(language, text, size);
-    return text;
+    return stringToNewUTF8(language);
   },
 
   spinbolt_device_vibrate: function(
