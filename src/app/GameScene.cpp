@@ -60,21 +60,39 @@ std::vector<const char*> WayOn(PopupBase::PopupType type) {
   }
 }
 
-// Presses the first of `names` that a player could press now; the click
+}  // namespace
+
+// Walks the scene for its buttons only when objects came, went or moved.
+const std::vector<engine::Ref<engine::Button>>& GameScene::Buttons(engine::Scene& scene) {
+  const std::pair<uint64_t, uint64_t> now{scene.hierarchyVersion(), scene.createdCount()};
+  if (now != buttonsFoundAt_) {
+    buttonsFoundAt_ = now;
+    buttons_.clear();
+    for (const auto& object : scene.objects()) {
+      if (auto button = object->GetRef<engine::Button>()) buttons_.push_back(button);
+    }
+  }
+  return buttons_;
+}
+
+// Presses the first of `names` that a player could press now (the first
+// such button of that name, as the driver's `press` finds it); the click
 // comes in the frame's input, as a finger's does.
-bool PressFirst(engine::Scene& scene, const std::vector<const char*>& names) {
+bool GameScene::PressFirst(engine::Scene& scene, const std::vector<const char*>& names) {
+  const auto& buttons = Buttons(scene);
   for (const char* name : names) {
-    if (auto button = engine::FindButton(scene, name)) {
+    for (const auto& button : buttons) {
+      engine::Button* b = button.get();
+      if (!b || b->object().destroyed() || b->object().name != name) continue;
+      if (!b->isActiveAndEnabled() || !b->IsInteractable()) continue;
       scene.AtNextInput([button] {
-        if (auto b = button) b->Click();
+        if (auto pressed = button) pressed->Click();
       });
       return true;
     }
   }
   return false;
 }
-
-}  // namespace
 
 void GameScene::Build(engine::Scene& scene) {
   scene::BuildMainScene(scene, ads_);

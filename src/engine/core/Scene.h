@@ -111,6 +111,9 @@ class Scene {
   // what they derive from the hierarchy until it changes.
   uint64_t hierarchyVersion() const { return hierarchyVersion_; }
   void NoteHierarchyChanged() { ++hierarchyVersion_; }
+  // How many objects were ever made here: with hierarchyVersion, tells
+  // whether what a walk of the objects found may have changed.
+  uint64_t createdCount() const { return nextCreationOrder_; }
   // Numbers every object in a depth-first walk (Object::preorder) when the
   // hierarchy changed since the last numbering.
   void NumberHierarchy();
