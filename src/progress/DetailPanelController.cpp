@@ -1,5 +1,6 @@
 #include "progress/DetailPanelController.h"
 
+#include "common/LanguageService.h"
 #include "common/Show.h"
 #include "common/SingletonObj.h"
 #include "engine/anim/Animator.h"
@@ -7,7 +8,6 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
-#include "ui/UIManagerLang.h"
 
 namespace {
 
@@ -32,8 +32,7 @@ void DetailPanelController::ShowDetail(int ind, PurchaseType type) {
       return;
     }
     const Detail& detail = list[static_cast<size_t>(ind)];
-    UIManagerLang* lang = SingletonObj<UIManagerLang>::Instance();
-    const int language = lang ? lang->GetCurLang() : 0;
+    const int language = CurrentLanguage();
     Show(IconRnRArr, arrow);
     Show(IconRnRCross, !arrow);
     if (auto name = NameLBL) name->text = InLanguage(detail.Name, language);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/LanguageService.h"
 #include "common/SingletonObj.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
 #include "progress/PlayerStats.h"
-#include "ui/UIManagerLang.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void GiftControll::Update() {
   if (!button || button->interactable()) return;
   if (Ready()) {
     button->SetInteractable(true);
-    if (UIManagerLang* lang = SingletonObj<UIManagerLang>::Instance()) lang->SetText(1);
+    if (LanguageService* lang = LanguageService::InScene()) lang->SetText(1);
     return;
   }
   if (auto timer = TimerIndicator) timer->text = Countdown(RemainingSeconds());

@@ -1,15 +1,15 @@
 #include "progress/NotEnoughtCoinBanner.h"
 
+#include "common/LanguageService.h"
 #include "common/TextArgument.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/UIText.h"
 #include "ui/UIController.h"
-#include "ui/UIManagerLang.h"
 
 void NotEnoughtCoinBanner::ShowNotEnought(int count) {
-  const int language = UIManagerLang::GetLangPref();
+  const int language = StoredLanguage();
   std::string format = "{0}";
   if (language >= 0 && static_cast<size_t>(language) < langs.size()) {
     format = langs[static_cast<size_t>(language)].text;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 
+#include "common/Languages.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
 #include "progress/PlayerStats.h"
@@ -99,8 +100,8 @@ PurchaseElement ReadItem(DataFileReader& reader, const nlohmann::json& record, b
   }
   if (kind == "PaydArrow") item.kind = PurchaseType::PaydArrow;
   // Read by the market's detail panel (MarketCatalogue.h).
-  reader.Texts(record, "name", market::kTextLanguages);
-  reader.Texts(record, "description", market::kTextLanguages);
+  reader.Texts(record, "name", LanguageCodes());
+  reader.Texts(record, "description", LanguageCodes());
   if (crossbow) {
     reader.Int(record, "speed", 1, kHighestSpeed, speed);
     if (speed == 0) reader.Fault("speed", "is missing");
@@ -146,7 +147,7 @@ Catalogue ReadCatalogue(std::string_view text, std::vector<std::string>& faults)
       catalogue.arrows.push_back(ReadItem(reader, arrows[i], false, unused, unused));
     }
     reader.Record("the shop");
-    reader.Texts(*json, "notEnoughCoins", market::kTextLanguages);
+    reader.Texts(*json, "notEnoughCoins", LanguageCodes());
     auto starting = [&](const std::vector<PurchaseElement>& items, int index,
                         const std::string& what) {
       if (static_cast<size_t>(index) >= items.size()) {

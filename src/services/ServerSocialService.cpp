@@ -4,12 +4,13 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "common/LanguageService.h"
+#include "common/Languages.h"
 #include "engine/platform/JsonMapping.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/WallClock.h"
 #include "services/RunRecorder.h"
-#include "ui/UIManagerLang.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ void ServerSocialService::Authenticate(Answer answer) {
   }
   signingUp_.push_back(std::move(answer));
   if (signingUp_.size() > 1) return;  // one player is being made already
-  const json body = {{"language", UIManagerLang::LanguageCode(UIManagerLang::GetLangPref())}};
+  const json body = {{"language", LanguageCode(StoredLanguage())}};
   Send(engine::Platform::http().Post(Url("/v1/players"), body.dump(), requests),
        [self = ref<ServerSocialService>()](const engine::HttpRequest& request) {
          if (auto* service = self.get()) service->SignedUp(request);
@@ -216,7 +217,7 @@ void ServerSocialService::DrawAnotherName(Answer answer) {
   }
   const json body = {{"player", identity_->id},
                      {"token", identity_->token},
-                     {"language", UIManagerLang::LanguageCode(UIManagerLang::GetLangPref())}};
+                     {"language", LanguageCode(StoredLanguage())}};
   Send(engine::Platform::http().Post(Url("/v1/players/name"), body.dump(), requests),
        [self = ref<ServerSocialService>(),
         answer = std::move(answer)](const engine::HttpRequest& request) {

@@ -1,12 +1,13 @@
 #include "ui/DataLang.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
+#include "common/BuiltInLang.h"
 #include "engine/platform/JsonMapping.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
-#include "ui/BuiltInLang.h"
 
 namespace {
 
@@ -22,10 +23,11 @@ void WarnOnce(const std::string& line) {
 
 void from_json(const nlohmann::json& json, DataObject& record) {
   if (!json.is_object()) throw std::invalid_argument("a text record is not an object");
-  for (auto [key, field] : {std::pair{"Name", &record.Name}, std::pair{"eng", &record.eng},
-                            std::pair{"geu", &record.geu}, std::pair{"esp", &record.esp},
-                            std::pair{"ru", &record.ru}}) {
-    if (const auto found = json.find(key); found != json.end()) found->get_to(*field);
+  if (const auto found = json.find("Name"); found != json.end()) found->get_to(record.Name);
+  for (const auto& [key, value] : json.items()) {
+    if (key == "Name" || key == "id") continue;
+    if (!value.is_string()) throw std::invalid_argument("the text \"" + key + "\" is not a text");
+    record.texts[key] = value.get<std::string>();
   }
   const auto id = json.find("id");
   if (id == json.end()) return;
@@ -39,8 +41,25 @@ void from_json(const nlohmann::json& json, DataObject& record) {
 }
 
 void to_json(nlohmann::json& json, const DataObject& record) {
-  json = {{"Name", record.Name}, {"id", record.id},   {"eng", record.eng},
-          {"geu", record.geu},   {"esp", record.esp}, {"ru", record.ru}};
+  json = {{"Name", record.Name}, {"id", record.id}};
+  for (const auto& [column, text] : record.texts) json[column] = text;
+}
+
+const std::string& DataObject::Text(std::string_view column) const {
+  static const std::string none;
+  const auto found = texts.find(column);
+  return found == texts.end() ? none : found->second;
+}
+
+const DataObject* DataLang::Find(const std::string& name, size_t position) const {
+  const DataObject unnamed;
+  const bool named = std::any_of(Texts.begin(), Texts.end(),
+                                 [&](const DataObject& r) { return r.Name != unnamed.Name; });
+  if (!named) return position < Texts.size() ? &Texts[position] : nullptr;
+  for (const DataObject& record : Texts) {
+    if (record.Name == name) return &record;
+  }
+  return nullptr;
 }
 
 std::optional<DataLang> ReadLangTable() {

@@ -1,25 +1,34 @@
 #pragma once
-// The language table: record k holds the four texts of translated element k.
+// The language table: one record per translated text, found by its Name (a
+// table whose records have no names is matched by position, as it once was).
+// A record holds one text per language, under the language's column
+// ("eng", "geu", "esp", "ru", ... as common/Languages.h lists them).
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct DataObject {
   std::string Name = "Add name";
   int32_t id = 0;
-  std::string eng = "Add english";
-  std::string geu = "Добавьте немецкий";
-  std::string esp = "Добавьте испанский";
-  std::string ru = "Добавьте русский";
+  std::map<std::string, std::string, std::less<>> texts;  // by column
+
+  // The text under `column`, or empty when the record has none.
+  const std::string& Text(std::string_view column) const;
 };
-// An id that is not a whole number within range is not read, with a log
-// line; the record keeps its place, since the table is matched by position.
+// Every field besides Name and id is a column and must be a text. An id that
+// is not a whole number within range is not read, with a log line; the record
+// keeps its place.
 void from_json(const nlohmann::json& json, DataObject& record);
 void to_json(nlohmann::json& json, const DataObject& record);
 
 struct DataLang {
   std::vector<DataObject> Texts;
+
+  // The record named `name`; a table of unnamed records by `position`.
+  const DataObject* Find(const std::string& name, size_t position) const;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DataLang, Texts)
 

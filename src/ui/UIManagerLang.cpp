@@ -1,5 +1,6 @@
 #include "ui/UIManagerLang.h"
 
+#include "common/Languages.h"
 #include "common/SingletonObj.h"
 #include "engine/platform/JsonMapping.h"
 #include "engine/platform/Log.h"
@@ -21,25 +22,6 @@ bool UIManagerLang::LoadData() {
   return true;
 }
 
-namespace {
-// By language index.
-constexpr const char* kLanguageCodes[] = {"en", "de", "es", "ru"};
-}  // namespace
-
-int UIManagerLang::LanguageIndexFor(const std::string& code) {
-  for (int index = 0; index <= kLastLanguage; ++index) {
-    if (code == kLanguageCodes[index]) return index;
-  }
-  for (const char* eastern : {"uk", "lv", "lt", "et", "be"}) {
-    if (code == eastern) return 3;
-  }
-  return 0;
-}
-
-const char* UIManagerLang::LanguageCode(int index) {
-  return index >= 0 && index <= kLastLanguage ? kLanguageCodes[index] : kLanguageCodes[0];
-}
-
 int UIManagerLang::GetLangPref() {
   auto& store = engine::Platform::prefs();
   if (!store.HasKey("CurrLanguage")) {
@@ -52,7 +34,7 @@ void UIManagerLang::DefineLang() {
   auto& store = engine::Platform::prefs();
   const int fromDevice = LanguageIndexFor(engine::Platform::device().SystemLanguage());
   if (store.HasKey(PlayerPrefLang)) {
-    lang = store.GetIntWithin(PlayerPrefLang, 0, kLastLanguage, fromDevice);
+    lang = store.GetIntWithin(PlayerPrefLang, 0, LanguageCount() - 1, fromDevice);
   } else {
     lang = fromDevice;
     store.SetInt(PlayerPrefLang, lang);
@@ -64,15 +46,15 @@ void UIManagerLang::DefineLang() {
 void UIManagerLang::Fill(size_t k, int g) {
   auto element = translateList[k].textObj;
   if (!element) return;
-  const bool known = g >= 0 && g <= kLastLanguage && k < DataObj.Texts.size();
-  if (!known) {
+  const auto& languages = Languages();
+  const DataObject* record = DataObj.Find(translateList[k].name, k);
+  if (g < 0 || g >= static_cast<int>(languages.size()) || !record) {
     element->text = "Translator Error";
     return;
   }
-  const DataObject& record = DataObj.Texts[k];
-  const std::string* texts[] = {&record.eng, &record.geu, &record.esp, &record.ru};
-  if (static_cast<size_t>(g) < fonts.size()) element->font = fonts[static_cast<size_t>(g)];
-  element->text = *texts[g];
+  const auto index = static_cast<size_t>(g);
+  if (index < fonts.size()) element->font = fonts[index];
+  element->text = record->Text(languages[index].column);
 }
 
 void UIManagerLang::ApplyText(int g) {

@@ -1,11 +1,11 @@
 #pragma once
-// Shows the game's texts in English, German, Spanish or Russian (language
-// index 0 to 3): loads the "Lang" table, picks the stored or device language,
-// and fills a fixed list of text elements with their texts and fonts.
+// Shows the game's texts in the languages of common/Languages.h (by language
+// index): loads the "Lang" table, picks the stored or device language, and
+// fills a fixed list of text elements with their texts and fonts.
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "common/LanguageService.h"
 #include "engine/render/TextStyle.h"
 #include "ui/DataLang.h"
 #include "ui/TranslateObj.h"
@@ -14,13 +14,10 @@ namespace engine {
 class Dropdown;
 }
 
-class UIManagerLang : public engine::Component {
+class UIManagerLang : public LanguageService {
  public:
   static constexpr const char* kTypeName = "UIManagerLang";
   std::string_view TypeName() const override { return kTypeName; }
-
-  // Language indices run from 0 (English) to this (Russian).
-  static constexpr int kLastLanguage = 3;
 
   std::vector<engine::FontId> fonts;
   DataLang DataObj;
@@ -32,16 +29,13 @@ class UIManagerLang : public engine::Component {
 
   static int GetLangPref();
   int GetCurLang() const { return lang; }
-  bool SetText(int i);
+  bool SetText(int i) override;
+  int CurrentLanguage() const override { return GetCurLang(); }
+  int StoredLanguage() override { return GetLangPref(); }
   void GetValue(engine::Dropdown& dropdown);
 
   // Development tool: writes the table back as JSON.
   void SaveData();
-
-  // Device language code to language index.
-  static int LanguageIndexFor(const std::string& code);
-  // Language index to its code ("en", "de", "es", "ru"); English for any other index.
-  static const char* LanguageCode(int index);
 
  private:
   const std::string PlayerPrefLang = "CurrLanguage";

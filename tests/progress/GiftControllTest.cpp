@@ -53,7 +53,7 @@ class GiftWorld : public ::testing::Test {
       this->pulse = &pulse;
     }
     lang->DataObj.Texts.resize(2);
-    lang->DataObj.Texts[1].eng = "Take your gift!";
+    lang->DataObj.Texts[1].texts["eng"] = "Take your gift!";
     lang->translateList = {{"Other", {}}, {"GiftReady", gift->TimerIndicator}};
   }
 

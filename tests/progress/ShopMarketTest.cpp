@@ -2,9 +2,11 @@
 // and every button of the page pressed like a finger.
 #include <gtest/gtest.h>
 
+#include "common/Languages.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Resources.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextLayout.h"
@@ -26,24 +28,30 @@
 
 namespace {
 
-TEST(ShopCatalogue, EveryItemHasANameAndAStoryInFourLanguages) {
+TEST(ShopCatalogue, EveryItemHasANameAndAStoryInEveryLanguage) {
   const market::CatalogueTexts texts = market::LoadCatalogueTexts();
-  ASSERT_EQ(texts.crossbows.size(), 12u);
-  ASSERT_EQ(texts.arrows.size(), 12u);
+  std::vector<std::string> faults;
+  const scene::Catalogue items =
+      scene::ReadCatalogue(engine::LoadTextResource("catalogue").value_or(""), faults);
+  ASSERT_EQ(faults, std::vector<std::string>{});
+  ASSERT_EQ(texts.crossbows.size(), items.crossbows.size());
+  ASSERT_EQ(texts.arrows.size(), items.arrows.size());
+  const size_t languages = Languages().size();
   for (const auto* list : {&texts.crossbows, &texts.arrows}) {
     for (const Detail& item : *list) {
-      ASSERT_EQ(item.Name.size(), 4u);
-      ASSERT_EQ(item.Description.size(), 4u);
-      for (int g = 0; g < 4; ++g) {
+      ASSERT_EQ(item.Name.size(), languages);
+      ASSERT_EQ(item.Description.size(), languages);
+      for (size_t g = 0; g < languages; ++g) {
         EXPECT_FALSE(item.Name[g].empty()) << item.Name[0] << " " << g;
         EXPECT_FALSE(item.Description[g].empty()) << item.Name[0] << " " << g;
       }
-      for (int g = 1; g < 4; ++g) {
-        EXPECT_NE(item.Description[g], item.Description[0]) << item.Name[0] << " is untranslated";
+      for (size_t g = 1; g < languages; ++g) {
+        EXPECT_NE(item.Description[g], item.Description[0])
+            << item.Name[0] << " is untranslated into " << Languages()[g].name;
       }
     }
   }
-  ASSERT_EQ(texts.notEnoughCoins.size(), 4u);
+  ASSERT_EQ(texts.notEnoughCoins.size(), languages);
   for (const auto& banner : texts.notEnoughCoins) {
     EXPECT_NE(banner.text.find("{0}"), std::string::npos) << banner.lang;
   }
@@ -279,7 +287,7 @@ TEST_F(MarketWorld, EveryNameStoryAndShortfallFitsItsBoxInEveryLanguage) {
   const auto& story = *shop->dtk->DescriptionLBL;
   for (const auto* list : {&shop->dtk->DetailListCrossbow, &shop->dtk->DetailListArrow}) {
     for (const Detail& item : *list) {
-      for (int g = 0; g < 4; ++g) {
+      for (size_t g = 0; g < item.Name.size(); ++g) {
         EXPECT_TRUE(Fits(name, item.Name[g], 36));
         EXPECT_TRUE(Fits(story, item.Description[g], 24));
       }

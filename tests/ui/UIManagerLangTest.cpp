@@ -10,7 +10,23 @@
 #include "engine/ui/UIText.h"
 #include "ui/UIManagerLang.h"
 
+#include <nlohmann/json.hpp>
+
+#include "common/Languages.h"
+
 namespace {
+
+// The older form, without a list of languages: the game's own apply.
+constexpr const char* kTable = R"({"Texts": [
+  {"Name": "Play", "id": 0, "eng": "Play", "geu": "Spielen", "esp": "Jugar", "ru": "Играть"},
+  {"Name": "Gift", "id": 1, "eng": "Gift", "geu": "Geschenk", "esp": "Regalo", "ru": "Подарок"}
+]})";
+
+// The fixture's own text of record `k` in language `g`, read as plain JSON.
+std::string FileText(size_t k, int g) {
+  const auto file = nlohmann::json::parse(kTable);
+  return file["Texts"][k][Languages().at(static_cast<size_t>(g)).column].get<std::string>();
+}
 
 class UIManagerLangTest : public ::testing::Test {
  protected:
@@ -19,10 +35,7 @@ class UIManagerLangTest : public ::testing::Test {
     device = new engine::DesktopDevice([](const std::string&) { return true; });
     engine::Platform::SetDevice(std::unique_ptr<engine::Device>(device));
     canvas = engine::CreateCanvas(scene, "Canvas").object().ref();
-    WriteTable(R"({"Texts": [
-      {"Name": "Play", "id": 0, "eng": "Play", "geu": "Spielen", "esp": "Jugar", "ru": "Играть"},
-      {"Name": "Gift", "id": 1, "eng": "Gift", "geu": "Geschenk", "esp": "Regalo", "ru": "Подарок"}
-    ]})");
+    WriteTable(kTable);
   }
   ~UIManagerLangTest() override {
     engine::SetAssetsDir({});
@@ -41,13 +54,15 @@ class UIManagerLangTest : public ::testing::Test {
     engine::Scene::BuildScope scope(scene);
     auto holder = scene.CreateObject("Lang");
     auto& manager = holder->AddComponent<UIManagerLang>();
-    manager.fonts = {engine::FontId{0}, engine::FontId{1}, engine::FontId{2}, engine::FontId{3}};
-    for (const char* name : {"First", "Second"}) {
+    manager.fonts.clear();
+    for (int g = 0; g < LanguageCount(); ++g) manager.fonts.push_back(engine::FontId{g});
+    for (const char* name : {"Play", "Gift"}) {
       auto& text = engine::CreateText(canvas, name, "scene text");
       manager.translateList.push_back({name, text.ref<engine::UIText>()});
     }
-    auto& drop = engine::CreateDropdown(canvas, "LanguageDropdown",
-                                        {"English", "Deutsch", "Español", "Русский"});
+    std::vector<std::string> names;
+    for (const Language& language : Languages()) names.push_back(language.name);
+    auto& drop = engine::CreateDropdown(canvas, "LanguageDropdown", names);
     manager.drop = drop.ref<engine::Dropdown>();
     drop.onValueChanged.AddListener(manager.ref<UIManagerLang>(),
                                     [](UIManagerLang& m, int) { m.GetValue(*m.drop); });
@@ -78,9 +93,7 @@ TEST_F(UIManagerLangTest, TheFirstStartPicksTheLanguageFromTheDevice) {
     auto& manager = Make();
     EXPECT_EQ(manager.GetCurLang(), c.index) << c.device;
     EXPECT_EQ(engine::Platform::prefs().GetInt("CurrLanguage", -1), c.index) << c.device;
-    const DataObject& record = manager.DataObj.Texts.at(0);
-    const std::string expected[] = {record.eng, record.geu, record.esp, record.ru};
-    EXPECT_EQ(Shown(manager, 0), expected[c.index]) << c.device;
+    EXPECT_EQ(Shown(manager, 0), FileText(0, c.index)) << c.device;
     EXPECT_EQ(manager.translateList[0].textObj->font, engine::FontId{c.index});
   }
 }
@@ -94,13 +107,13 @@ TEST_F(UIManagerLangTest, AStoredChoiceWinsAndTheDropdownChangesIt) {
   manager.drop->SetValue(1);
   EXPECT_EQ(manager.GetCurLang(), 1);
   EXPECT_EQ(engine::Platform::prefs().GetInt("CurrLanguage"), 1);
-  EXPECT_EQ(Shown(manager, 1), manager.DataObj.Texts.at(1).geu);
+  EXPECT_EQ(Shown(manager, 1), FileText(1, 1));
   EXPECT_EQ(manager.translateList[1].textObj->font, engine::FontId{1});
 }
 
-TEST_F(UIManagerLangTest, AStoredLanguageOutsideTheFourIsMendedToTheDevicesLanguage) {
+TEST_F(UIManagerLangTest, AStoredLanguageOutsideTheTableIsMendedToTheDevicesLanguage) {
   device->SetLanguageOverride("de");
-  for (const int stored : {-1, 4, 2147483647}) {
+  for (const int stored : {-1, LanguageCount(), 2147483647}) {
     engine::Platform::prefs().SetInt("CurrLanguage", stored);
     auto& manager = Make();
     EXPECT_EQ(manager.GetCurLang(), 1) << stored;
@@ -109,8 +122,7 @@ TEST_F(UIManagerLangTest, AStoredLanguageOutsideTheFourIsMendedToTheDevicesLangu
   }
 }
 
-// Texts are matched by position: a record whose id cannot be read keeps its
-// place and its texts.
+// A record whose id cannot be read keeps its place and its texts.
 TEST_F(UIManagerLangTest, ARecordWithAnIdThatIsNoWholeNumberKeepsItsPlace) {
   for (const char* id : {"1.5", "1e300", "99999999999", "-99999999999", "\"1\"", "null"}) {
     WriteTable(std::string(R"({"Texts": [
@@ -141,15 +153,58 @@ TEST_F(UIManagerLangTest, AnElementWithoutARecordShowsTheTranslatorError) {
   auto& extra = engine::CreateText(canvas, "Extra", "x");
   manager.translateList.push_back({"Extra", extra.ref<engine::UIText>()});
   manager.drop->SetValue(3);
-  EXPECT_EQ(Shown(manager, 0), "Играть");
+  EXPECT_EQ(Shown(manager, 0), FileText(0, 3));
   EXPECT_EQ(extra.text, "Translator Error");
 }
 
-TEST_F(UIManagerLangTest, TheDeviceLanguageTableMapsEasternLanguagesToRussian) {
-  for (const char* code : {"ru", "uk", "lv", "lt", "et", "be"}) {
-    EXPECT_EQ(UIManagerLang::LanguageIndexFor(code), 3) << code;
+TEST_F(UIManagerLangTest, EachDeviceCodeOfALanguageMapsToIt) {
+  const auto& languages = Languages();
+  for (size_t g = 0; g < languages.size(); ++g) {
+    EXPECT_EQ(LanguageIndexFor(languages[g].code), int(g)) << languages[g].code;
+    for (const auto& code : languages[g].deviceCodes) {
+      EXPECT_EQ(LanguageIndexFor(code), int(g)) << code;
+    }
   }
-  EXPECT_EQ(UIManagerLang::LanguageIndexFor("pt"), 0);
+  EXPECT_EQ(LanguageIndexFor("uk"), LanguageIndexFor("ru")) << "the eastern codes read Russian";
+  EXPECT_EQ(LanguageIndexFor("pt"), 0);
+}
+
+// A table the game has no column for is a table with a missing translation:
+// the element shows nothing rather than another language.
+TEST_F(UIManagerLangTest, AListOfLanguagesInTheTableIsTheOneTheGameSpeaks) {
+  WriteTable(R"({"Languages": [
+      {"code": "en", "column": "eng", "name": "English"},
+      {"code": "fr", "column": "fra", "name": "Français", "devices": ["wa"], "font": "regular"}],
+    "Texts": [{"Name": "Play", "eng": "Play", "fra": "Jouer"}, {"Name": "Gift", "eng": "Gift"}]})");
+  device->SetLanguageOverride("wa");
+  auto& manager = Make();
+  ASSERT_EQ(LanguageCount(), 2);
+  EXPECT_EQ(manager.GetCurLang(), 1);
+  EXPECT_EQ(Shown(manager, 0), "Jouer");
+  EXPECT_EQ(Shown(manager, 1), "");
+  EXPECT_EQ(LanguageCode(1), "fr");
+  EXPECT_EQ(Languages()[1].font, engine::kFontRegular);
+}
+
+struct BadList {
+  const char* languages;
+  const char* fault;
+};
+
+TEST(LanguageList, AListTheGameCannotUseIsAFaultThatNamesTheRow) {
+  for (const BadList& c :
+       {BadList{"[]", "not a list"}, BadList{"[{\"code\": \"en\"}]", "language 0: column"},
+        BadList{"[{\"code\": \"en\", \"column\": \"eng\", \"name\": \"E\", \"font\": \"thin\"}]",
+                "language 0: font"},
+        BadList{"[{\"code\": \"en\", \"column\": \"eng\", \"name\": \"E\"}, "
+                "{\"code\": \"en\", \"column\": \"x\", \"name\": \"F\"}]",
+                "language 1: \"en\" repeats"}}) {
+    std::vector<std::string> faults;
+    const auto read = ReadLanguages(std::string(R"({"Languages": )") + c.languages + "}", &faults);
+    EXPECT_TRUE(read.empty()) << c.languages;
+    ASSERT_EQ(faults.size(), 1u) << c.languages;
+    EXPECT_NE(faults[0].find(c.fault), std::string::npos) << faults[0];
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "scene/ui/Interface.h"
 
+#include "common/Languages.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/UIBuild.h"
@@ -81,7 +82,8 @@ void WireLanguage(const InterfaceLinks& links, const TextBook& texts) {
     engine::Log::Warning("Interface: no language manager; the texts stay in English");
     return;
   }
-  lang->fonts.assign(4, engine::kFontBold);
+  lang->fonts.clear();
+  for (const Language& language : Languages()) lang->fonts.push_back(language.font);
   lang->translateList = texts.entries();
 }
 

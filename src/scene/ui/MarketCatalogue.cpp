@@ -1,5 +1,8 @@
 #include "scene/ui/MarketCatalogue.h"
 
+#include <map>
+
+#include "common/Languages.h"
 #include "engine/platform/JsonMapping.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
@@ -10,18 +13,29 @@ namespace market {
 // calls, which clang would report as unused.
 namespace texts_file {
 
+// One text by language code.
 struct LocalText {
-  std::string en, de, es, ru;
-  // By language index; a missing translation falls back to English.
+  std::map<std::string, std::string> byCode;
+  // By language index; a missing translation falls back to the first language's.
   std::vector<std::string> InLanguageOrder() const {
-    std::vector<std::string> texts{en, de, es, ru};
+    std::vector<std::string> texts;
+    const auto codes = LanguageCodes();
+    for (const auto& code : codes) {
+      const auto found = byCode.find(code);
+      texts.push_back(found != byCode.end() && !found->second.empty() ? found->second : "");
+    }
     for (auto& text : texts) {
-      if (text.empty()) text = en;
+      if (text.empty() && !texts.empty()) text = texts.front();
     }
     return texts;
   }
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LocalText, en, de, es, ru)
+void from_json(const nlohmann::json& json, LocalText& text) {
+  json.get_to(text.byCode);
+}
+void to_json(nlohmann::json& json, const LocalText& text) {
+  json = text.byCode;
+}
 
 struct ItemTexts {
   LocalText name, description;
@@ -55,9 +69,8 @@ CatalogueTexts ParseCatalogueTexts(std::string_view json) {
   }
   CatalogueTexts texts{Details(file->crossbows), Details(file->arrows), {}};
   const auto banner = file->notEnoughCoins.InLanguageOrder();
-  for (size_t g = 0; g < banner.size(); ++g) {
-    texts.notEnoughCoins.push_back({kTextLanguages[g], banner[g]});
-  }
+  const auto codes = LanguageCodes();
+  for (size_t g = 0; g < banner.size(); ++g) texts.notEnoughCoins.push_back({codes[g], banner[g]});
   return texts;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The shop's texts in assets/catalogue.json: each item's name and
-// description, and the coin shortfall banner's text, in the four languages.
+// description, and the coin shortfall banner's text, by language code in the
+// order of the language index (common/Languages.h); the first language's text
+// stands in for a missing other.
 #include <string>
 #include <vector>
 
@@ -8,10 +10,6 @@
 #include "ui/LangTextUIPrefs.h"
 
 namespace market {
-
-// The languages of the texts, in the order of the language index; the first
-// stands in for a missing other.
-inline const std::vector<std::string> kTextLanguages = {"en", "de", "es", "ru"};
 
 struct CatalogueTexts {
   std::vector<Detail> crossbows;  // no icons yet: the builder adds the pictures

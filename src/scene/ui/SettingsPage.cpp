@@ -1,5 +1,6 @@
 // The settings: the sound switch and the language; the player's name is
 // added below the card with the services.
+#include "common/Languages.h"
 #include "engine/core/Object.h"
 #include "scene/ui/InterfacePages.h"
 #include "scene/ui/SpeakerIcon.h"
@@ -118,9 +119,10 @@ void BuildLanguageRow(PageContext& context, const Ref<engine::Object>& card) {
       {540, 50}, 196);
 
   constexpr Vec2 kBox{540, 96};
+  std::vector<std::string> names;
+  for (const Language& language : Languages()) names.push_back(language.name);
   engine::Dropdown& drop =
-      engine::CreateDropdown(card, "LanguageDropdown", {"English", "Deutsch", "Español", "Русский"},
-                             engine::Color::Rgb(0xece5f7), 38);
+      engine::CreateDropdown(card, "LanguageDropdown", names, engine::Color::Rgb(0xece5f7), 38);
   drop.object().GetComponent<engine::UIImage>()->sprite = ui_art::Flat(kBox, 24);
   Place(drop.object(), kBox, 262);
   if (auto caption = drop.captionText) {
@@ -176,11 +178,9 @@ void BuildWayBackHint(const Ref<engine::Object>& card) {
   engine::UIText& hint = Label(card, "LanguageHint", look);
   Place(hint.object(), {540, 40}, 374);
   auto& byDevice = hint.object().AddComponent<LangTextUI>();
-  byDevice.langs = {{"en", "Choose the language you read best"},
-                    {"de", "Wähle die Sprache, die du am besten liest"},
-                    {"es", "Elige el idioma que mejor lees"},
-                    {"ru", "Выбери язык, который тебе понятнее"}};
-  hint.text = byDevice.langs[0].text;
+  for (const Language& language : Languages())
+    byDevice.langs.push_back({language.code, language.hint});
+  if (!byDevice.langs.empty()) hint.text = byDevice.langs[0].text;
 }
 
 }  // namespace

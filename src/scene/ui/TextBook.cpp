@@ -1,16 +1,19 @@
 #include "scene/ui/TextBook.h"
 
+#include "common/Languages.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/UIText.h"
 
 namespace {
 
-// The English of `key` in `table`, if it has a record of that name.
-const std::string* EnglishIn(const DataLang& table, const std::string& key) {
-  for (const auto& record : table.Texts) {
-    if (record.Name == key) return &record.eng;
-  }
-  return nullptr;
+// The first language's text of `key` in `table`, if it has a record of that
+// name (or, in a table of unnamed records, at `position`).
+const std::string* EnglishIn(const DataLang& table, const std::string& key, size_t position) {
+  const auto& languages = Languages();
+  const DataObject* record = table.Find(key, position);
+  if (!record || languages.empty()) return nullptr;
+  const std::string& text = record->Text(languages.front().column);
+  return text.empty() ? nullptr : &text;
 }
 
 }  // namespace
@@ -19,17 +22,12 @@ TextBook::TextBook() : table_(ReadLangTable().value_or(BuiltInLangTable())) {}
 
 engine::UIText& TextBook::Add(const std::string& key, engine::UIText& text) {
   const size_t index = entries_.size();
-  if (index < table_.Texts.size() && table_.Texts[index].Name == key) {
-    text.text = table_.Texts[index].eng;
+  if (const std::string* english = EnglishIn(table_, key, index)) {
+    text.text = *english;
   } else {
-    if (!outOfStep_) {
-      engine::Log::Warning("Interface: language record " + std::to_string(index) + " should be \"" +
-                           key +
-                           "\"; from there on the table and the "
-                           "interface are out of step");
-    }
-    outOfStep_ = true;
-    const std::string* builtIn = EnglishIn(BuiltInLangTable(), key);
+    engine::Log::Warning("Interface: the language table has no text \"" + key +
+                         "\"; it shows the English the game was built with");
+    const std::string* builtIn = EnglishIn(BuiltInLangTable(), key, index);
     text.text = builtIn ? *builtIn : key;
   }
   entries_.push_back({key, text.ref<engine::UIText>()});
@@ -37,6 +35,6 @@ engine::UIText& TextBook::Add(const std::string& key, engine::UIText& text) {
 }
 
 std::string TextBook::English(const std::string& key) const {
-  const std::string* english = EnglishIn(table_, key);
+  const std::string* english = EnglishIn(table_, key, entries_.size());
   return english ? *english : key;
 }

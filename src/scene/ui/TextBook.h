@@ -1,11 +1,10 @@
 #pragma once
-// The interface's translated texts in the order of the language table: the
-// k-th text added is element k of UIManagerLang's translateList and reads
-// record k of assets/Lang.json. Each text starts with its record's English
-// so that it reads right before the language manager fills it. A record
-// whose Name is not the text's key means the table and the builder went out
-// of step, which is logged once; a table that cannot be read, or a record out
-// of step, gives the text its English from the table built into the game.
+// The interface's translated texts: the k-th text added is element k of
+// UIManagerLang's translateList and reads the record of assets/Lang.json
+// named by its key. Each text starts with its record's English so that it
+// reads right before the language manager fills it. A table that cannot be
+// read, or has no record of a key (logged), gives the text its English from
+// the table built into the game.
 #include <string>
 #include <vector>
 
@@ -30,5 +29,4 @@ class TextBook {
  private:
   DataLang table_;
   std::vector<TranslateObj> entries_;
-  bool outOfStep_ = false;
 };

@@ -1,5 +1,6 @@
 #include "scene/ui/TextSources.h"
 
+#include "common/Languages.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "scene/ui/FollowText.h"
@@ -8,8 +9,9 @@
 namespace {
 
 std::string BuiltInEnglish(const std::string& key) {
+  const auto& languages = Languages();
   for (const DataObject& record : BuiltInLangTable().Texts) {
-    if (record.Name == key) return record.eng;
+    if (record.Name == key && !languages.empty()) return record.Text(languages.front().column);
   }
   engine::Log::Error("Interface: the language table has no text \"" + key + "\"");
   return {};

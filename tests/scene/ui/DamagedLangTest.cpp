@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include "InterfaceFixture.h"
 
+#include "common/Languages.h"
 #include "engine/platform/JsonMapping.h"
 #include "engine/platform/Resources.h"
 
@@ -57,7 +58,10 @@ TEST_P(DamagedLang, TheInterfaceReadsInEnglishAndTheLogSaysSoOnce) {
   const DataLang& english = BuiltInLangTable();
   ASSERT_EQ(english.Texts.size(), lang->translateList.size());
   for (size_t k = 0; k < english.Texts.size(); ++k) {
-    EXPECT_EQ(lang->translateList[k].textObj->text, english.Texts[k].eng) << english.Texts[k].Name;
+    const TranslateObj& entry = lang->translateList[k];
+    const DataObject* record = english.Find(entry.name, k);
+    ASSERT_TRUE(record) << entry.name;
+    EXPECT_EQ(entry.textObj->text, record->Text(Languages().front().column)) << entry.name;
   }
   EXPECT_EQ(TextOf("GiftReadyLabel"), "Free gift!");
   parts.languageDropdown->SetValue(1);  // the table is read again
@@ -85,7 +89,7 @@ TEST(LangIds, ARecordWithABadIdIsSaidToKeepItsPlaceOnce) {
   for (int read = 0; read < 3; ++read) {
     const auto parsed = engine::FromJson<DataLang>(table);
     ASSERT_TRUE(parsed);
-    EXPECT_EQ(parsed->Texts.at(0).eng, "Odd");
+    EXPECT_EQ(parsed->Texts.at(0).Text("eng"), "Odd");
   }
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_NE(log.lines[0].find("keeps its place"), std::string::npos) << log.lines[0];

@@ -1,5 +1,5 @@
 // The language table against the interface's texts: one record per text, in
-// order, in four languages, and every text fitting its box in each of them.
+// every language the table lists, and every text fitting its box in each.
 #include "InterfaceFixture.h"
 #include "RendererMeasure.h"
 #include "engine/platform/JsonMapping.h"
@@ -8,14 +8,15 @@
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UIDriver.h"
 
+#include <set>
+
+#include "common/Languages.h"
+
 namespace interface_test {
 namespace {
 
-const char* const kLanguages[] = {"eng", "geu", "esp", "ru"};
-
 const std::string& TextIn(const DataObject& record, int language) {
-  const std::string* texts[] = {&record.eng, &record.geu, &record.esp, &record.ru};
-  return *texts[language];
+  return record.Text(Languages().at(static_cast<size_t>(language)).column);
 }
 
 class InterfaceTexts : public InterfaceWorld {
@@ -37,16 +38,24 @@ class InterfaceTexts : public InterfaceWorld {
   }
 };
 
+// Records are found by name: each text has one, translated into every
+// language, and no record is left over from a text that is gone.
 TEST_F(InterfaceTexts, TheTableHasOneCompleteRecordPerTranslatedText) {
   const auto& list = lang->translateList;
-  ASSERT_EQ(table.Texts.size(), list.size());
-  for (size_t k = 0; k < list.size(); ++k) {
-    const DataObject& record = table.Texts[k];
-    EXPECT_EQ(record.Name, list[k].name) << "record " << k;
-    EXPECT_EQ(record.id, static_cast<int>(k)) << record.Name;
-    ASSERT_TRUE(list[k].textObj) << record.Name;
-    for (int g = 0; g < 4; ++g) {
-      EXPECT_FALSE(TextIn(record, g).empty()) << record.Name << " " << kLanguages[g];
+  std::set<std::string> names;
+  for (const DataObject& record : table.Texts) {
+    EXPECT_TRUE(names.insert(record.Name).second) << "two records named " << record.Name;
+    EXPECT_TRUE(std::any_of(list.begin(), list.end(),
+                            [&](const TranslateObj& entry) { return entry.name == record.Name; }))
+        << "no text reads the record " << record.Name;
+  }
+  ASSERT_FALSE(Languages().empty());
+  for (const TranslateObj& entry : list) {
+    ASSERT_TRUE(entry.textObj) << entry.name;
+    const DataObject& record = Record(entry.name);
+    for (const Language& language : Languages()) {
+      EXPECT_FALSE(record.Text(language.column).empty())
+          << entry.name << " has no " << language.name << " text";
     }
   }
   ASSERT_GE(list.size(), 2u);
@@ -60,14 +69,14 @@ TEST_F(InterfaceTexts, EveryTextFitsItsBoxInEveryLanguage) {
   for (const auto& entry : lang->translateList) {
     const engine::UIText& shown = *entry.textObj;
     const engine::Vec2 box = shown.rectTransform()->size();
-    const size_t k = static_cast<size_t>(&entry - lang->translateList.data());
-    for (int g = 0; g < 4; ++g) {
-      const std::string& text = TextIn(table.Texts.at(k), g);
+    for (int g = 0; g < LanguageCount(); ++g) {
+      const std::string& text = TextIn(Record(entry.name), g);
       engine::TextLayoutRequest request{text,          lang->fonts[g],   shown.fontSize,
                                         shown.wrap,    shown.bestFit,    shown.minSize,
                                         shown.maxSize, shown.lineSpacing};
       const engine::TextLayout layout = engine::LayoutText(request, box, measure);
-      const std::string where = entry.name + " in " + kLanguages[g] + ": \"" + text + "\"";
+      const std::string where =
+          entry.name + " in " + Languages()[size_t(g)].name + ": \"" + text + "\"";
       EXPECT_FALSE(layout.brokeWord) << where;
       EXPECT_LE(layout.width(), box.x + 0.5f) << where;
       EXPECT_LE(layout.height(), box.y + 0.5f) << where;
@@ -82,9 +91,10 @@ TEST_F(InterfaceTexts, ChoosingRussianStoresItAndTurnsTheTextsRussian) {
   ASSERT_EQ(engine::SelectOption(scene, "LanguageDropdown", 3, Runner()), "");
   EXPECT_EQ(engine::Platform::prefs().GetInt("CurrLanguage"), 3);
   EXPECT_EQ(TextOf("PlayButtonLabel"), "Играть");
-  EXPECT_EQ(TextOf("SoundSwitchLabel"), Record("SoundOn").ru) << "the switch shows sound on";
+  EXPECT_EQ(TextOf("SoundSwitchLabel"), TextIn(Record("SoundOn"), 3))
+      << "the switch shows sound on";
   ASSERT_EQ(parts.soundLabel->LabelVariants.size(), 2u);
-  EXPECT_EQ(parts.soundLabel->LabelVariants[0], Record("SoundOff").ru);
+  EXPECT_EQ(parts.soundLabel->LabelVariants[0], TextIn(Record("SoundOff"), 3));
 }
 
 // Numbers are shown as they are; the boss's name follows the stage and the language.
@@ -97,8 +107,8 @@ TEST_F(InterfaceTexts, TheBossNameIsTheCurrentStagesInThePlayersLanguage) {
   const auto record = std::find_if(table.Texts.begin(), table.Texts.end(),
                                    [](const DataObject& r) { return r.Name == "BossName5"; });
   ASSERT_NE(record, table.Texts.end());
-  EXPECT_EQ(TextOf("BossMarkerName"), record->geu);
-  EXPECT_EQ(TextOf("BossFightName"), record->geu);
+  EXPECT_EQ(TextOf("BossMarkerName"), TextIn(*record, 1));
+  EXPECT_EQ(TextOf("BossFightName"), TextIn(*record, 1));
 }
 
 // The hint under the language chooser speaks the device's language whatever

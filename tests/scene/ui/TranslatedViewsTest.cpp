@@ -2,6 +2,7 @@
 // and the tap hint say what the language table says, in the player's
 // language, and follow a change of language while they show.
 #include "InterfaceFixture.h"
+#include "common/Languages.h"
 #include "engine/platform/JsonMapping.h"
 #include "engine/platform/Resources.h"
 #include "scene/ServiceScene.h"
@@ -30,7 +31,7 @@ class TranslatedViews : public InterfaceWorld {
   // The text of record `key` in language `g`, from assets/Lang.json.
   std::string Record(const std::string& key, int g) const {
     for (const DataObject& r : table.Texts) {
-      if (r.Name == key) return std::vector<std::string>{r.eng, r.geu, r.esp, r.ru}.at(g);
+      if (r.Name == key) return r.Text(Languages().at(static_cast<size_t>(g)).column);
     }
     ADD_FAILURE() << "no record " << key;
     return {};
