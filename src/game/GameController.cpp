@@ -117,7 +117,7 @@ void GameController::StartGame() {
   }
   if (!std::exchange(runOpen_, true)) OnRunStart.Invoke();
   ApplyPlayBanner();
-  if (curStageIndex > kLastStage) {
+  if (curStageIndex >= StageCount()) {
     if (auto helper = uiHelper) helper->ShowEndGamePopUp();
     return;
   }

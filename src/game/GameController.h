@@ -22,6 +22,10 @@ class GameController : public engine::Component, public IGameConroller {
 
   int minusArrowsinEachLevel = 3;
   std::vector<LevelPreference> levelPreferences;
+  // The run's stages, as stages.json has them: numbered 0 to StageCount() - 1;
+  // a stage index of StageCount() means the run is complete. Only the last
+  // stage's boss leads to the end of the game instead of the boss-defeated popup.
+  int StageCount() const { return static_cast<int>(levelPreferences.size()); }
   std::vector<engine::Template> Levels;
   std::vector<engine::Template> BossLevels;
   engine::Ref<UIControllerHelper> uiHelper;

@@ -1,6 +1,5 @@
 #include "game/LevelController.h"
 
-#include "common/RunStages.h"
 #include "common/SingletonObj.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider2D.h"
@@ -300,7 +299,7 @@ void LevelController::EndLevel() {
 
 void LevelController::PopUpDefeat() {
   GameController* game = Game();
-  if (game && game->curStageIndex < kLastStage) {
+  if (game && game->curStageIndex < game->StageCount() - 1) {
     if (auto ui = UIController::instance) ui->ShowPopup(PopupBase::PopupType::BOSSDEFEATED);
   }
 }

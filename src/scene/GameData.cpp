@@ -10,6 +10,10 @@
 #include "progress/ShopController.h"
 #include "scene/DataFileReader.h"
 #include "scene/GameSettings.h"
+#include "scene/TurningPatterns.h"
+#include "scene/art/Arrows.h"
+#include "scene/art/Crossbows.h"
+#include "scene/art/Stages.h"
 #include "scene/art/Targets.h"
 #include "scene/ui/MarketCatalogue.h"
 #include "services/RunRecording.h"
@@ -39,6 +43,31 @@ std::optional<std::string> Resource(const char* name, std::vector<std::string>& 
 
 void Report(const std::vector<std::string>& faults) {
   for (const auto& fault : faults) engine::Log::Error("game data: " + fault);
+}
+
+// What the game draws for each stage and item: a record beyond a table is a
+// fault naming the table, never a look borrowed from another record.
+struct ArtTable {
+  const char* field;
+  int count;
+  const char* what;
+};
+
+void CheckArt(DataFileReader& reader, size_t index, std::initializer_list<ArtTable> tables) {
+  for (const ArtTable& table : tables) {
+    if (index < static_cast<size_t>(table.count)) continue;
+    reader.Fault(table.field, "is not drawn: the game has " + std::to_string(table.count) + " " +
+                                  table.what + " (" + table.field + " 0 to " +
+                                  std::to_string(table.count - 1) + ")");
+  }
+}
+
+void CheckStageArt(DataFileReader& reader, size_t stage) {
+  CheckArt(reader, stage,
+           {{"plain look", art::kPlainLookCount, "plain targets"},
+            {"boss look", art::kBossLookCount, "bosses"},
+            {"boss turning", BossTurningCount(), "boss turnings"},
+            {"backdrop", art::kStageLookCount, "stage backdrops"}});
 }
 
 LevelPreference ReadStage(DataFileReader& reader, const nlohmann::json& record, size_t index) {
@@ -117,11 +146,13 @@ std::vector<LevelPreference> ReadStages(std::string_view text, std::vector<std::
   std::vector<LevelPreference> stages;
   if (const auto json = reader.Parse(text)) {
     const auto records = reader.Records(*json, "stages");
-    for (size_t i = 0; i < records.size(); ++i) stages.push_back(ReadStage(reader, records[i], i));
-    if (records.size() != static_cast<size_t>(art::kBossLookCount)) {
+    for (size_t i = 0; i < records.size(); ++i) {
+      stages.push_back(ReadStage(reader, records[i], i));
+      CheckStageArt(reader, i);
+    }
+    if (records.empty()) {
       reader.Record("the run");
-      reader.Fault("stages", "are " + std::to_string(records.size()) + "; a run has " +
-                                 std::to_string(art::kBossLookCount) + ", one a boss");
+      reader.Fault("stages", "are none; a run needs at least one");
     }
   }
   faults.insert(faults.end(), reader.faults().begin(), reader.faults().end());
@@ -137,6 +168,7 @@ Catalogue ReadCatalogue(std::string_view text, std::vector<std::string>& faults)
       reader.Record("crossbow " + std::to_string(i));
       int speed = 0, speedInShop = 0;
       catalogue.crossbows.push_back(ReadItem(reader, crossbows[i], true, speed, speedInShop));
+      CheckArt(reader, i, {{"art", art::kCrossbowCount, "crossbows"}});
       catalogue.speeds.push_back(speed);
       catalogue.speedsInShop.push_back(speedInShop);
     }
@@ -145,6 +177,7 @@ Catalogue ReadCatalogue(std::string_view text, std::vector<std::string>& faults)
       reader.Record("arrow " + std::to_string(i));
       int unused = 0;
       catalogue.arrows.push_back(ReadItem(reader, arrows[i], false, unused, unused));
+      CheckArt(reader, i, {{"art", art::kArrowTypeCount, "arrows"}});
     }
     reader.Record("the shop");
     reader.Texts(*json, "notEnoughCoins", LanguageCodes());

@@ -45,7 +45,7 @@ void BuildMainScene(Scene& s, Advertising ads) {
   game.levelPreferences = LoadStages();
   for (int look = 0; look < art::kTargetLookCount; ++look)
     game.Levels.push_back(OrdinaryLevel(look));
-  for (int stage = 0; stage < art::kBossLookCount; ++stage)
+  for (int stage = 0; stage < game.StageCount(); ++stage)
     game.BossLevels.push_back(BossLevel(stage));
 
   InterfaceLinks links;
@@ -55,7 +55,7 @@ void BuildMainScene(Scene& s, Advertising ads) {
   links.lang = lang.ref<UIManagerLang>();
   for (const auto& stage : game.levelPreferences)
     links.levelsPerStage.push_back(stage.SimpleLevelCount);
-  for (int stage = 0; stage < art::kBossLookCount; ++stage)
+  for (int stage = 0; stage < game.StageCount(); ++stage)
     links.bossNames.push_back(art::BossName(stage));
   const InterfaceParts parts = BuildInterface(s, links);
   BuildSoundToggle(s, parts);

@@ -59,37 +59,45 @@ void AddTurningPatterns(engine::Animator& animator) {
                             Ease::InOut, 0.9f));
 }
 
+namespace {
+
+// The default turning of each stage's boss: its keys and the share of a turn a loop moves on.
+struct BossTurn {
+  Keys keys;
+  float loopShare;
+};
+
+const std::vector<BossTurn>& BossTurns() {
+  static const std::vector<BossTurn> turns = {
+      {{{0, 0}, {1.2f, -170}, {1.7f, -120}, {3.4f, -360}}, 0.92f},
+      {{{0, 0}, {1.0f, 140}, {1.6f, 100}, {3.0f, 360}}, 0.95f},
+      {{{0, 0}, {0.7f, -120}, {1.1f, -120}, {1.8f, -240}, {2.2f, -240}, {2.9f, -360}}, 0.89f},
+      {{{0, 0}, {1.5f, -300}, {2.1f, -200}, {3.4f, -480}, {4.0f, -360}}, 0.94f},
+      {{{0, 0}, {0.5f, -110}, {0.9f, -60}, {1.6f, -250}, {2.0f, -200}, {2.8f, -360}}, 0.91f},
+      {{{0, 0},
+        {0.4f, -90},
+        {0.8f, 20},
+        {1.4f, -200},
+        {1.8f, -150},
+        {2.3f, -300},
+        {2.7f, -260},
+        {3.2f, -360}},
+       0.93f},
+  };
+  return turns;
+}
+
+}  // namespace
+
+int BossTurningCount() {
+  return static_cast<int>(BossTurns().size());
+}
+
 engine::AnimationClip BossTurning(int boss) {
-  using engine::Ease;
-  switch (boss % 6) {
-    case 0:
-      return Turning("Boss", {{0, 0}, {1.2f, -170}, {1.7f, -120}, {3.4f, -360}}, Ease::InOut,
-                     0.92f);
-    case 1:
-      return Turning("Boss", {{0, 0}, {1.0f, 140}, {1.6f, 100}, {3.0f, 360}}, Ease::InOut, 0.95f);
-    case 2:
-      return Turning("Boss",
-                     {{0, 0}, {0.7f, -120}, {1.1f, -120}, {1.8f, -240}, {2.2f, -240}, {2.9f, -360}},
-                     Ease::InOut, 0.89f);
-    case 3:
-      return Turning("Boss", {{0, 0}, {1.5f, -300}, {2.1f, -200}, {3.4f, -480}, {4.0f, -360}},
-                     Ease::InOut, 0.94f);
-    case 4:
-      return Turning("Boss",
-                     {{0, 0}, {0.5f, -110}, {0.9f, -60}, {1.6f, -250}, {2.0f, -200}, {2.8f, -360}},
-                     Ease::InOut, 0.91f);
-    default:
-      return Turning("Boss",
-                     {{0, 0},
-                      {0.4f, -90},
-                      {0.8f, 20},
-                      {1.4f, -200},
-                      {1.8f, -150},
-                      {2.3f, -300},
-                      {2.7f, -260},
-                      {3.2f, -360}},
-                     Ease::InOut, 0.93f);
-  }
+  const auto& turns = BossTurns();
+  const BossTurn& turn =
+      turns[static_cast<size_t>(boss >= 0 && boss < BossTurningCount() ? boss : 0)];
+  return Turning("Boss", turn.keys, engine::Ease::InOut, turn.loopShare);
 }
 
 }  // namespace scene

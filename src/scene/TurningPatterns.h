@@ -9,6 +9,8 @@
 namespace scene {
 
 void AddTurningPatterns(engine::Animator& animator);
+// The boss of stage `boss` (0 to BossTurningCount() - 1; any other: the first).
 engine::AnimationClip BossTurning(int boss);
+int BossTurningCount();
 
 }  // namespace scene

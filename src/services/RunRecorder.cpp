@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "common/RunStages.h"
 #include "common/SingletonObj.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -77,7 +76,7 @@ rr::RunEnd RunRecorder::EndNow() {
   GameController* game = SingletonObj<GameController>::Instance();
   auto ui = UIController::instance;
   auto open = [&ui](PopupBase::PopupType type) { return ui && ui->IsPopupOpen(type); };
-  if (open(PopupBase::PopupType::ENDGAME) || (game && game->curStageIndex > kLastStage)) {
+  if (open(PopupBase::PopupType::ENDGAME) || (game && game->curStageIndex >= game->StageCount())) {
     return rr::RunEnd::Finished;
   }
   auto level = game ? game->level : engine::Ref<LevelController>();

@@ -230,7 +230,9 @@ void UIControllerHelper::hidePopUp() {
 void UIControllerHelper::UpdateStageUI(int i) {
   Show(bossStage, false);
   Show(simpleStage, true);
-  Write(StageNumber, std::to_string(i + 1) + "/" + std::to_string(kStageCount));
+  GameController* game = Game();
+  const int stages = game ? game->StageCount() : 0;
+  Write(StageNumber, std::to_string(i + 1) + "/" + std::to_string(stages));
 }
 
 void UIControllerHelper::InitBoss() {

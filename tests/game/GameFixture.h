@@ -22,6 +22,7 @@
 #include "game/LevelController.h"
 #include "progress/PlayerStats.h"
 #include "progress/ShopController.h"
+#include "scene/GameData.h"
 #include "ui/UIController.h"
 #include "ui/UIControllerHelper.h"
 
@@ -166,7 +167,7 @@ class GameWorld : public ::testing::Test {
     game->uiHelper = helper->ref<UIControllerHelper>();
     game->Levels.assign(10, LevelTemplate(LevelType::Simple));
     game->BossLevels = {LevelTemplate(LevelType::Boss)};
-    game->levelPreferences.assign(6, TwoLevelStage());
+    game->levelPreferences.assign(scene::LoadStages().size(), TwoLevelStage());
   }
 
   void Run(double seconds) {

@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Resources.h"
+#include "progress/PlayerStats.h"
 #include "scene/GameSettings.h"
+#include "scene/TurningPatterns.h"
+#include "scene/art/Arrows.h"
+#include "scene/art/Crossbows.h"
+#include "scene/art/Stages.h"
+#include "scene/art/Targets.h"
 
 namespace {
 
@@ -44,16 +51,21 @@ std::vector<std::string> FaultsOfSpoiled(const char* file, const Spoil& s, const
 
 TEST(GameDataTest, TheGamesOwnFilesHaveNoFault) {
   std::vector<std::string> faults;
-  const auto stages = scene::ReadStages(AssetFile("stages.json").dump(), faults);
-  const auto catalogue = scene::ReadCatalogue(AssetFile("catalogue.json").dump(), faults);
+  const json stageFile = AssetFile("stages.json"), catalogueFile = AssetFile("catalogue.json");
+  const auto stages = scene::ReadStages(stageFile.dump(), faults);
+  const auto catalogue = scene::ReadCatalogue(catalogueFile.dump(), faults);
   EXPECT_EQ(Joined(faults), "");
-  ASSERT_EQ(stages.size(), 6u);
-  EXPECT_EQ(stages[0].ArrowInSimpleLevel, (std::vector<int>{11, 12, 13, 14, 15}));
-  EXPECT_EQ(stages[5].ArrowInBossleLevel, 26);
-  ASSERT_EQ(catalogue.crossbows.size(), 12u);
-  EXPECT_EQ(catalogue.speeds[11], 48);
-  EXPECT_EQ(catalogue.arrows[6].kind, PurchaseType::PaydArrow);
-  EXPECT_EQ(catalogue.arrows[6].StatePurchase, 1);
+  ASSERT_EQ(stages.size(), stageFile["stages"].size());
+  const size_t last = stages.size() - 1;
+  EXPECT_EQ(stages[0].ArrowInSimpleLevel, stageFile["stages"][0]["ArrowInSimpleLevel"]);
+  EXPECT_EQ(stages[last].ArrowInBossleLevel, stageFile["stages"][last]["ArrowInBossleLevel"]);
+  ASSERT_EQ(catalogue.crossbows.size(), catalogueFile["crossbows"].size());
+  ASSERT_EQ(catalogue.arrows.size(), catalogueFile["arrows"].size());
+  const size_t lastBow = catalogue.crossbows.size() - 1;
+  EXPECT_EQ(catalogue.speeds[lastBow], catalogueFile["crossbows"][lastBow]["speed"]);
+  const auto granted = static_cast<size_t>(PlayerStats::kStartingArrow);
+  EXPECT_EQ(catalogue.arrows[granted].kind, PurchaseType::PaydArrow);
+  EXPECT_EQ(catalogue.arrows[granted].StatePurchase, 1);
 }
 
 TEST(GameDataTest, AStageTheGameCannotPlayIsAFaultNamingTheRecordAndTheField) {
@@ -87,8 +99,7 @@ TEST(GameDataTest, AStageTheGameCannotPlayIsAFaultNamingTheRecordAndTheField) {
        "stage 0: SpecialLevelCount"},
       {"a record that is no record", [](json& j) { j["stages"][2] = 7; },
        "stage 2: the record is not an object"},
-      {"five stages", [](json& j) { j["stages"].erase(5); }, "stages are 5; a run has 6"},
-      {"no stages", [](json& j) { j["stages"] = json::array(); }, "stages are 0; a run has 6"},
+      {"no stages", [](json& j) { j["stages"] = json::array(); }, "stages are none"},
       {"stages that are no list", [](json& j) { j["stages"] = "all"; },
        "\"stages\" must be a list of records"},
   };
@@ -103,6 +114,44 @@ TEST(GameDataTest, AStageTheGameCannotPlayIsAFaultNamingTheRecordAndTheField) {
     std::vector<std::string> faults;
     scene::ReadStages(text, faults);
     EXPECT_FALSE(faults.empty()) << text;
+  }
+}
+
+// One record more than the art draws: the fault names the file, the record
+// and what it lacks, wherever the tables end.
+TEST(GameDataTest, ARecordBeyondTheArtIsAFaultNamingTheRecordAndWhatIsNotDrawn) {
+  struct Beyond {
+    const char* file;
+    const char* list;
+    int drawn;  // the art's table
+    const char* record;
+    const char* field;
+  };
+  const int stageArt = std::min(
+      {art::kPlainLookCount, art::kBossLookCount, art::kStageLookCount, scene::BossTurningCount()});
+  for (const Beyond& c :
+       {Beyond{"stages.json", "stages", stageArt, "stage ", ""},
+        Beyond{"catalogue.json", "arrows", art::kArrowTypeCount, "arrow ", "art"},
+        Beyond{"catalogue.json", "crossbows", art::kCrossbowCount, "crossbow ", "art"}}) {
+    json file = AssetFile(c.file);
+    auto& list = file[c.list];
+    while (list.size() <= static_cast<size_t>(c.drawn)) {
+      json copy = list.back();
+      if (copy.contains("PlayerPrefId"))
+        copy["PlayerPrefId"] = "beyond_" + std::to_string(list.size());
+      list.push_back(copy);
+    }
+    std::vector<std::string> faults;
+    if (std::string(c.list) == "stages") {
+      scene::ReadStages(file.dump(), faults);
+    } else {
+      scene::ReadCatalogue(file.dump(), faults);
+    }
+    const std::string record =
+        std::string(c.file) + ": " + c.record + std::to_string(c.drawn) + ": " + c.field;
+    ASSERT_FALSE(faults.empty()) << c.list;
+    EXPECT_NE(faults[0].find(record), std::string::npos) << Joined(faults);
+    EXPECT_NE(faults[0].find("is not drawn"), std::string::npos) << Joined(faults);
   }
 }
 

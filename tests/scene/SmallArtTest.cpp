@@ -43,7 +43,7 @@ TEST(StageArt, EachStageHasItsOwnGradientAndAccent) {
     EXPECT_NEAR(art_test::ColorDistance(stage.background->image().At(0, 0), stage.top), 0, 0.03f);
     EXPECT_FALSE(stage.decorations.empty());
   }
-  EXPECT_EQ(accents.size(), size_t(art::kStageCount));
+  EXPECT_EQ(accents.size(), size_t(art::kStageLookCount));
 }
 
 TEST(InterfaceArt, MadeAtTheRequestedLogicalSizeAtTwiceTheResolution) {

@@ -14,6 +14,7 @@
 #include "progress/SaveProgressController.h"
 #include "progress/SecondChanceTimer.h"
 #include "progress/ShopController.h"
+#include "scene/GameData.h"
 #include "services/AdController.h"
 #include "ui/UIController.h"
 #include "ui/UIControllerHelper.h"
@@ -92,6 +93,7 @@ class Coordinator : public ::testing::Test {
     shopComponent.Arrows[1].PlayerPrefId = "arrowB";
     shopComponent.Arrows[1].CoinPrica = 75;
     game = services->AddComponent<GameController>().ref<GameController>();
+    game->levelPreferences = scene::LoadStages();
     network = services->AddComponent<FakeNetwork>().ref<FakeNetwork>();
     auto& adComponent = services->AddComponent<AdController>();
     adComponent.network = network;
@@ -252,12 +254,14 @@ TEST_F(Coordinator, TheShopButtonHintsWhenALockedArrowIsAffordable) {
   }
 }
 
-TEST_F(Coordinator, TheStageLabelReadsTheStageNumberOfSix) {
+TEST_F(Coordinator, TheStageLabelReadsTheStageNumberOfTheRunsStages) {
   Build();
-  for (const auto& [index, label] : {std::pair{0, "1/6"}, {2, "3/6"}, {5, "6/6"}}) {
+  const int stages = game->StageCount();
+  ASSERT_GT(stages, 0);
+  for (const int index : {0, stages / 2, stages - 1}) {
     helper->InitBoss();
     helper->UpdateStageUI(index);
-    EXPECT_EQ(helper->StageNumber->text, label);
+    EXPECT_EQ(helper->StageNumber->text, std::to_string(index + 1) + "/" + std::to_string(stages));
     EXPECT_TRUE(helper->simpleStage->activeSelf());
     EXPECT_FALSE(helper->bossStage->activeSelf());
   }

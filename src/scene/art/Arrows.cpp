@@ -22,7 +22,7 @@ struct ArrowStyle {
 };
 
 // clang-format off
-const ArrowStyle kStyles[kArrowTypeCount] = {
+const ArrowStyle kStyles[] = {
   {"Classic",  Hex(0xE0A868), Hex(0xA86C34), Hex(0xE8ECEF), Hex(0x7C8792), Hex(0xE53935), Hex(0xFFFFFF), Head::Broad,   Fletch::Vanes,    Pattern::Grain},
   {"Steel",    Hex(0xE3E8EC), Hex(0x8A96A2), Hex(0xB9C3CC), Hex(0x3E4852), Hex(0x37414B), Hex(0x90A4AE), Head::Bodkin,  Fletch::Fins,     Pattern::Plain},
   {"Golden",   Hex(0xFFE48A), Hex(0xD09A10), Hex(0xFFF3B0), Hex(0xC98A00), Hex(0xFFFFFF), Hex(0xFFD54F), Head::Leaf,    Fletch::Vanes,    Pattern::Plain},
@@ -41,6 +41,8 @@ const ArrowStyle kStyles[kArrowTypeCount] = {
 // The arrow's layout in logical pixels, y down, centre at the origin.
 constexpr float kTip = -60, kHeadBase = -43, kNock = 60, kHalfShaft = 3.5f;
 constexpr float kFletchTop = 28, kFletchBottom = 55;
+
+static_assert(std::size(kStyles) == kArrowTypeCount, "kStyles needs kArrowTypeCount arrows");
 
 int Checked(int index) {
   if (index >= 0 && index < kArrowTypeCount) return index;

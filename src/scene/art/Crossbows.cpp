@@ -18,7 +18,7 @@ struct CrossbowStyle {
 };
 
 // clang-format off
-const CrossbowStyle kStyles[kCrossbowCount] = {
+const CrossbowStyle kStyles[] = {
   {"Woodland",   Hex(0xC98B4F), Hex(0x7A4A24), Hex(0xB0BAC4), Hex(0x5F6A75), Hex(0xA66A36), Hex(0x5E3518), Hex(0xF2E6CF), Hex(0, 0)},
   {"Ironbound",  Hex(0xB07440), Hex(0x5E3A1C), Hex(0xD5DCE2), Hex(0x4E5964), Hex(0x7D8894), Hex(0x3A434C), Hex(0xEDE7DA), Hex(0, 0)},
   {"Ranger",     Hex(0x6FAE5A), Hex(0x2F5E24), Hex(0xC9B58A), Hex(0x7A6440), Hex(0x4E8C3A), Hex(0x24461A), Hex(0xF5F0D8), Hex(0, 0)},
@@ -37,6 +37,8 @@ const CrossbowStyle kStyles[kCrossbowCount] = {
 // Layout in logical pixels, y down, crossbow origin at (0, 0).
 const Vec2 kLimbRoot{14, -50}, kLimbTip{84, -18};
 constexpr float kNockY = 25;  // the arrow's rear end rests here (world -0.25)
+
+static_assert(std::size(kStyles) == kCrossbowCount, "kStyles needs kCrossbowCount crossbows");
 
 int Checked(int index) {
   if (index >= 0 && index < kCrossbowCount) return index;

@@ -16,7 +16,7 @@ GameArt GameArt::Make() {
     art.arrows[i] = MakeArrow(i);
     art.arrowPreviews[i] = ArrowPreview(i);
   }
-  for (int i = 0; i < kStageCount; ++i) art.stages[i] = MakeStage(i);
+  for (int i = 0; i < kStageLookCount; ++i) art.stages[i] = MakeStage(i);
   for (int i = 0; i < kCoinLookCount; ++i) art.coins[i] = MakeCoin(CoinLook(i));
   art.sparks = MakeSparks();
   art.arrowIcon = MakeArrowIcon();

@@ -35,7 +35,7 @@ struct GameArt {
   std::array<SpritePtr, kArrowTypeCount> arrowPreviews;
   std::array<SpritePtr, kCoinLookCount> coins;
   std::vector<SpritePtr> sparks;
-  std::array<StageLook, kStageCount> stages;
+  std::array<StageLook, kStageLookCount> stages;
 
   static GameArt Make();
   // The art made on first use, for the life of the process.

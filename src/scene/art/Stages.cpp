@@ -12,9 +12,10 @@ struct StageColors {
 };
 
 // Dusk meadow, deep sea, desert sunset, emerald forest, volcano night, frozen aurora.
-constexpr StageColors kColors[kStageCount] = {
-    {0x4B6CB7, 0x182848, 0xFFC93C}, {0x1A8FA8, 0x0B2A4A, 0x4DF0D0}, {0xF2994A, 0x6A2C70, 0xFFE66D},
-    {0x3E9E6A, 0x0F3D3E, 0xB6F36B}, {0x5A1E2E, 0x14080F, 0xFF7A3D}, {0x6A85D8, 0x1D1B4F, 0x9BE7FF}};
+constexpr StageColors kColors[] = {{0x4B6CB7, 0x182848, 0xFFC93C}, {0x1A8FA8, 0x0B2A4A, 0x4DF0D0},
+                                   {0xF2994A, 0x6A2C70, 0xFFE66D}, {0x3E9E6A, 0x0F3D3E, 0xB6F36B},
+                                   {0x5A1E2E, 0x14080F, 0xFF7A3D}, {0x6A85D8, 0x1D1B4F, 0x9BE7FF}};
+static_assert(std::size(kColors) == kStageLookCount, "kColors needs one entry a stage look");
 
 // The background is a smooth gradient: a small image filtered up to the screen is enough.
 SpritePtr Gradient(Color top, Color bottom) {
@@ -48,7 +49,7 @@ std::vector<SpritePtr> Decorations() {
 }  // namespace
 
 StageLook MakeStage(int index) {
-  if (index < 0 || index >= kStageCount) {
+  if (index < 0 || index >= kStageLookCount) {
     engine::Log::Warning("Art: no stage " + std::to_string(index) + "; using stage 0");
     index = 0;
   }

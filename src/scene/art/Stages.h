@@ -8,7 +8,7 @@
 
 namespace art {
 
-inline constexpr int kStageCount = 6;
+inline constexpr int kStageLookCount = 6;
 
 struct StageLook {
   Color top, bottom, accent;
@@ -16,7 +16,7 @@ struct StageLook {
   std::vector<SpritePtr> decorations;
 };
 
-// index 0..kStageCount-1 (out of range: stage 0, with a log line).
+// index 0..kStageLookCount-1 (out of range: stage 0, with a log line).
 StageLook MakeStage(int index);
 
 }  // namespace art

@@ -16,24 +16,28 @@ struct Look {
   int pieces;
 };
 
-constexpr Look kTargets[kTargetLookCount] = {
-    {looks::WoodLog, 6},   {looks::Orange, 5},     {looks::Cheese, 6}, {looks::Tyre, 7},
-    {looks::Dartboard, 8}, {looks::Watermelon, 5}, {looks::Cog, 6},    {looks::RoundShield, 4},
-    {looks::Cookie, 7},    {looks::Planet, 6}};
+constexpr Look kTargets[] = {{looks::WoodLog, 6}, {looks::Orange, 5},      {looks::Cheese, 6},
+                             {looks::Tyre, 7},    {looks::Dartboard, 8},   {looks::Watermelon, 5},
+                             {looks::Cog, 6},     {looks::RoundShield, 4}, {looks::Cookie, 7},
+                             {looks::Planet, 6}};
 
-constexpr Look kPlains[kPlainLookCount] = {{looks::WoodLog, 6},    {looks::BirchLog, 6},
-                                           {looks::CherryLog, 7},  {looks::MossyStone, 5},
-                                           {looks::CharredLog, 7}, {looks::FrostedLog, 6}};
+constexpr Look kPlains[] = {{looks::WoodLog, 6},    {looks::BirchLog, 6},   {looks::CherryLog, 7},
+                            {looks::MossyStone, 5}, {looks::CharredLog, 7}, {looks::FrostedLog, 6}};
 
 struct BossLook {
   DrawFace draw;
   const char* name;
 };
 
-constexpr BossLook kBosses[kBossLookCount] = {
+constexpr BossLook kBosses[] = {
     {looks::AngryFace, "Red Rage"},     {looks::SpikedBall, "Iron Urchin"},
     {looks::DragonEye, "Dragon's Eye"}, {looks::LavaPlanet, "Magma Moon"},
     {looks::IceCrystal, "Frost Heart"}, {looks::CrownShield, "Crown Warden"}};
+
+// A table shorter than its count would leave looks undrawn: the build says which.
+static_assert(std::size(kTargets) == kTargetLookCount, "kTargets needs kTargetLookCount looks");
+static_assert(std::size(kPlains) == kPlainLookCount, "kPlains needs kPlainLookCount looks");
+static_assert(std::size(kBosses) == kBossLookCount, "kBosses needs kBossLookCount looks");
 
 int Checked(int index, int count, const char* what) {
   if (index >= 0 && index < count) return index;

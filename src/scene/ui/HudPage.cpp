@@ -23,7 +23,6 @@ namespace {
 
 constexpr float kDot = 22;
 constexpr float kDotGap = 14;
-constexpr int kStages = 6;
 
 // Decoration takes no presses: only the pause button answers the finger here.
 engine::UIImage& Decor(const Ref<engine::Object>& parent, const std::string& name, Color color) {
@@ -81,10 +80,9 @@ void BuildStageMarker(PageContext& context, const Ref<engine::Object>& hud) {
   Place(stageNumber.object(), {300, 66}, 38);
   context.helper->simpleStage = marker;
   context.helper->StageNumber = stageNumber.ref<engine::UIText>();
-  for (int s = 0; s < kStages; ++s) {
-    const auto& counts = context.links.levelsPerStage;
-    const int levels = s < static_cast<int>(counts.size()) ? counts[static_cast<size_t>(s)] : 5;
-    dotController& row = BuildDotRow(marker, s, levels);
+  const auto& counts = context.links.levelsPerStage;
+  for (size_t s = 0; s < counts.size(); ++s) {
+    dotController& row = BuildDotRow(marker, static_cast<int>(s), counts[s]);
     row.object().SetActive(s == 0);
     context.helper->dotsList.push_back(row.ref<dotController>());
   }

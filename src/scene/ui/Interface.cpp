@@ -24,20 +24,19 @@ namespace {
 
 constexpr int kScreenCanvasOrder = 10;
 constexpr int kPopupCanvasOrder = 20;
-constexpr int kStages = 6;
 
 // Hidden texts holding the bosses' names in the player's language.
 std::vector<engine::Ref<engine::UIText>> BuildBossNames(PageContext& context,
                                                         const engine::Ref<engine::Object>& parent) {
   engine::RectTransform& holder = engine::CreateRect(parent, "BossNames");
   std::vector<engine::Ref<engine::UIText>> names;
-  for (int s = 0; s < kStages; ++s) {
+  const auto& given = context.links.bossNames;
+  for (size_t s = 0; s < context.links.levelsPerStage.size(); ++s) {
     const std::string key = "BossName" + std::to_string(s + 1);
     engine::UIText& name = ui_kit::Translated(context.texts, key, holder.object().ref(), key,
                                               ui_kit::TextLook{kHudBossNameSize});
     name.rectTransform()->SetSize(kHudBossNameBox);
-    const auto& given = context.links.bossNames;
-    if (static_cast<size_t>(s) < given.size() && given[s] != context.texts.English(key)) {
+    if (s < given.size() && given[s] != context.texts.English(key)) {
       engine::Log::Warning("Interface: boss " + std::to_string(s + 1) + " is called \"" + given[s] +
                            "\" but the language table knows \"" + context.texts.English(key) +
                            "\"");

@@ -32,7 +32,7 @@ struct InterfaceLinks {
   engine::Ref<PlayerStats> stats;
   engine::Ref<SoundController> sound;
   engine::Ref<UIManagerLang> lang;
-  std::vector<int> levelsPerStage;     // ordinary levels of each of the 6 stages (dot rows)
+  std::vector<int> levelsPerStage;     // ordinary levels of each stage (dot rows)
   std::vector<std::string> bossNames;  // per stage, English; the language table translates them
 };
 

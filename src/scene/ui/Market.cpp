@@ -29,10 +29,17 @@ Ref<engine::Object> MarketPage(const PageContext& context) {
   return {};
 }
 
-// Catalogue entries wrap around the pictures there are.
+// The data check matched the catalogue to the art before the game started;
+// an item beyond it shows no picture rather than another item's.
 template <size_t N>
 void GivePictures(std::vector<PurchaseElement>& list, const std::array<art::SpritePtr, N>& art) {
-  for (size_t i = 0; i < list.size(); ++i) list[i].spritePurchase = art[i % N];
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (i < N) {
+      list[i].spritePurchase = art[i];
+    } else {
+      engine::Log::Warning("Market: " + list[i].PlayerPrefId + " has no picture");
+    }
+  }
 }
 
 // The detail panel shows each item's shop picture; the texts come one per item.

@@ -13,7 +13,7 @@ namespace ui_kit {
 using engine::RectOf;
 
 Color StageAccent(int index) {
-  return art::MakeStage(std::clamp(index, 0, art::kStageCount - 1)).accent;
+  return art::MakeStage(std::clamp(index, 0, art::kStageLookCount - 1)).accent;
 }
 
 void Place(engine::Object& object, Vec2 size, float top, float dx) {

@@ -28,7 +28,12 @@
 
 namespace interface_test {
 
-inline const std::vector<int> kLevelsPerStage = {5, 6, 7, 7, 8, 8};
+// The ordinary levels of each stage of assets/stages.json (the dot rows).
+inline std::vector<int> LevelsPerStage() {
+  std::vector<int> levels;
+  for (const auto& stage : scene::LoadStages()) levels.push_back(stage.SimpleLevelCount);
+  return levels;
+}
 
 // Brings a panel of a scroll row to the middle of its view, as a snap would.
 inline void ScrollTo(engine::Scene& scene, const std::string& row, const std::string& panel) {
@@ -62,8 +67,8 @@ class InterfaceWorld : public ::testing::Test {
     game = gameObject->AddComponent<GameController>().ref<GameController>();
     game->Levels.assign(10, testing_world::LevelTemplate(LevelType::Simple));
     game->BossLevels = {testing_world::LevelTemplate(LevelType::Boss)};
-    game->levelPreferences.assign(6, testing_world::TwoLevelStage());
-    InterfaceLinks links{game, stats, sound, lang, kLevelsPerStage, {}};
+    game->levelPreferences.assign(LevelsPerStage().size(), testing_world::TwoLevelStage());
+    InterfaceLinks links{game, stats, sound, lang, LevelsPerStage(), {}};
     parts = BuildInterface(scene, links);
   }
 

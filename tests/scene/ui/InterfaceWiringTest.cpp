@@ -84,9 +84,9 @@ TEST_F(InterfaceWiring, TheHelperIsWiredAndTheGameKnowsIt) {
     EXPECT_TRUE(*text);
   }
   EXPECT_EQ(h.CoinAmount->text, "0");
-  ASSERT_EQ(h.dotsList.size(), 6u);
-  for (size_t s = 0; s < 6; ++s) {
-    EXPECT_EQ(h.dotsList[s]->dots.size(), static_cast<size_t>(kLevelsPerStage[s])) << s;
+  ASSERT_EQ(h.dotsList.size(), LevelsPerStage().size());
+  for (size_t s = 0; s < h.dotsList.size(); ++s) {
+    EXPECT_EQ(h.dotsList[s]->dots.size(), static_cast<size_t>(LevelsPerStage()[s])) << s;
     EXPECT_NE(h.dotsList[s]->first, h.dotsList[s]->second);
   }
   EXPECT_TRUE(sound->switchSound == parts.soundSwitch);
