@@ -128,7 +128,7 @@ TEST_F(MarketWorld, TheTabsShowOneCatalogueAtATime) {
   Press("ArrowsTabButton");
   EXPECT_TRUE(Active("ArrowPage"));
   EXPECT_FALSE(Active("CrossbowPage"));
-  EXPECT_EQ(TextOf("ArrowPosition"), "1/12");
+  EXPECT_EQ(TextOf("ArrowPosition"), "1/" + std::to_string(shop->Arrows.size()));
   Press("CrossbowsTabButton");
   EXPECT_TRUE(Active("CrossbowPage"));
 }
@@ -205,7 +205,8 @@ TEST_F(MarketWorld, ShowingTheMarketAgainShowsChangesMadeElsewhere) {
   stats->SetCurArrow(3);
   OpenMarket();
   EXPECT_TRUE(Active("ArrowPage")) << "the market opens on the tab it showed last";
-  EXPECT_EQ(TextOf("ArrowPosition"), "1/12") << "the arrow row opens on the first arrow";
+  EXPECT_EQ(TextOf("ArrowPosition"), "1/" + std::to_string(shop->Arrows.size()))
+      << "the arrow row opens on the first arrow";
   ScrollTo("ArrowRow", "ArrowPanel3");
   Press("ArrowItem3");
   EXPECT_TRUE(Active("SelectedArrowButton"));

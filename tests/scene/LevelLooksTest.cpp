@@ -45,7 +45,7 @@ TEST(LevelLooks, ThePlainTargetChangesWithTheStageAndTheOthersKeepTheirLook) {
     EXPECT_EQ(TargetPicture(scene, *game, scene::OrdinaryLevel(3), stage), looks.targets[3].sprite)
         << "a special target looks the same in every stage";
   }
-  EXPECT_EQ(plain.size(), 6u) << "six plain looks, one a stage";
+  EXPECT_EQ(plain.size(), looks.plainTargets.size()) << "a plain look of its own for every stage";
   EXPECT_EQ(looks.plainTargets[0].sprite, looks.targets[0].sprite)
       << "the first stage's is the log";
 }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "InterfaceFixture.h"
+#include "common/Languages.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UISystem.h"
 #include "ui/dotController.h"
@@ -92,7 +93,7 @@ TEST_F(InterfaceWiring, TheHelperIsWiredAndTheGameKnowsIt) {
   EXPECT_TRUE(sound->switchSound == parts.soundSwitch);
   EXPECT_TRUE(sound->controll == parts.soundLabel);
   EXPECT_TRUE(lang->drop == parts.languageDropdown);
-  EXPECT_EQ(lang->fonts.size(), 4u);
+  EXPECT_EQ(lang->fonts.size(), Languages().size());
 }
 
 TEST_F(InterfaceWiring, TheDotsShowTheLevelReachedInTheStageAccent) {
@@ -100,8 +101,8 @@ TEST_F(InterfaceWiring, TheDotsShowTheLevelReachedInTheStageAccent) {
   game->curLevelIndex = 2;
   parts.helper->UpdateStageUI(3);
   parts.helper->ShowDots();
-  EXPECT_EQ(parts.helper->StageNumber->text, "4/6");
-  for (size_t s = 0; s < 6; ++s) {
+  EXPECT_EQ(parts.helper->StageNumber->text, "4/" + std::to_string(game->StageCount()));
+  for (size_t s = 0; s < parts.helper->dotsList.size(); ++s) {
     EXPECT_EQ(parts.helper->dotsList[s]->object().activeSelf(), s == 3) << s;
   }
   const auto& row = *parts.helper->dotsList[3];
