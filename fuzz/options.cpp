@@ -12,9 +12,9 @@
 #include "Harness.h"
 #include "app/AppOptions.h"
 #include "app/GameSession.h"
+#include "common/Languages.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/WallClock.h"
-#include "ui/UIManagerLang.h"
 
 namespace {
 
@@ -78,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   app::SetUpPlatform(options);
   engine::DesktopDevice device;
   device.SetLanguageOverride(options.systemLanguage);
-  const int language = UIManagerLang::LanguageIndexFor(device.SystemLanguage());
-  if (language < 0 || language > UIManagerLang::kLastLanguage) __builtin_trap();
+  const int language = LanguageIndexFor(device.SystemLanguage());
+  if (language < 0 || language >= LanguageCount()) __builtin_trap();
   engine::WallClock::SetOffsetSeconds(0);
   return 0;
 }

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
 
   constexpr int kWidth = 3900, kCell = 640;
   tools::Sheet sheet(kWidth, 6300, art::Hex(0x20252E));
-  for (int s = 0; s < art::kStageCount; ++s) {
+  for (int s = 0; s < art::kStageLookCount; ++s) {
     sheet.Band(s * 1050, 1050, art.stages[s].top, art.stages[s].bottom);
   }
   // Targets, then bosses, each over its shadow.
