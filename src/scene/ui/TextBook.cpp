@@ -35,6 +35,7 @@ engine::UIText& TextBook::Add(const std::string& key, engine::UIText& text) {
 }
 
 std::string TextBook::English(const std::string& key) const {
-  const std::string* english = EnglishIn(table_, key, entries_.size());
+  // By name only: an unnamed table's records belong to the texts at their places.
+  const std::string* english = EnglishIn(table_, key, std::string::npos);
   return english ? *english : key;
 }
