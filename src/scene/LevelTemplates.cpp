@@ -22,6 +22,7 @@
 #include "game/TargetRotator.h"
 #include "progress/PlayerStats.h"
 #include "scene/SoundBank.h"
+#include "scene/StageLooks.h"
 #include "scene/TargetMotion.h"
 #include "scene/TurningPatterns.h"
 #include "scene/ui/WinCheer.h"
@@ -171,14 +172,11 @@ Template BrokenTarget(const art::TargetArt& look) {
   };
 }
 
-// Template 0, the plain target that fills most of a stage, looks different in
-// every stage so that a run changes as it goes.
-const art::TargetArt& PlainTargetOf(int stage) {
-  return LookAt(SceneLooks::Shared().plainTargets, stage);
-}
-
-const art::TargetArt& OrdinaryLook(int look, int stage) {
-  return look == 0 ? PlainTargetOf(stage) : LookAt(SceneLooks::Shared().targets, look);
+// The look a level of `template` shows at the current position of the run.
+const art::TargetArt& OrdinaryLook(const GameController* game, int templateValue) {
+  if (!game) return ArtOf(LookOfPosition(0, {}, 0, templateValue));
+  return ArtOf(
+      LookOfPosition(game->curStageIndex, game->sequence, game->curLevelIndex, templateValue));
 }
 
 const art::TargetArt& BossLook(int stage) {
@@ -272,7 +270,8 @@ Ref<Object> LevelBody(Scene& s, const std::string& name, const art::TargetArt& l
     level.OnShotEvent.AddListener(bank, &SoundBank::Shot);
     level.OnHitEvent.AddListener(bank, &SoundBank::Thunk);
     level.OnMissEvent.AddListener(bank, &SoundBank::Clink);
-    level.OnLevelEndEvent.AddListener(bank, &SoundBank::Break);
+    level.OnLevelEndEvent.AddListener(
+        bank, type == LevelType::Boss ? &SoundBank::BossBeaten : &SoundBank::Break);
   }
   level.OnHitEvent.AddListener(flinch.ref<Animator>(), [](Animator& a) { a.Play("Flinch"); });
   // The arrow about to fly takes its pictures along.
@@ -356,7 +355,7 @@ Template CrossbowTemplate(int index) {
 Template OrdinaryLevel(int look) {
   return [look](Scene& s) {
     auto game = s.FindObjectOfType<GameController>();
-    const art::TargetArt& art = OrdinaryLook(look, game ? game->curStageIndex : 0);
+    const art::TargetArt& art = OrdinaryLook(game.get(), look);
     auto root = LevelBody(s, "Level" + std::to_string(look), art, -1);
     auto& level = *root->GetComponent<LevelController>();
     for (int slot = 0; slot < kCoinSlots; ++slot)
@@ -374,7 +373,27 @@ Template BossLevel(int stage) {
   };
 }
 
-void PaintFirstLooksAhead(const PlayerStats& stats) {
+namespace {
+
+// What the first level of `stage` shows: its first plain look, or, when the
+// stage opens on a special slot, whose draw is not made yet, its specials.
+void PaintStageOpeningAhead(const GameController& game, int stage) {
+  const auto& stages = game.levelPreferences;
+  const std::vector<int> none;
+  const auto& types =
+      stages.empty() ? none : stages[static_cast<size_t>(stage) % stages.size()].TargetTypes;
+  if (types.empty() || types[0] == 0) {
+    art::PaintAhead(ArtOf(LookOfPosition(stage, {}, 0, 0)));
+    return;
+  }
+  for (const LevelLook& look : LooksOfStage(stage)) {
+    if (!look.plain) art::PaintAhead(ArtOf(look));
+  }
+}
+
+}  // namespace
+
+void PaintFirstLooksAhead(const PlayerStats& stats, const GameController& game) {
   const auto& looks = SceneLooks::Shared();
   for (const SpritePtr& coin : looks.coins) art::PaintAhead(coin);
   art::PaintAhead(looks.arrowIcon);
@@ -388,17 +407,17 @@ void PaintFirstLooksAhead(const PlayerStats& stats) {
     art::PaintAhead(arrow.Single);
     art::PaintAhead(arrow.Down);
   }
-  for (int stage = 0; stage <= kLastSavableStage; ++stage) art::PaintAhead(PlainTargetOf(stage));
+  for (int stage = 0; stage <= kLastSavableStage; ++stage) PaintStageOpeningAhead(game, stage);
 }
 
 void PaintNextLooksAhead(const GameController& game) {
   const int stage = game.curStageIndex;
-  for (size_t i = static_cast<size_t>(std::max(game.curLevelIndex + 1, 0));
-       i < game.sequence.size(); ++i) {
-    art::PaintAhead(OrdinaryLook(game.sequence[i], stage));
+  const std::vector<LevelLook> plan = PlanStageLooks(stage, game.sequence);
+  for (size_t i = static_cast<size_t>(std::max(game.curLevelIndex + 1, 0)); i < plan.size(); ++i) {
+    art::PaintAhead(ArtOf(plan[i]));
   }
   art::PaintAhead(BossLook(stage));
-  art::PaintAhead(PlainTargetOf(stage + 1));
+  if (stage < kLastStage) PaintStageOpeningAhead(game, stage + 1);
 }
 
 }  // namespace scene

@@ -6,6 +6,7 @@
 #include "game/GameController.h"
 #include "progress/PlayerStats.h"
 #include "progress/ShopController.h"
+#include "scene/EventSounds.h"
 #include "scene/FirstLooksAhead.h"
 #include "scene/GameData.h"
 #include "scene/LevelTemplates.h"
@@ -42,8 +43,7 @@ void BuildMainScene(Scene& s, Advertising ads) {
   auto gameObject = s.CreateObject("Game");
   auto& game = gameObject->AddComponent<GameController>();
   game.levelPreferences = LoadStages();
-  for (int look = 0; look < art::kTargetLookCount; ++look)
-    game.Levels.push_back(OrdinaryLevel(look));
+  for (int look = 0; look < kLevelTemplateCount; ++look) game.Levels.push_back(OrdinaryLevel(look));
   for (int stage = 0; stage < art::kBossLookCount; ++stage)
     game.BossLevels.push_back(BossLevel(stage));
 
@@ -59,21 +59,18 @@ void BuildMainScene(Scene& s, Advertising ads) {
   const InterfaceParts parts = BuildInterface(s, links);
   BuildSoundToggle(s, parts);
 
-  auto bankRef = bank.ref<SoundBank>();
   stats.BuySavesEvent.AddListener(parts.helper, &UIControllerHelper::SetUpButtonPlay);
   game.OnGameStart.AddListener(backdrop.ref<StageBackdrop>(), &StageBackdrop::OnLevelStart);
   // A target's first showing then costs its level's first frame nothing.
-  gameObject->AddComponent<FirstLooksAhead>().stats = stats.ref<PlayerStats>();
+  auto& firstLooks = gameObject->AddComponent<FirstLooksAhead>();
+  firstLooks.stats = stats.ref<PlayerStats>();
+  firstLooks.game = game.ref<GameController>();
   game.OnGameStart.AddListener(game.ref<GameController>(), &PaintNextLooksAhead);
-  game.OnGameStart.AddListener(bankRef, [](SoundBank& b) {
-    GameController* g = SingletonObj<GameController>::Instance();
-    if (g && g->isBossLevel) b.Boss();
-  });
-  game.OnGameOver.AddListener(bankRef, [](SoundBank& b, int) { b.Lose(); });
   // Every button clicks, those made later (advertisements, lists) too.
   s.System<UIClicks>().clicked.AddListener(sound.ref<SoundController>(),
                                            [](SoundController& c) { c.playSound(Sounds::click); });
   BuildServices(s, game.ref<GameController>(), ads);
+  WireEventSounds(s, bank, game);
 }
 
 }  // namespace scene

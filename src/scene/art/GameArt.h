@@ -26,7 +26,7 @@ namespace art {
 
 struct GameArt {
   std::array<TargetArt, kTargetLookCount> targets;
-  std::array<TargetArt, kPlainLookCount> plainTargets;  // by stage; the first is targets[0]
+  std::array<TargetArt, kPlainLookCount> plainTargets;  // the first is targets[0]
   std::array<TargetArt, kBossLookCount> bosses;
   std::array<ArrowArt, kArrowTypeCount> arrows;
   SpritePtr arrowIcon;

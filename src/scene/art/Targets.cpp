@@ -19,11 +19,12 @@ struct Look {
 constexpr Look kTargets[kTargetLookCount] = {
     {looks::WoodLog, 6},   {looks::Orange, 5},     {looks::Cheese, 6}, {looks::Tyre, 7},
     {looks::Dartboard, 8}, {looks::Watermelon, 5}, {looks::Cog, 6},    {looks::RoundShield, 4},
-    {looks::Cookie, 7},    {looks::Planet, 6}};
+    {looks::Cookie, 7},    {looks::Planet, 6},     {looks::Donut, 6}};
 
-constexpr Look kPlains[kPlainLookCount] = {{looks::WoodLog, 6},    {looks::BirchLog, 6},
-                                           {looks::CherryLog, 7},  {looks::MossyStone, 5},
-                                           {looks::CharredLog, 7}, {looks::FrostedLog, 6}};
+constexpr Look kPlains[kPlainLookCount] = {
+    {looks::WoodLog, 6},    {looks::BirchLog, 6},   {looks::CherryLog, 7}, {looks::MossyStone, 5},
+    {looks::CharredLog, 7}, {looks::FrostedLog, 6}, {looks::HayBale, 6},   {looks::SandDollar, 5},
+    {looks::Sandstone, 6},  {looks::Toadstool, 5},  {looks::Basalt, 7},    {looks::FrozenPond, 6}};
 
 struct BossLook {
   DrawFace draw;
@@ -107,8 +108,8 @@ void DrawTargetFace(Painter& p, int index, float radius) {
   kTargets[Checked(index, kTargetLookCount, "target")].draw(p, radius);
 }
 
-void DrawPlainFace(Painter& p, int stage, float radius) {
-  kPlains[Checked(stage, kPlainLookCount, "plain target")].draw(p, radius);
+void DrawPlainFace(Painter& p, int index, float radius) {
+  kPlains[Checked(index, kPlainLookCount, "plain target")].draw(p, radius);
 }
 
 void DrawBossFace(Painter& p, int index, float radius) {
@@ -125,10 +126,10 @@ TargetArt MakeTarget(int index) {
                   kTargets[index].pieces, 101 + index, TargetShadow());
 }
 
-TargetArt MakePlainTarget(int stage) {
-  stage = Checked(stage, kPlainLookCount, "plain target");
-  return MakeDisc("plain target " + std::to_string(stage), kTargetRadius, kPlains[stage].draw,
-                  kPlains[stage].pieces, 301 + stage, TargetShadow());
+TargetArt MakePlainTarget(int index) {
+  index = Checked(index, kPlainLookCount, "plain target");
+  return MakeDisc("plain target " + std::to_string(index), kTargetRadius, kPlains[index].draw,
+                  kPlains[index].pieces, 301 + index, TargetShadow());
 }
 
 TargetArt MakeBoss(int index) {
