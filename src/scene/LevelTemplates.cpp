@@ -21,10 +21,14 @@
 #include "game/ShotTarget.h"
 #include "game/TargetRotator.h"
 #include "progress/PlayerStats.h"
+#include "scene/HitFeel.h"
 #include "scene/SoundBank.h"
 #include "scene/StageLooks.h"
 #include "scene/TargetMotion.h"
 #include "scene/TurningPatterns.h"
+#include "scene/ui/CoinFlight.h"
+#include "scene/ui/CoinPopAtStart.h"
+#include "scene/ui/HitPops.h"
 #include "scene/ui/WinCheer.h"
 #include "ui/RegularLevelUIController.h"
 #include "ui/SoundTrigger.h"
@@ -121,7 +125,11 @@ Template CoinSlot(int slot, float targetRadius) {
     shape.SetTrigger(true);
     auto& pref = coin->AddComponent<CoinPref>();
     pref.sprites = looks.coins;
-    pref.EffPreff = SparkEffect(0.55f, 0.5f);
+    pref.EffPreff = [](Scene& sc) {
+      auto sparks = SparkEffect(0.55f, 0.5f)(sc);
+      sparks->AddComponent<CoinPopAtStart>();
+      return sparks;
+    };
     return holder;
   };
 }
@@ -177,10 +185,6 @@ const art::TargetArt& OrdinaryLook(const GameController* game, int templateValue
   if (!game) return ArtOf(LookOfPosition(0, {}, 0, templateValue));
   return ArtOf(
       LookOfPosition(game->curStageIndex, game->sequence, game->curLevelIndex, templateValue));
-}
-
-const art::TargetArt& BossLook(int stage) {
-  return LookAt(SceneLooks::Shared().bosses, stage);
 }
 
 // What ordinary and boss levels share: the target, crossbow, column and wiring.
@@ -274,6 +278,12 @@ Ref<Object> LevelBody(Scene& s, const std::string& name, const art::TargetArt& l
         bank, type == LevelType::Boss ? &SoundBank::BossBeaten : &SoundBank::Break);
   }
   level.OnHitEvent.AddListener(flinch.ref<Animator>(), [](Animator& a) { a.Play("Flinch"); });
+  level.OnHitEvent.AddListener(targetMotion.ref<Animator>(), &Squash);
+  AddHitFeel(level, look, kTargetCenter);
+  if (auto pops = s.FindObjectOfType<HitPops>(true)) {
+    const Vec2 in{kTargetCenter.x, kTargetCenter.y - look.radius};
+    level.OnHitEvent.AddListener(pops, [in](HitPops& p) { p.PointAt(in); });
+  }
   // The arrow about to fly takes its pictures along.
   level.OnShotEvent.AddListener(level.ref<LevelController>(), [](LevelController& l) {
     if (auto arrow = l.CurBullet) EndLoadSlide(*arrow);
@@ -281,7 +291,11 @@ Ref<Object> LevelBody(Scene& s, const std::string& name, const art::TargetArt& l
   level.OnLevelEndEvent.AddListener(shadowMotion.ref<Animator>(),
                                     [](Animator& a) { a.Play("Vanish"); });
   if (type == LevelType::Boss) {
-    // A beaten boss bursts into sparks, and its arrows fall away with its pieces.
+    // A beaten boss bursts into sparks in a flash, and its arrows fall away with its pieces.
+    if (auto flash = s.Find("BossWinFlash", true)) {
+      level.OnLevelEndEvent.AddListener(flash->GetRef<Animator>(),
+                                        [](Animator& a) { a.Play("Flash"); });
+    }
     level.OnLevelEndEvent.AddListener(level.ref<LevelController>(), [](LevelController& l) {
       ReleaseStuckArrows(l);
       l.scene()
@@ -292,6 +306,9 @@ Ref<Object> LevelBody(Scene& s, const std::string& name, const art::TargetArt& l
   }
   if (auto cheer = s.FindObjectOfType<WinCheer>(true)) {
     level.OnLevelEndEvent.AddListener(cheer, &WinCheer::LevelWon);
+  }
+  if (auto flight = s.FindObjectOfType<CoinFlight>(true)) {
+    level.OnLevelEndEvent.AddListener(flight, &CoinFlight::LevelWon);
   }
   return root;
 }
@@ -369,7 +386,7 @@ Template OrdinaryLevel(int look) {
 
 Template BossLevel(int stage) {
   return [stage](Scene& s) {
-    return LevelBody(s, "Boss" + std::to_string(stage), BossLook(stage), stage);
+    return LevelBody(s, "Boss" + std::to_string(stage), BossArtOf(stage), stage);
   };
 }
 
@@ -395,7 +412,9 @@ void PaintStageOpeningAhead(const GameController& game, int stage) {
 
 void PaintFirstLooksAhead(const PlayerStats& stats, const GameController& game) {
   const auto& looks = SceneLooks::Shared();
-  for (const SpritePtr& coin : looks.coins) art::PaintAhead(coin);
+  for (const auto* sprites : {&looks.coins, &looks.chips}) {
+    for (const SpritePtr& sprite : *sprites) art::PaintAhead(sprite);
+  }
   art::PaintAhead(looks.arrowIcon);
   if (!looks.crossbows.empty()) {
     const art::CrossbowArt& crossbow = LookAt(looks.crossbows, stats.GetCurCross());
@@ -416,7 +435,7 @@ void PaintNextLooksAhead(const GameController& game) {
   for (size_t i = static_cast<size_t>(std::max(game.curLevelIndex + 1, 0)); i < plan.size(); ++i) {
     art::PaintAhead(ArtOf(plan[i]));
   }
-  art::PaintAhead(BossLook(stage));
+  art::PaintAhead(BossArtOf(stage));
   if (stage < kLastStage) PaintStageOpeningAhead(game, stage + 1);
 }
 

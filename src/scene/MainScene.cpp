@@ -10,6 +10,8 @@
 #include "scene/FirstLooksAhead.h"
 #include "scene/GameData.h"
 #include "scene/LevelTemplates.h"
+#include "scene/NextTargetPreview.h"
+#include "scene/PlayClock.h"
 #include "scene/ServiceScene.h"
 #include "scene/SoundBank.h"
 #include "scene/SoundToggle.h"
@@ -42,10 +44,12 @@ void BuildMainScene(Scene& s, Advertising ads) {
 
   auto gameObject = s.CreateObject("Game");
   auto& game = gameObject->AddComponent<GameController>();
+  PlayClock::Of(game);
   game.levelPreferences = LoadStages();
   for (int look = 0; look < kLevelTemplateCount; ++look) game.Levels.push_back(OrdinaryLevel(look));
   for (int stage = 0; stage < art::kBossLookCount; ++stage)
     game.BossLevels.push_back(BossLevel(stage));
+  BuildNextTargetPreview(s, game);
 
   InterfaceLinks links;
   links.game = game.ref<GameController>();

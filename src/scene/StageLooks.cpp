@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/RunStages.h"
+#include "game/GameController.h"
 #include "scene/SceneLooks.h"
 
 namespace scene {
@@ -72,6 +73,20 @@ const art::TargetArt& ArtOf(const LevelLook& look) {
   const auto& looks = SceneLooks::Shared();
   const auto& from = look.plain ? looks.plainTargets : looks.targets;
   return from[Wrap(look.index, from.size())];
+}
+
+const art::TargetArt& BossArtOf(int stage) {
+  const auto& bosses = SceneLooks::Shared().bosses;
+  return bosses[Wrap(stage, bosses.size())];
+}
+
+const art::TargetArt& ArtAtPosition(const GameController& game) {
+  if (game.AtBossPosition()) return BossArtOf(game.curStageIndex);
+  const int i = game.curLevelIndex;
+  const int value = i >= 0 && static_cast<size_t>(i) < game.sequence.size()
+                        ? game.sequence[static_cast<size_t>(i)]
+                        : 0;
+  return ArtOf(LookOfPosition(game.curStageIndex, game.sequence, i, value));
 }
 
 std::vector<LevelLook> LooksOfStage(int stage) {

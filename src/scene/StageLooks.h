@@ -9,6 +9,8 @@
 
 #include "scene/art/Targets.h"
 
+class GameController;
+
 namespace scene {
 
 struct LevelLook {
@@ -23,6 +25,9 @@ std::vector<LevelLook> PlanStageLooks(int stage, const std::vector<int>& sequenc
 // of its own.
 LevelLook LookOfPosition(int stage, const std::vector<int>& sequence, int position, int value);
 const art::TargetArt& ArtOf(const LevelLook& look);
+const art::TargetArt& BossArtOf(int stage);
+// What the game flow's current position shows: its ordinary level's look, or its boss.
+const art::TargetArt& ArtAtPosition(const GameController& game);
 
 // Every look a stage's ordinary levels can show, for the tests and the art sheet.
 std::vector<LevelLook> LooksOfStage(int stage);

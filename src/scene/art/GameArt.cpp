@@ -19,6 +19,7 @@ GameArt GameArt::Make() {
   for (int i = 0; i < kStageCount; ++i) art.stages[i] = MakeStage(i);
   for (int i = 0; i < kCoinLookCount; ++i) art.coins[i] = MakeCoin(CoinLook(i));
   art.sparks = MakeSparks();
+  art.chips = MakeChips();
   art.arrowIcon = MakeArrowIcon();
   return art;
 }

@@ -35,6 +35,7 @@ struct GameArt {
   std::array<SpritePtr, kArrowTypeCount> arrowPreviews;
   std::array<SpritePtr, kCoinLookCount> coins;
   std::vector<SpritePtr> sparks;
+  std::vector<SpritePtr> chips;
   std::array<StageLook, kStageCount> stages;
 
   static GameArt Make();

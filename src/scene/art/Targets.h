@@ -60,6 +60,7 @@ class TargetPieces {
 struct TargetArt {
   std::string name;  // bosses: the name shown to the player
   float radius = 0;  // world units
+  Color material;    // its main colour: what the chips a hit knocks off look like
   SpritePtr sprite;
   SpritePtr shadow;
   std::shared_ptr<const TargetPieces> pieces;
