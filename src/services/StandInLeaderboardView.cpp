@@ -1,6 +1,7 @@
 #include "services/StandInLeaderboardView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -11,9 +12,18 @@
 void StandInLeaderboardView::Awake() {
   if (auto button = closeButton) {
     button->onClick.AddListener(ref<StandInLeaderboardView>(), [](StandInLeaderboardView& view) {
-      view.OnCloseRequested.Invoke();
+      if (!view.leave) {
+        view.OnCloseRequested.Invoke();
+      } else if (!view.leaving_) {
+        view.leaving_ = true;
+        view.leave();
+      }
     });
   }
+}
+
+void StandInLeaderboardView::OnDisable() {
+  if (std::exchange(leaving_, false)) OnCloseRequested.Invoke();
 }
 
 void StandInLeaderboardView::Show(const std::vector<LeaderboardEntry>& board) {

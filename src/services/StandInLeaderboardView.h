@@ -50,9 +50,17 @@ class StandInLeaderboardView : public engine::Component {
   std::function<std::string()> you;  // the player's name on the board, in the player's language
   engine::Color playerRowColor, shadedRowColor, plainRowColor;
 
+  // Raised once the screen has gone: at once, or at the end of `leave`.
   SceneEvent<> OnCloseRequested;
+  // The scene's way out, started by the close button; it deactivates the
+  // screen when it ends. Without one the screen closes at once.
+  std::function<void()> leave;
 
   void Awake() override;
+  void OnDisable() override;
   // `board` in rank order, best first.
   void Show(const std::vector<LeaderboardEntry>& board);
+
+ private:
+  bool leaving_ = false;
 };

@@ -77,6 +77,7 @@ describe('playing in the page', () => {
       async () => {
         const game = await freshGame(10);
         await game.run('press AcceptPrivacyButton');
+        await game.run('wait 0.3');  // the consent eases out
         for (const back of [() => game.page.keyboard.press('Escape'), () => game.page.goBack()]) {
           await game.run('press ShopButton');
           await game.run('wait 1');

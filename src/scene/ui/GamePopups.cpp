@@ -133,6 +133,7 @@ PopupBase& BuildBossIntroPopup(PageContext& context, const Ref<engine::Object>& 
   shownFace.game = context.links.game;
   shownFace.target = face.ref<engine::UIImage>();
   auto& enter = holder.object().AddComponent<engine::Animator>();
+  enter.unscaledTime = true;  // with the popup's own motion
   enter.AddState(
       engine::Clip("Enter", 0.6f)
           .Position("", {{0, kFaceAt + Vec2{560, 0}}, {0.45f, kFaceAt}}, engine::Ease::OutBack)
@@ -153,6 +154,7 @@ PopupBase& BuildBossIntroPopup(PageContext& context, const Ref<engine::Object>& 
   current.target = shown.ref<engine::UIText>();
   const engine::Color white = engine::Color::Rgb(0xffffff), unseen = white.WithAlpha(0);
   auto& stamp = shown.object().AddComponent<engine::Animator>();
+  stamp.unscaledTime = true;
   stamp.AddState(engine::Clip("Stamp", 0.85f)
                      .Scale("",
                             {{0, {2.6f, 2.6f}},

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/BackKeyTarget.h"
+#include "scene/ui/PopupMotion.h"
 #include "scene/ui/TextSources.h"
 #include "scene/ui/UiKit.h"
 #include "services/StandInLeaderboardView.h"
@@ -115,6 +116,11 @@ Ref<engine::Object> BuildLeaderboardPanel(const Ref<engine::Object>& parent) {
   view.you = TextSources::Reader(parent->scene(), kYou.key);
   view.closeButton = CloseButton(face, view).ref<engine::Button>();
   root->AddComponent<engine::BackKeyTarget>().button = view.closeButton;
+  // It comes and goes as every popup does.
+  auto& motion = PopupMotion::Attach(*root, kBackdrop, 0, "LeaderboardBackdrop", "LeaderboardCard");
+  view.leave = [motion = motion.ref<PopupMotion>()] {
+    if (auto m = motion) m->Close();
+  };
   return root;
 }
 
