@@ -86,7 +86,8 @@ class InterfaceShots : public ::testing::TestWithParam<int> {
     for (const auto& problem : screen_check::SpriteProblems(scene(), sprites)) {
       ADD_FAILURE() << name << ": " << problem;
     }
-    for (auto* check : {&screen_check::TextProblems, &screen_check::TapProblems}) {
+    for (auto* check : {&screen_check::TextProblems, &screen_check::TapProblems,
+                        &screen_check::SpacingProblems}) {
       for (const auto& problem : check(scene())) ADD_FAILURE() << name << ": " << problem;
     }
     auto image = std::make_shared<const engine::Image>(renderer->Capture(scene()));

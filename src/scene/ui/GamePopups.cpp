@@ -10,6 +10,7 @@
 #include "scene/ui/CurrentBossFace.h"
 #include "scene/ui/CurrentBossName.h"
 #include "scene/ui/HiddenOnScreen.h"
+#include "scene/ui/LabelSizeGroup.h"
 #include "scene/ui/PopupFrame.h"
 #include "scene/ui/PopupWiring.h"
 #include "scene/ui/SecondChanceOffer.h"
@@ -59,6 +60,7 @@ PopupBase& BuildPausePopup(PageContext& context, const Ref<engine::Object>& canv
   resume.onClick.AddListener(context.links.game, [](GameController& g) { g.Playing(true); });
   engine::Button& menu = PopupButton(context.texts, frame, "PauseMenu", "PauseMenuButton",
                                      {440, 110}, 330, art::ButtonColor::Grey);
+  LabelSizeGroup::Join({&resume, &menu});
   menu.onClick.AddListener(context.links.stats, &KeepRunRecord);  // before the run's points go
   WireBackToMenu(menu, context);
   PopupText(context.texts, "PauseHint", frame, 468, 80);
@@ -95,6 +97,7 @@ PopupBase& BuildLostPopup(PageContext& context, const Ref<engine::Object>& canva
                                     {470, 108}, art::ButtonColor::Grey);
   Place(menu.object(), {470, 108}, 220);
   WireBackToMenu(menu, context);
+  LabelSizeGroup::Join({&retry, &menu});
   restart.object().SetActive(false);
 
   // While the player visits the market from the offer, the popup waits unseen.

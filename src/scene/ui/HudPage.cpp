@@ -98,7 +98,7 @@ void BuildStageMarker(PageContext& context, const Ref<engine::Object>& hud) {
   number.shadow = true;
   engine::UIText& stageNumber = Label(marker, "StageNumber", number);
   stageNumber.text = "1/6";
-  Place(stageNumber.object(), {300, 66}, 38);
+  Place(stageNumber.object(), {300, 66}, 44);
   context.helper->simpleStage = marker;
   context.helper->StageNumber = stageNumber.ref<engine::UIText>();
   for (int s = 0; s < kStages; ++s) {
@@ -318,6 +318,10 @@ ScreenBase& BuildHud(PageContext& context, const Ref<engine::Object>& canvas) {
   engine::Button& pause =
       IconButton(hud, "PauseButton", 88, art::IconKind::Pause, art::ButtonColor::Blue);
   engine::RectOf(pause.object())->Anchor({0, 0}, {88, 88}, {24, 32});
+  // A finger finds it over a wider square than the button is drawn.
+  engine::UIImage& reach =
+      engine::CreateImage(pause.object().ref(), "PauseButtonReach", Color::Rgb(0xffffff, 0));
+  PlaceCentered(reach.object(), {kHudButtonReach, kHudButtonReach});
   pause.onClick.AddListener(context.helper, &UIControllerHelper::showEnd);
   pause.onClick.AddListener(context.links.game, [](GameController& g) { g.Playing(false); });
 

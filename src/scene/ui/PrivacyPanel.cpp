@@ -3,6 +3,7 @@
 // hold the gate's button for five seconds first.
 #include "engine/core/Object.h"
 #include "engine/ui/BackKeyTarget.h"
+#include "scene/ui/LabelSizeGroup.h"
 #include "scene/ui/PopupFrame.h"
 #include "scene/ui/PopupWhileActive.h"
 #include "scene/ui/ServicePanels.h"
@@ -99,13 +100,11 @@ void BuildPrivacyPanel(PageContext& context, const Ref<engine::Object>& canvas) 
   consent.object().AddComponent<PopupWhileActive>().popup = frame.motion.ref<PopupMotion>();
   PopupTallTitle(context.texts, "PrivacyTitle", frame, kTitleTop);
   PopupText(context.texts, "PrivacyText", frame, kTextTop, 240);
-  // The policy's name is long in every language but English: two lines where it needs them.
   engine::Button& policy = PopupButton(context.texts, frame, "PrivacyPolicy", "PrivacyPolicyButton",
-                                       {560, 112}, 432, art::ButtonColor::Blue);
-  if (auto* label = policy.object().GetComponentInChildren<engine::UIText>(true))
-    label->wrap = true;
+                                       {560, 116}, 432, art::ButtonColor::Blue);
   engine::Button& accept = PopupButton(context.texts, frame, "PrivacyAccept", "AcceptPrivacyButton",
                                        {560, 128}, 572, art::ButtonColor::Green);
+  LabelSizeGroup::Join({&policy, &accept});
   const Ref<PrivacyControll> privacyRef = privacy.ref<PrivacyControll>();
   policy.onClick.AddListener(privacyRef, &PrivacyControll::ShowURLWithGate);
   accept.onClick.AddListener(privacyRef, &PrivacyControll::AcceptPrivacy);
