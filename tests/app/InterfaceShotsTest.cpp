@@ -24,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIDriver.h"
 #include "game/GameController.h"
+#include "game/LevelController.h"
 #include "progress/PlayerStats.h"
 #include "progress/ShopController.h"
 #include "services/AdController.h"
@@ -72,6 +73,10 @@ class InterfaceShots : public ::testing::TestWithParam<int> {
     input.pointerHeld = false;
     input.pointerReleased = true;
     Run(settle);
+  }
+  bool LevelWon() {
+    auto level = game().level;
+    return level && level->BulletAmount > 0 && level->PushedBullets >= level->BulletAmount;
   }
   void Back(double settle = 0.6) {
     scene().input().backPressed = true;
@@ -183,6 +188,16 @@ TEST_P(InterfaceShots, EveryPageAndPopup) {
   Press("PauseButton", 0.8);
   Look("pause");
   Press("ResumeButton", 1);
+  // A won level: its coins on their way to the counter, then the next target coming in.
+  world->session().SetAutoplay(true);
+  for (int frame = 0; frame < 6000 && !LevelWon(); ++frame) world->session().RunFrame();
+  world->session().SetAutoplay(false);
+  ASSERT_TRUE(LevelWon()) << "the built-in player wins a level";
+  Run(1.2);
+  Look("level-won");
+  Run(3.2);
+  Look("level-won-next-target");
+  Run(1);
   game().GameOver();
   Run(2);
   Look("second-chance");
