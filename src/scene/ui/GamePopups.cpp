@@ -25,23 +25,42 @@ namespace {
 
 constexpr float kBossIntroSeconds = 1.8f;
 
-// A tinted box on the card with a caption over a big number; returns the number.
-engine::UIText& StatBox(PageContext& context, const PopupFrame& frame, const std::string& key,
-                        const std::string& numberName, float dx, float top) {
-  constexpr Vec2 kBox{250, 150};
+// The shape of a tinted box on a card and of the caption at its top.
+struct BoxLook {
+  Vec2 size;
+  float captionSize;
+  Vec2 caption;
+  float captionTop;
+};
+
+// A tinted box on the card with its caption; returns the box for its content.
+Ref<engine::Object> CaptionedBox(PageContext& context, const PopupFrame& frame,
+                                 const std::string& key, const BoxLook& look, float dx, float top) {
   engine::UIImage& box =
       engine::CreateImage(frame.panel, key + "Box", engine::Color::Rgb(0xece5f7));
-  box.sprite = ui_art::Flat(kBox, 24);
+  box.sprite = ui_art::Flat(look.size, 24);
   box.raycastTarget = false;
-  Place(box.object(), kBox, top, dx);
+  Place(box.object(), look.size, top, dx);
   TextLook caption;
-  caption.size = 26;
+  caption.size = look.captionSize;
   caption.color = colors::kInkSoft;
-  Place(Translated(context.texts, key, box.object().ref(), key, caption).object(), {220, 36}, 16);
+  Place(Translated(context.texts, key, box.object().ref(), key, caption).object(), look.caption,
+        look.captionTop);
+  return box.object().ref();
+}
+
+// The two boxes under the boss-defeated popup's title.
+constexpr BoxLook kClearedBox{{260, 230}, 28, {230, 40}, 14};
+
+// A captioned box over a big number; returns the number.
+engine::UIText& StatBox(PageContext& context, const PopupFrame& frame, const std::string& key,
+                        const std::string& numberName, float dx, float top) {
+  const Ref<engine::Object> box =
+      CaptionedBox(context, frame, key, {{250, 150}, 26, {220, 36}, 16}, dx, top);
   TextLook number;
   number.size = 66;
   number.color = colors::kInk;
-  engine::UIText& value = Label(box.object().ref(), numberName, number);
+  engine::UIText& value = Label(box, numberName, number);
   value.text = "0";
   Place(value.object(), {220, 80}, 56);
   return value;
@@ -171,26 +190,6 @@ PopupBase& BuildBossIntroPopup(PageContext& context, const Ref<engine::Object>& 
   return frame.popup;
 }
 
-namespace {
-
-// One of the two boxes under the title; returns the box for its content.
-Ref<engine::Object> ClearedBox(PageContext& context, const PopupFrame& frame,
-                               const std::string& key, float dx, float top) {
-  constexpr Vec2 kBox{260, 230};
-  engine::UIImage& box =
-      engine::CreateImage(frame.panel, key + "Box", engine::Color::Rgb(0xece5f7));
-  box.sprite = ui_art::Flat(kBox, 24);
-  box.raycastTarget = false;
-  Place(box.object(), kBox, top, dx);
-  TextLook caption;
-  caption.size = 28;
-  caption.color = colors::kInkSoft;
-  Place(Translated(context.texts, key, box.object().ref(), key, caption).object(), {230, 40}, 14);
-  return box.object().ref();
-}
-
-}  // namespace
-
 PopupBase& BuildBossDefeatedPopup(PageContext& context, const Ref<engine::Object>& canvas) {
   PopupLook look;
   look.panelSize = {620, 700};
@@ -216,7 +215,8 @@ PopupBase& BuildBossDefeatedPopup(PageContext& context, const Ref<engine::Object
   told.cleared = cleared.ref<engine::UIText>();
 
   // What the stage won, and what comes next.
-  const Ref<engine::Object> won = ClearedBox(context, frame, "BossDefeatedCoins", -142, 256);
+  const Ref<engine::Object> won =
+      CaptionedBox(context, frame, "BossDefeatedCoins", kClearedBox, -142, 256);
   Place(IconImage(won, "BossDefeatedCoinIcon", art::IconKind::Coin, 90).object(), {90, 90}, 60);
   TextLook number;
   number.size = 60;
@@ -226,7 +226,8 @@ PopupBase& BuildBossDefeatedPopup(PageContext& context, const Ref<engine::Object
   Place(coins.object(), {230, 70}, 152);
   told.coinsWon = coins.ref<engine::UIText>();
 
-  const Ref<engine::Object> upNext = ClearedBox(context, frame, "BossDefeatedText", 142, 256);
+  const Ref<engine::Object> upNext =
+      CaptionedBox(context, frame, "BossDefeatedText", kClearedBox, 142, 256);
   constexpr Vec2 kView{200, 156};
   engine::UIImage& backdrop = engine::CreateImage(upNext, "BossDefeatedNextStage");
   backdrop.raycastTarget = false;
