@@ -10,10 +10,13 @@
 #include "common/SingletonObj.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
+#include "engine/physics/Collider2D.h"
 #include "game/BulletController.h"
+#include "game/CoinPref.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
 #include "scene/PlayClock.h"
+#include "scene/ui/HitPops.h"
 
 namespace {
 
@@ -64,6 +67,35 @@ TEST_F(HitFeel, AHitBurstsChipsInTurnAndDrawsNoRandomNumber) {
     EXPECT_TRUE(burst->IsPlaying() && burst->currentState() == "Burst") << hit;
   }
   EXPECT_EQ(engine::Random(random).NextSeed(), before) << "the run's random numbers are untouched";
+}
+
+// The "+1" labels of each kind that are popping now.
+int Popping(const std::vector<HitPops::Pop>& pops) {
+  int popping = 0;
+  for (const auto& pop : pops) popping += pop.motion && pop.motion->IsPlaying();
+  return popping;
+}
+
+TEST_F(HitFeel, AHitPopsAPointAndAStruckCoinPopsItsCoin) {
+  auto pops = world.scene().FindObjectOfType<HitPops>(true);
+  ASSERT_TRUE(pops);
+  ASSERT_GE(pops->points.size(), 2u);
+  EXPECT_EQ(Popping(pops->points) + Popping(pops->coins), 0);
+  level().HitTarget();
+  level().HitTarget();
+  EXPECT_EQ(Popping(pops->points), 2) << "one +1 a hit, each its own";
+  EXPECT_EQ(Popping(pops->coins), 0);
+
+  // A coin of the level, struck by the arrow on the crossbow.
+  auto coin = world.scene().FindObjectOfType<CoinPref>();
+  ASSERT_TRUE(coin) << "the level has a coin";
+  auto arrow = level().CurBullet;
+  ASSERT_TRUE(arrow);
+  auto* collider = arrow->object().GetComponent<engine::Collider2D>();
+  ASSERT_TRUE(collider);
+  coin->OnTriggerEnter2D(*collider);
+  world.session().RunFrame();  // its effect starts
+  EXPECT_EQ(Popping(pops->coins), 1);
 }
 
 TEST_F(HitFeel, TheLastArrowHoldsTheClockForItsFramesABossForMore) {
