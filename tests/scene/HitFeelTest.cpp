@@ -1,5 +1,6 @@
 // What a hit and a won level's last arrow do to the game's clock and the
 // field: chips burst in turn without drawing from the run's random numbers,
+// each hit pops a +1 and a struck coin its own,
 // the last arrow holds the clock for a few frames, a boss's for more, and
 // the clock's holds (an advertisement's, a hit-stop) let go only together.
 #include "scene/HitFeel.h"
