@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and windowed test runs
-# need (the browser build's too: emscripten, chromium, node), the browser
+# need (the browser build's too: emscripten, chromium, node; the server's:
+# PostgreSQL, whose tests run a throwaway cluster of their own), the browser
 # tests' npm package into tests/web/, and fetches Box2D's Debian source
 # package into third_party/ (our CMake builds it). Does nothing when all of
 # it is present; uses sudo when not run as root.
@@ -12,6 +13,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev fonts-dejavu-core libstb-dev
   nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  postgresql libpq-dev libssl-dev zlib1g-dev openssl
   xvfb xauth libgl1-mesa-dri
   clang libclang-rt-14-dev sqlite3
   emscripten fonttools chromium

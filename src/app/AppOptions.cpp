@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "engine/platform/Http.h"
 #include "engine/platform/WallClock.h"
 
 namespace app {
@@ -21,10 +22,20 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& o) {
       ->type_name("CODE");
   cli.add_option("--config-url", o.configUrl, "Address of the remote configuration")
       ->type_name("URL");
+  cli.add_option("--server", o.serverUrl,
+                 "Address of the game's server (spinbolt-server): sign-in, leaderboard and "
+                 "the remote configuration")
+      ->type_name("URL")
+      ->check(CLI::Validator(
+          [](const std::string& url) {
+            return engine::IsWebAddress(url) ? std::string() : std::string("an http(s) address");
+          },
+          "", "URL"));
   cli.add_flag("--offline", o.offline, "No internet: every request fails at once");
   cli.add_option("--ads", o.ads, "How the stand-in advertising network answers")
       ->check(CLI::IsMember({"fill", "nofill", "slow"}));
-  cli.add_option("--signin", o.signin, "How the stand-in sign-in answers")
+  cli.add_option("--signin", o.signin,
+                 "Sign in with the stand-in, answering so (even with --server)")
       ->check(CLI::IsMember({"ok", "fail"}));
   cli.add_option("--clock-offset", o.clockOffsetSeconds,
                  "Move the wall clock this many seconds (gift, rate prompt)")

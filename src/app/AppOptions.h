@@ -13,9 +13,10 @@ struct AppOptions {
   std::optional<unsigned long long> seed;
   std::string systemLanguage;
   std::string configUrl;
+  std::string serverUrl;  // the game's own server; without it the stand-in signs in
   bool offline = false;
-  std::string ads = "fill";   // fill | nofill | slow
-  std::string signin = "ok";  // ok | fail
+  std::string ads = "fill";  // fill | nofill | slow
+  std::string signin;        // ok | fail: the stand-in, answering so; empty: not asked for
   double clockOffsetSeconds = 0;
   bool demo = false;
   int windowWidth = 450;

@@ -19,9 +19,11 @@ std::unique_ptr<SceneHooks> ChooseScene(const AppOptions& options) {
 void SetUpPlatform(const AppOptions& options) {
   engine::Settings settings = engine::Settings::LoadResource();
   if (!options.configUrl.empty()) settings.Override("config_url", options.configUrl);
-  // How the stand-in advertising network and sign-in answer.
+  if (!options.serverUrl.empty()) settings.Override("server_url", options.serverUrl);
+  // How the stand-in advertising network and sign-in answer; a sign-in mode
+  // asked for picks the stand-in.
   settings.Override("ads_mode", options.ads);
-  settings.Override("signin_mode", options.signin);
+  if (!options.signin.empty()) settings.Override("signin_mode", options.signin);
   engine::Platform::SetSettings(std::move(settings));
   if (options.offline) engine::Platform::http().SetOffline(true);
   engine::WallClock::SetOffsetSeconds(options.clockOffsetSeconds);

@@ -19,6 +19,7 @@
 #include "scene/art/ArtKit.h"
 #include "scene/art/Targets.h"
 #include "scene/ui/Interface.h"
+#include "scene/ui/UiKit.h"
 #include "ui/SoundController.h"
 #include "ui/UIControllerHelper.h"
 #include "ui/UIManagerLang.h"
@@ -70,6 +71,12 @@ void BuildMainScene(Scene& s, Advertising ads) {
   firstLooks.stats = stats.ref<PlayerStats>();
   firstLooks.game = game.ref<GameController>();
   game.OnGameStart.AddListener(game.ref<GameController>(), &PaintNextLooksAhead);
+  // Nor is a popup's first showing (a boss's, the stage's end): their
+  // pictures are painted during the levels before them.
+  game.OnGameStart.AddListener(game.ref<GameController>(),
+                               [popups = parts.popupCanvas](GameController&) {
+                                 if (popups) ui_kit::PaintPicturesAhead(*popups);
+                               });
   // Every button clicks, those made later (advertisements, lists) too.
   s.System<UIClicks>().clicked.AddListener(sound.ref<SoundController>(),
                                            [](SoundController& c) { c.playSound(Sounds::click); });

@@ -8,7 +8,6 @@
 #include "scene/GameData.h"
 #include "scene/PlayClock.h"
 #include "scene/ui/AdViews.h"
-#include "scene/ui/LeaderboardViews.h"
 #include "services/AdController.h"
 #include "services/GPGSManager.h"
 #include "services/LeaderboardController.h"
@@ -17,6 +16,7 @@
 #include "services/ReplayAdNetwork.h"
 #include "services/RunRecorder.h"
 #include "services/ServerDataLoader.h"
+#include "services/ServerSocialService.h"
 #include "services/ShakeObject.h"
 #include "services/StandInAdNetwork.h"
 #include "services/StandInSocialService.h"
@@ -41,12 +41,25 @@ void HoldPlayDuringAds(AdNetwork& network, const engine::Ref<GameController>& ga
   });
 }
 
-// The stand-in social service behind the sign-in and the leaderboard.
+// The social service behind the sign-in and the leaderboard: the game's own
+// server when the settings name one, else the stand-in (also whenever the
+// command line asks how the stand-in's sign-in answers).
 void BuildSocial(engine::Scene& scene) {
   auto holder = scene.CreateObject("Social");
-  auto& service = holder->AddComponent<StandInSocialService>();
-  service.leaderboardView = BuildLeaderboardScreen;
-  holder->AddComponent<GPGSManager>().social = service.ref<StandInSocialService>();
+  const auto& settings = engine::Platform::settings();
+  const auto view = scene.FindObjectOfType<LeaderboardView>(true);
+  engine::Ref<SocialService> social;
+  if (!settings.Get(ServerSocialService::kServerSetting).empty() &&
+      !settings.Has(StandInSocialService::kModeSetting)) {
+    auto& service = holder->AddComponent<ServerSocialService>();
+    service.view = view;
+    social = service.ref<ServerSocialService>();
+  } else {
+    auto& service = holder->AddComponent<StandInSocialService>();
+    service.view = view;
+    social = service.ref<StandInSocialService>();
+  }
+  holder->AddComponent<GPGSManager>().social = social;
   holder->AddComponent<LeaderboardController>();
 }
 

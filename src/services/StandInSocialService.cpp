@@ -1,18 +1,23 @@
 #include "services/StandInSocialService.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
-#include "services/StandInLeaderboardView.h"
 
 namespace {
 
+struct Rival {
+  const char* name;
+  int64_t score;
+};
+
 // The other players on the stand-in board, best first.
-const std::vector<LeaderboardEntry>& Rivals() {
-  static const std::vector<LeaderboardEntry> rivals{
+const std::vector<Rival>& Rivals() {
+  static const std::vector<Rival> rivals{
       {"ArrowQueen", 512}, {"Bullseye_Max", 436}, {"Quiver77", 371},  {"SteadyHand", 318},
       {"Robin.H", 265},    {"KatyaLuk", 219},     {"TargetTom", 174}, {"Fletcher", 131},
       {"Lena_Bolt", 96},   {"Mika", 58},          {"Sam_Aim", 23},
@@ -95,37 +100,40 @@ std::optional<int64_t> StandInSocialService::BestScore(const std::string& leader
   return kept->get<int64_t>();
 }
 
+void StandInSocialService::DrawAnotherName(Answer answer) {
+  Later([answer = std::move(answer)] {
+    if (answer) answer(false);
+  });
+}
+
 void StandInSocialService::ShowLeaderboardUI(const std::string& leaderboardId) {
-  if (viewRoot_) return;
+  LeaderboardView* screen = view.get();
+  if (screen && screen->isOpen()) return;
   if (!authenticated_) {
     engine::Log::Warning("Stand-in social: the leaderboard needs a signed-in player");
     return;
   }
-  if (!leaderboardView) {
+  if (!screen) {
     engine::Log::Error("Stand-in social: no leaderboard screen to show");
     return;
   }
-  auto root = scene().Instantiate(leaderboardView);
-  auto* view = root ? root->GetComponentInChildren<StandInLeaderboardView>(true) : nullptr;
-  if (!view) {
-    engine::Log::Error("Stand-in social: a leaderboard screen without its StandInLeaderboardView");
-    if (root) scene().Destroy(root);
-    return;
+  // The player goes above rivals with the same score, and shares their rank.
+  LeaderboardPage page;
+  const auto best = BestScore(leaderboardId);
+  bool placed = !best;
+  for (const Rival& rival : Rivals()) {
+    if (!placed && *best >= rival.score) {
+      page.top.push_back({0, "", *best, true});
+      placed = true;
+    }
+    page.top.push_back({0, rival.name, rival.score, false});
   }
-  viewRoot_ = root;
-  view_ = view->ref<StandInLeaderboardView>();
-  std::vector<LeaderboardEntry> board = Rivals();
-  if (const auto best = BestScore(leaderboardId)) board.push_back({"", *best, true});
-  // The player goes above rivals with the same score.
-  std::stable_sort(board.begin(), board.end(), [](const auto& a, const auto& b) {
-    return a.score != b.score ? a.score > b.score : a.player && !b.player;
-  });
-  view->Show(board);
-  view->OnCloseRequested.AddListener(ref<StandInSocialService>(), &StandInSocialService::CloseView);
-}
-
-void StandInSocialService::CloseView() {
-  if (auto root = viewRoot_) scene().Destroy(root);
-  viewRoot_.reset();
-  view_.reset();
+  if (!placed) page.top.push_back({0, "", *best, true});
+  for (size_t i = 0; i < page.top.size(); ++i) {
+    const bool tie = i > 0 && page.top[i].score == page.top[i - 1].score;
+    page.top[i].rank = tie ? page.top[i - 1].rank : static_cast<int64_t>(i) + 1;
+  }
+  page.players = static_cast<int64_t>(page.top.size());
+  screen->Open(LeaderboardView::Period::AllTime, false);
+  screen->ShowPage(page);
 }

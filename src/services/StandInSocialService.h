@@ -4,7 +4,8 @@
 // `answerSeconds` of unscaled time later from this component's Update (the
 // game's clock may be held, a sign-in is not); reported scores are kept in
 // the preferences under "social_scores", the best per leaderboard as a JSON
-// object; the leaderboard screen shows inside the game.
+// object; the leaderboard screen shows inside the game. Its players have no
+// names: the board calls the player "You".
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -14,8 +15,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
+#include "services/LeaderboardView.h"
 #include "services/SocialService.h"
-#include "services/StandInLeaderboardView.h"
 
 class StandInSocialService : public engine::Component, public SocialService {
  public:
@@ -31,9 +32,8 @@ class StandInSocialService : public engine::Component, public SocialService {
 
   Mode mode = Mode::Ok;  // taken from the setting when the service wakes
   float answerSeconds = 0.3f;
-  // The leaderboard screen, set by the scene; its root or a child carries a
-  // StandInLeaderboardView.
-  engine::Template leaderboardView;
+  // The leaderboard screen, set by the scene.
+  engine::Ref<LeaderboardView> view;
 
   void Awake() override;
   void Update() override;
@@ -42,10 +42,12 @@ class StandInSocialService : public engine::Component, public SocialService {
   bool IsAuthenticated() const override { return authenticated_; }
   void ReportScore(int64_t score, const std::string& leaderboardId, Answer answer) override;
   void ShowLeaderboardUI(const std::string& leaderboardId) override;
+  bool OffersNames() const override { return false; }
+  std::string PlayerName() const override { return {}; }
+  void DrawAnotherName(Answer answer) override;
 
   // The best score kept for a leaderboard; nothing before its first report.
   static std::optional<int64_t> BestScore(const std::string& leaderboardId);
-  engine::Ref<StandInLeaderboardView> shownView() const { return view_; }
 
  private:
   struct Pending {
@@ -54,10 +56,7 @@ class StandInSocialService : public engine::Component, public SocialService {
   };
 
   void Later(std::function<void()> answer);
-  void CloseView();
 
   std::vector<Pending> pending_;
-  engine::Ref<engine::Object> viewRoot_;
-  engine::Ref<StandInLeaderboardView> view_;
   bool authenticated_ = false;
 };

@@ -21,14 +21,23 @@ bool UIManagerLang::LoadData() {
   return true;
 }
 
+namespace {
+// By language index.
+constexpr const char* kLanguageCodes[] = {"en", "de", "es", "ru"};
+}  // namespace
+
 int UIManagerLang::LanguageIndexFor(const std::string& code) {
-  if (code == "en") return 0;
-  if (code == "de") return 1;
-  if (code == "es") return 2;
-  for (const char* eastern : {"ru", "uk", "lv", "lt", "et", "be"}) {
+  for (int index = 0; index <= kLastLanguage; ++index) {
+    if (code == kLanguageCodes[index]) return index;
+  }
+  for (const char* eastern : {"uk", "lv", "lt", "et", "be"}) {
     if (code == eastern) return 3;
   }
   return 0;
+}
+
+const char* UIManagerLang::LanguageCode(int index) {
+  return index >= 0 && index <= kLastLanguage ? kLanguageCodes[index] : kLanguageCodes[0];
 }
 
 int UIManagerLang::GetLangPref() {

@@ -40,6 +40,8 @@ class UIManagerLang : public engine::Component {
 
   // Device language code to language index.
   static int LanguageIndexFor(const std::string& code);
+  // Language index to its code ("en", "de", "es", "ru"); English for any other index.
+  static const char* LanguageCode(int index);
 
  private:
   const std::string PlayerPrefLang = "CurrLanguage";

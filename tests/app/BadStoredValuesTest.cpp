@@ -15,6 +15,7 @@
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/platform/Preferences.h"
 #include "progress/PlayerStats.h"
+#include "services/ServerSocialService.h"
 #include "services/StandInSocialService.h"
 
 namespace app {
@@ -52,7 +53,10 @@ std::vector<std::string> StoredKeys() {
                                    "first",
                                    "cur_record",
                                    "plPref_AcceptPrivacy",
-                                   StandInSocialService::kScoresKey};
+                                   StandInSocialService::kScoresKey,
+                                   ServerSocialService::kPlayerKey,
+                                   ServerSocialService::kTokenKey,
+                                   ServerSocialService::kBoardKey};
   for (const auto& entry : engine::Platform::prefs().All()) keys.push_back(entry.first);
   return keys;
 }

@@ -4,20 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "LeaderboardScreen.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
-#include "scene/ui/LeaderboardViews.h"
 #include "scene/ui/PopupMotion.h"
 #include "scene/ui/UiKit.h"
 #include "services/GPGSIds.h"
 #include "services/GPGSManager.h"
 #include "services/LeaderboardController.h"
+#include "services/LeaderboardView.h"
 #include "services/ServicesTestSupport.h"
-#include "services/StandInLeaderboardView.h"
 #include "services/StandInSocialService.h"
 
 namespace {
@@ -42,7 +42,7 @@ class SocialWorld {
     engine::Scene::BuildScope scope(scene);
     auto holder = scene.CreateObject("Social");
     auto& s = holder->AddComponent<StandInSocialService>();
-    s.leaderboardView = BuildLeaderboardScreen;
+    s.view = services_testing::BuildLeaderboardScreen(scene);
     auto& m = holder->AddComponent<GPGSManager>();
     m.social = s.ref<StandInSocialService>();
     service = s.ref<StandInSocialService>();
@@ -64,8 +64,8 @@ class SocialWorld {
   std::optional<int64_t> Posted() const {
     return StandInSocialService::BestScore(manager->leaderBoardId());
   }
-  bool BoardShown() const { return static_cast<bool>(service->shownView()); }
-  StandInLeaderboardView& View() const { return *service->shownView(); }
+  bool BoardShown() const { return service->view->isOpen(); }
+  LeaderboardView& View() const { return *service->view; }
 
   services_testing::LogLines log;
   engine::Scene scene;
@@ -201,7 +201,6 @@ TEST(LeaderboardControllerTest, TheButtonSignsInMarksTheFlagAndOpensTheBoardButP
   EXPECT_TRUE(world.BoardShown()) << "it eases out";
   world.Advance(PopupMotion::kOutTime + kFrame);
   EXPECT_FALSE(world.BoardShown());
-  EXPECT_FALSE(world.scene.Find("LeaderboardCanvas"));
   // Once signed in, the button opens the board at once.
   world.board->ShowLeaderboard();
   EXPECT_TRUE(world.BoardShown());
@@ -216,7 +215,6 @@ TEST(LeaderboardControllerTest, ARefusedSignInAtTheButtonOnlyLogs) {
   EXPECT_EQ(world.board->isFirst(), 0);
   EXPECT_FALSE(engine::Platform::prefs().HasKey(kFirst));
   EXPECT_FALSE(world.BoardShown());
-  EXPECT_FALSE(world.scene.Find("LeaderboardCanvas"));
 }
 
 TEST(LeaderboardControllerTest, TwoPendingSignInsEachRunTheirOwnContinuation) {
@@ -255,15 +253,16 @@ struct BoardCase {
   const char* name;
   std::optional<int> posted;
   int playerRow;  // 1-based; 0: not on the board
-  const char* playerRank;
+  int64_t playerRank;
 };
 
-TEST(StandInLeaderboardViewTest, TheBoardListsTheBestScoresWithThePlayersRowHighlighted) {
+TEST(StandInSocialServiceTest, TheBoardListsTheBestScoresWithThePlayersRowMarked) {
   const BoardCase cases[] = {
-      {"no score yet", std::nullopt, 0, ""},
-      {"among the best", 150, 8, "8"},
-      {"on top", 900, 1, "1"},
-      {"below the rows shown keeps the last row", 30, 10, "11"},
+      {"no score yet", std::nullopt, 0, 0},
+      {"among the best", 150, 8, 8},
+      {"on top", 900, 1, 1},
+      {"last", 5, 12, 12},
+      {"equal to a rival: above them, at their rank", 371, 3, 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -273,27 +272,30 @@ TEST(StandInLeaderboardViewTest, TheBoardListsTheBestScoresWithThePlayersRowHigh
       world.manager->PostScoreToLeaders(*c.posted);
       world.Advance(0.5);
     }
+    LeaderboardView& view = world.View();
+    view.lines.rank->text = "#{rank} of {players}";  // as the language table has it
     world.manager->ShowLeaderboardUI();
     ASSERT_TRUE(world.BoardShown());
-    const auto& rows = world.View().rows;
-    ASSERT_EQ(rows.size(), static_cast<size_t>(StandInLeaderboardView::kRows));
-    EXPECT_EQ(world.View().note->object().activeSelf(), c.playerRow == 0);
-    EXPECT_EQ(world.View().title->text, "Best Shooters");
+    EXPECT_FALSE(view.periods->activeSelf()) << "the stand-in has one board";
+    const size_t players = c.posted ? 12 : 11;
+    ASSERT_EQ(view.shownRows(), players);
+    const std::string you = view.lines.you->text;
+    EXPECT_EQ(view.note->text,
+              c.posted ? "#" + std::to_string(c.playerRank) + " of 12" : view.lines.noScore->text);
     int previousScore = 1 << 30;
-    for (size_t i = 0; i < rows.size(); ++i) {
+    for (size_t i = 0; i < view.shownRows(); ++i) {
       SCOPED_TRACE("row " + std::to_string(i + 1));
+      const auto& row = view.rows()[i];
       const bool player = static_cast<int>(i) + 1 == c.playerRow;
-      EXPECT_TRUE(rows[i].root->activeSelf());
-      EXPECT_EQ(rows[i].name->text == "You", player);
-      EXPECT_EQ(rows[i].back->color == ui_kit::colors::kGold, player);
-      const int score = std::stoi(rows[i].score->text);
+      EXPECT_TRUE(row.root->activeSelf());
+      EXPECT_EQ(row.name->text == you, player);
+      EXPECT_EQ(row.back->color == ui_kit::colors::kGold, player);
+      const int score = std::stoi(row.score->text);
       EXPECT_LE(score, previousScore);
       previousScore = score;
       if (player) {
-        EXPECT_EQ(rows[i].rank->text, c.playerRank);
+        EXPECT_EQ(row.rank->text, std::to_string(c.playerRank));
         EXPECT_EQ(score, *c.posted);
-      } else {
-        EXPECT_EQ(rows[i].rank->text, std::to_string(i + 1));
       }
     }
   }

@@ -4,3 +4,4 @@ import './page.test.mjs';
 import './play.test.mjs';
 import './progress.test.mjs';
 import './native.test.mjs';
+import './online.test.mjs';

@@ -23,6 +23,7 @@ struct Transfer {
   ~Transfer() {
     curl_multi_remove_handle(multi, easy);
     curl_easy_cleanup(easy);
+    curl_slist_free_all(headers);
   }
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
@@ -33,6 +34,7 @@ struct Transfer {
   HttpOptions options;
   std::string body;
   std::string statusLine;
+  curl_slist* headers = nullptr;  // a POST's
   bool tooLarge = false;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 };
@@ -115,6 +117,13 @@ struct CurlHttpClient::Impl {
                      static_cast<curl_off_t>(options.maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "spinbolt/" SPINBOLT_VERSION);
+    if (request->method() == HttpMethod::Post) {
+      transfer->headers = curl_slist_append(nullptr, "Content-Type: application/json");
+      curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                       static_cast<curl_off_t>(request->requestBody().size()));
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request->requestBody().data());
+    }
     if (curl_multi_add_handle(multi, easy) != CURLM_OK) return false;
     transfers.push_back(std::move(transfer));
     return true;

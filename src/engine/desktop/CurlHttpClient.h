@@ -1,5 +1,5 @@
 #pragma once
-// HTTP GET on libcurl's multi interface: transfers move on only in Poll(),
+// HTTP GET and POST on libcurl's multi interface: transfers move on only in Poll(),
 // so nothing ever blocks the frame loop.
 #include <memory>
 

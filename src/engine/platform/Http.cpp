@@ -35,7 +35,10 @@ std::string TooLargeError(const HttpOptions& options) {
 }
 
 std::string StatusError(int status, std::string_view statusLine) {
-  return statusLine.empty() ? "HTTP error " + std::to_string(status) : std::string(statusLine);
+  // The server wrote the status line: it reaches the log as any outside text does.
+  constexpr std::size_t kShown = 120;
+  return statusLine.empty() ? "HTTP error " + std::to_string(status)
+                            : Log::Excerpt(statusLine, kShown);
 }
 
 void HttpRequest::Finish(int status, std::string body, std::string error) {
@@ -44,11 +47,26 @@ void HttpRequest::Finish(int status, std::string body, std::string error) {
   body_ = std::move(body);
   error_ = std::move(error);
   done_ = true;
-  if (!error_.empty()) Log::Warning("HTTP GET " + url_ + " failed: " + error_);
+  // The address may come from outside (the page's own address) as well.
+  constexpr std::size_t kShownAddress = 200;
+  if (!error_.empty()) {
+    Log::Warning(std::string(method_ == HttpMethod::Post ? "HTTP POST " : "HTTP GET ") +
+                 Log::Excerpt(url_, kShownAddress) + " failed: " + error_);
+  }
 }
 
 std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, HttpOptions options) {
-  auto request = std::make_shared<HttpRequest>(url);
+  return Send(std::make_shared<HttpRequest>(url), options);
+}
+
+std::shared_ptr<HttpRequest> HttpClient::Post(const std::string& url, std::string json,
+                                              HttpOptions options) {
+  return Send(std::make_shared<HttpRequest>(url, HttpMethod::Post, std::move(json)), options);
+}
+
+std::shared_ptr<HttpRequest> HttpClient::Send(std::shared_ptr<HttpRequest> request,
+                                              const HttpOptions& options) {
+  const std::string& url = request->url();
   if (!IsWebAddress(url)) {
     request->Finish(0, {}, "only http and https addresses can be fetched");
   } else if (offline_) {

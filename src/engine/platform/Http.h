@@ -1,7 +1,7 @@
 #pragma once
-// HTTP GET without blocking the frame loop: Get() hands back a request at
-// once, Poll() (once a frame) moves every transfer on, and the request reads
-// done() when it has finished, either way. Each target carries the transfers
+// HTTP GET and POST without blocking the frame loop: Get() and Post() hand
+// back a request at once, Poll() (once a frame) moves every transfer on, and
+// the request reads done() when it has finished, either way. Each target carries the transfers
 // in a client of its own (curl on the desktop, fetch in the browser); this
 // one, with no network of its own, fails every request at once.
 #include <cstddef>
@@ -26,9 +26,13 @@ std::string TimedOutError(const HttpOptions& options);
 std::string TooLargeError(const HttpOptions& options);
 std::string StatusError(int status, std::string_view statusLine = {});
 
+enum class HttpMethod { Get, Post };
+
 class HttpRequest {
  public:
-  explicit HttpRequest(std::string url) : url_(std::move(url)) {}
+  explicit HttpRequest(std::string url, HttpMethod method = HttpMethod::Get,
+                       std::string requestBody = {})
+      : url_(std::move(url)), requestBody_(std::move(requestBody)), method_(method) {}
 
   bool done() const { return done_; }
   // Finished with no network error and a 2xx status.
@@ -40,12 +44,17 @@ class HttpRequest {
   int status() const { return status_; }
   const std::string& body() const { return body_; }
   const std::string& url() const { return url_; }
+  HttpMethod method() const { return method_; }
+  // What a POST sends, as JSON.
+  const std::string& requestBody() const { return requestBody_; }
 
   // Called by the client's backend, once.
   void Finish(int status, std::string body, std::string error);
 
  private:
   std::string url_;
+  std::string requestBody_;
+  HttpMethod method_;
   std::string body_;
   std::string error_;
   int status_ = 0;
@@ -62,6 +71,10 @@ class HttpClient {
   // Never blocks. A request that cannot start (offline, not an http or https
   // address) is done at once with its error.
   std::shared_ptr<HttpRequest> Get(const std::string& url, HttpOptions options = {});
+  // Sends `json` (Content-Type application/json); the answer's body is
+  // capped and timed like a GET's.
+  std::shared_ptr<HttpRequest> Post(const std::string& url, std::string json,
+                                    HttpOptions options = {});
   // Moves every transfer on without waiting; transfers whose request nobody
   // holds any more are dropped.
   virtual void Poll() {}
@@ -71,12 +84,15 @@ class HttpClient {
   virtual std::size_t pendingCount() const { return 0; }
 
  protected:
-  // Starts carrying a checked request; false when it cannot start.
+  // Starts carrying a checked request (either method); false when it cannot start.
   virtual bool Start(const std::shared_ptr<HttpRequest>& request, const HttpOptions& options);
   // Finishes every transfer under way with `error` and forgets it.
   virtual void FailAll(const std::string& /*error*/) {}
 
  private:
+  std::shared_ptr<HttpRequest> Send(std::shared_ptr<HttpRequest> request,
+                                    const HttpOptions& options);
+
   bool offline_ = false;
 };
 

@@ -6,6 +6,16 @@
 
 namespace engine {
 
+// A moment of the proleptic Gregorian calendar.
+struct CivilTime {
+  int year = 1;
+  int month = 1;  // 1..12
+  int day = 1;    // 1..31
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
 class WallClock {
  public:
   static constexpr int64_t kTicksPerSecond = 10'000'000;
@@ -25,6 +35,9 @@ class WallClock {
   static bool SetOffsetSeconds(double seconds);
   static bool MoveSeconds(double seconds);
   static double offsetSeconds();
+
+  // The calendar date and time of `ticks` (any count, as the clock keeps them).
+  static CivilTime Civil(int64_t ticks);
 };
 
 }  // namespace engine

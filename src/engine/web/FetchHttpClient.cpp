@@ -110,7 +110,16 @@ bool FetchHttpClient::Start(const std::shared_ptr<HttpRequest>& request,
   auto transfer = std::make_unique<Transfer>(request, options);
   emscripten_fetch_attr_t attributes;
   emscripten_fetch_attr_init(&attributes);
-  std::strcpy(attributes.requestMethod, "GET");
+  static const char* const kJsonHeaders[] = {"Content-Type", "application/json", nullptr};
+  if (request->method() == HttpMethod::Post) {
+    std::strcpy(attributes.requestMethod, "POST");
+    attributes.requestHeaders = kJsonHeaders;
+    // The request holds the body for as long as the transfer lives.
+    attributes.requestData = request->requestBody().data();
+    attributes.requestDataSize = request->requestBody().size();
+  } else {
+    std::strcpy(attributes.requestMethod, "GET");
+  }
   attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
   attributes.userData = transfer.get();
   attributes.onsuccess = OnSuccess;

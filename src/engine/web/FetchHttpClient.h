@@ -1,5 +1,5 @@
 #pragma once
-// HTTP GET in the browser on emscripten_fetch. The browser carries each
+// HTTP GET and POST in the browser on emscripten_fetch. The browser carries each
 // transfer; its callbacks only note how it ended, and Poll() (once a frame)
 // hands the results on, so requests finish at the same point of the frame as
 // on the desktop, with the same time-out, size cap and log lines.

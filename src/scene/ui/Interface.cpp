@@ -11,7 +11,6 @@
 #include "scene/ui/CrossbowOffer.h"
 #include "scene/ui/CurrentBossName.h"
 #include "scene/ui/InterfacePages.h"
-#include "scene/ui/LeaderboardViews.h"
 #include "scene/ui/Market.h"
 #include "scene/ui/SecondChanceOffer.h"
 #include "scene/ui/ServicePanels.h"
@@ -72,9 +71,8 @@ void BuildPopups(PageContext& context, const engine::Ref<engine::Object>& canvas
 // The words of what is made later or changes by itself, last in the table.
 void BuildTextSources(PageContext& context) {
   std::vector<TextSlot> slots = ad_views::TextSlots();
-  for (const auto* more : {&LeaderboardTextSlots(), &ui_kit::TapHint::TextSlots()}) {
-    slots.insert(slots.end(), more->begin(), more->end());
-  }
+  const auto& hint = ui_kit::TapHint::TextSlots();
+  slots.insert(slots.end(), hint.begin(), hint.end());
   TextSources::Build(context.texts, context.parts.screenCanvas, slots);
 }
 

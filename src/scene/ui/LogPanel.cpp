@@ -31,7 +31,7 @@ void BuildShowLogButton(PageContext& context, const Ref<engine::Object>& panel) 
   constexpr Vec2 kSize{400, 92};
   engine::Button& show = PillButton(context.texts, "ShowLog", settings, "ShowLogButton", kSize,
                                     art::ButtonColor::Blue);
-  Place(show.object(), kSize, 1000);
+  Place(show.object(), kSize, 1046);
   show.onClick.AddListener(context.helper, [panel](UIControllerHelper&) {
     if (auto shown = panel) shown->SetActive(true);
   });

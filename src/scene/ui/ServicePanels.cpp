@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "game/GameController.h"
 #include "progress/PlayerStats.h"
+#include "scene/ui/LeaderboardViews.h"
 #include "scene/ui/PopupWiring.h"
 #include "scene/ui/UiKit.h"
 #include "services/LeaderboardController.h"
@@ -61,6 +62,8 @@ void BuildServicePanels(PageContext& context) {
   BuildRatePrompt(context, canvas.object().ref());
   BuildPrivacyPanel(context, canvas.object().ref());
   BuildLogPanel(context);
+  BuildLeaderboardScreen(context);
+  BuildPlayerNameRow(context);
   BuildLeaderboardButton(context);
   WireRunRecords(context);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The services a player meets in the interface: the privacy consent with its
 // parental gate, the rate prompt, the on-screen log opened from the settings,
-// the leaderboard button in the menu's button row, and the moments a run's
-// points are kept as a record. Their texts come last in the language table,
+// the leaderboard screen with its button in the menu's button row and the
+// player's name in the settings, and the moments a run's points are kept as
+// a record. Their texts come last in the language table,
 // in the order these builders register them.
 #include "engine/core/Ref.h"
 #include "scene/ui/InterfacePages.h"

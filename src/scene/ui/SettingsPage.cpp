@@ -1,4 +1,5 @@
-// The settings: the sound switch and the language.
+// The settings: the sound switch and the language; the player's name is
+// added below the card with the services.
 #include "engine/core/Object.h"
 #include "scene/ui/InterfacePages.h"
 #include "scene/ui/SpeakerIcon.h"
@@ -197,7 +198,8 @@ ScreenBase& BuildSettings(PageContext& context, const Ref<engine::Object>& canva
 
   engine::Button& back = PillButton(context.texts, "SettingsBack", page, "SettingsBackButton",
                                     {380, 116}, art::ButtonColor::Grey);
-  Place(back.object(), {380, 116}, 790);
+  // Below the card and the row with the player's name (see LeaderboardViews).
+  Place(back.object(), {380, 116}, 906);
   back.onClick.AddListener(context.helper, &UIControllerHelper::ShowMainMenu);
   return screen;
 }

@@ -51,6 +51,10 @@ class HttpTest : public ::testing::Test {
       slowReleased.wait_for(lock, 5s, [this] { return released; });
       res.set_content("late", "text/plain");
     });
+    server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+      res.status = req.get_param_value("status").empty() ? 200 : 409;
+      res.set_content(req.get_header_value("Content-Type") + " " + req.body, "text/plain");
+    });
     server.Get("/to-hello",
                [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
     server.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
@@ -111,6 +115,25 @@ TEST_F(HttpTest, SuccessfulGetGivesStatusAndBody) {
   EXPECT_EQ(request->status(), 200);
   EXPECT_EQ(request->body(), "hello, bolt");
   EXPECT_EQ(client.pendingCount(), 0u);
+}
+
+TEST_F(HttpTest, PostSendsItsJsonAndReadsTheAnswerLikeAGet) {
+  auto posted = client.Post(Url("/echo"), R"({"score":150})");
+  auto refused = client.Post(Url("/echo?status=409"), "{}");
+  HttpOptions small;
+  small.maxBodyBytes = 8;
+  auto capped = client.Post(Url("/echo"), R"({"score":150})", small);
+  for (const auto* request : {&posted, &refused, &capped}) PollUntilDone(**request);
+  EXPECT_TRUE(posted->ok()) << posted->error();
+  EXPECT_EQ(posted->body(), R"(application/json {"score":150})");
+  EXPECT_FALSE(refused->ok());
+  EXPECT_EQ(refused->status(), 409);
+  EXPECT_EQ(capped->error(), "response larger than 8 bytes");
+  // A GET to a path that takes only POST is answered as the server sees fit.
+  auto asGet = client.Get(Url("/echo"));
+  PollUntilDone(*asGet);
+  EXPECT_FALSE(asGet->ok());
+  EXPECT_TRUE(log.Contains(LogKind::Warning, "HTTP POST " + Url("/echo?status=409") + " failed"));
 }
 
 TEST_F(HttpTest, FollowsRedirectsToWebAddressesOnly) {

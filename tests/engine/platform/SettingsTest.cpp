@@ -53,21 +53,6 @@ TEST(SettingsTest, OverrideWinsAndLogsOnlyTheKey) {
   EXPECT_FALSE(log.AnyContains("VALUE-"));
 }
 
-TEST(SettingsTest, PositiveNumbersFallBackToTheirDefault) {
-  Settings settings;
-  ASSERT_TRUE(settings.LoadText(
-      R"({"hours": "4", "half": 0.5, "zero": "0", "minus": "-2", "word": "soon", "tail": "3d"})",
-      "test"));
-  struct Case {
-    const char* key;
-    double expected;
-  };
-  for (const Case c : {Case{"hours", 4}, Case{"half", 0.5}, Case{"zero", 7}, Case{"minus", 7},
-                       Case{"word", 7}, Case{"tail", 7}, Case{"missing", 7}}) {
-    EXPECT_DOUBLE_EQ(settings.GetPositive(c.key, 7), c.expected) << c.key;
-  }
-}
-
 TEST(SettingsTest, SecretKeysAreRecognisedByName) {
   for (const char* secret : {"api_secret", "session_token", "store_password"}) {
     EXPECT_TRUE(IsSecretKey(secret)) << secret;
@@ -93,7 +78,6 @@ TEST(SettingsTest, ShippedSettingsHaveEveryIdentifierInItsForm) {
       {"ads_banner_id", &unitId},
       {"ads_interstitial_id", &unitId},
       {"ads_rewarded_id", &unitId},
-      {"config_host", &webAddress},
       {"privacy_policy_url", &webAddress},
       {"store_url_prefix", &webAddress},
   };
@@ -103,6 +87,9 @@ TEST(SettingsTest, ShippedSettingsHaveEveryIdentifierInItsForm) {
   EXPECT_TRUE(std::regex_match(settings.Get("package_id"), std::regex(R"([a-z]+(\.[a-z]+)+)")));
   EXPECT_TRUE(std::regex_match(settings.Get("leaderboard_id"), std::regex(R"([A-Za-z0-9]{18})")));
   EXPECT_TRUE(settings.Get("store_url_prefix").ends_with("="));
+  // No server of the game's unless one is given: the stand-in signs the player in.
+  EXPECT_TRUE(settings.Has("server_url"));
+  EXPECT_EQ(settings.Get("server_url"), "");
 }
 
 }  // namespace

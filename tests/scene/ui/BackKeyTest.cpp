@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                [](BackKeyWorld& w) {
                                  auto social = w.scene.FindObjectOfType<StandInSocialService>();
-                                 return social && social->shownView();
+                                 return social && social->view && social->view->isOpen();
                                },
                                false},
                       OverMenu{"CoinsAdvertisementClosedEarly",

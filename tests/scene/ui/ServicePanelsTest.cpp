@@ -158,8 +158,8 @@ TEST_F(ServicePanels, TheLeaderboardButtonSignsInAndShowsTheBoard) {
   auto social = scene.FindObjectOfType<StandInSocialService>();
   ASSERT_TRUE(social);
   EXPECT_TRUE(social->IsAuthenticated());
-  ASSERT_TRUE(social->shownView());
-  EXPECT_TRUE(social->shownView()->object().activeInHierarchy());
+  ASSERT_TRUE(social->view);
+  EXPECT_TRUE(social->view->isOpen());
 }
 
 TEST_F(ServicePanels, ARunsPointsBecomeTheRecordWhereTheRunEnds) {

@@ -5,8 +5,8 @@
 #include "engine/platform/JsonMapping.h"
 #include "engine/platform/Resources.h"
 #include "scene/ServiceScene.h"
+#include "services/LeaderboardView.h"
 #include "services/StandInAdNetwork.h"
-#include "services/StandInLeaderboardView.h"
 #include "services/StandInSocialService.h"
 #include "ui/AnimText.h"
 
@@ -72,13 +72,12 @@ TEST_F(TranslatedViews, TheLeaderboardShowsThePlayersLanguage) {
   Press("LeaderboardButton");
   Run(0.5);
   auto social = scene.FindObjectOfType<StandInSocialService>();
-  ASSERT_TRUE(social && social->shownView());
-  StandInLeaderboardView& view = *social->shownView();
-  EXPECT_EQ(view.title->text, Record("LeaderboardTitle", kRussian));
-  EXPECT_EQ(view.note->text, Record("LeaderboardNote", kRussian));
-  EXPECT_EQ(view.closeLabel->text, Record("LeaderboardClose", kRussian));
-  ASSERT_TRUE(view.you);
-  EXPECT_EQ(view.you(), Record("LeaderboardYou", kRussian));
+  ASSERT_TRUE(social && social->view && social->view->isOpen());
+  LeaderboardView& view = *social->view;
+  EXPECT_EQ(TextOf("LeaderboardTitle"), Record("LeaderboardTitle", kRussian));
+  EXPECT_EQ(view.note->text, Record("LeaderboardNoScore", kRussian));
+  EXPECT_EQ(TextOf("LeaderboardCloseButtonLabel"), Record("LeaderboardClose", kRussian));
+  EXPECT_EQ(view.lines.you->text, Record("LeaderboardYou", kRussian));
 }
 
 TEST_F(TranslatedViews, TheTapHintPulsesBetweenItsLinesAndFollowsTheLanguage) {

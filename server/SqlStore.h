@@ -1,0 +1,39 @@
+#pragma once
+// The store's logic, once for both databases: every statement is constant
+// SQL that SQLite and PostgreSQL read alike, run on a session of the pool.
+// The boards may be read from a pool of their own (a PostgreSQL read
+// replica); everything else goes to the primary.
+#include <functional>
+#include <memory>
+
+#include "server/SessionPool.h"
+#include "server/Store.h"
+
+namespace server {
+
+class SqlStore final : public Store {
+ public:
+  // Migrates the store with the first session; throws StoreUnavailable or
+  // std::runtime_error when it cannot.
+  SqlStore(std::unique_ptr<SessionPool> pool, Dialect dialect, int64_t now,
+           std::unique_ptr<SessionPool> boardReads = nullptr);
+
+  std::string_view kind() const override;
+  void Ping() override;
+  int SchemaVersion() override;
+
+  void CreatePlayer(const NewPlayer& player) override;
+  std::optional<Player> PlayerByTokenHash(std::string_view tokenHash) override;
+  void Rename(std::string_view playerId, std::string_view name, std::string_view language) override;
+  Submitted Submit(const ScoreReport& report, ReportStatus status,
+                   const ReportLimit& limit) override;
+  Board Leaderboard(int period, const std::optional<std::string>& around, int limit,
+                    int neighbours) override;
+
+ private:
+  std::unique_ptr<SessionPool> pool_;
+  std::unique_ptr<SessionPool> boardReads_;  // or none: the primary's
+  Dialect dialect_;
+};
+
+}  // namespace server
