@@ -307,7 +307,7 @@ TEST_F(ServicePanels, TheRatePromptsButtonsRateOrPutItOff) {
   EXPECT_NE(opened[0].find("details?id="), std::string::npos) << opened[0];
 }
 
-TEST_F(ServicePanels, TheLogPanelShowsTheLatestLinesAndCloses) {
+TEST_F(ServicePanels, TheLogPanelShowsTheLatestLinesWholeAndCloses) {
   Start();
   Press("AcceptPrivacyButton");
   Settle();
@@ -321,6 +321,13 @@ TEST_F(ServicePanels, TheLogPanelShowsTheLatestLinesAndCloses) {
   engine::Log::Error("A bolt went astray");
   Run(0.4);
   EXPECT_NE(TextOf("LogText").find("[Error] : A bolt went astray"), std::string::npos);
+  // A long line wraps in the window, whole.
+  const std::string along =
+      "The remote settings came back with a stage list that names eight stages, two more than "
+      "the game has, so the last two are left out";
+  engine::Log::Info(along);
+  Run(0.4);
+  EXPECT_NE(TextOf("LogText").find(along), std::string::npos) << TextOf("LogText");
   Press("LogCloseButton");
   Run(0.5);
   EXPECT_FALSE(Shown("LogPanel"));
