@@ -47,6 +47,7 @@ describe('the page on the game\'s own server', () => {
     assert.deepEqual(JSON.parse(configured).ad, {show_lobby_banner: 1, show_game_banner: 1, inter_delay: 45});
 
     await game.run('press AcceptPrivacyButton');
+    await game.run('wait 0.3');  // the consent eases out
     await game.run('press LeaderboardButton');
     const signedIn = await until(game, async () => {
       const prefs = await game.prefs();
@@ -56,6 +57,7 @@ describe('the page on the game\'s own server', () => {
     const player = JSON.parse(signedIn.online_player);
     await until(game, async () => (await game.run('buttons'))[0].includes('LeaderboardCloseButton'));
     await game.run('press LeaderboardCloseButton');
+    await game.run('wait 0.3');  // the board eases out
 
     // A real run, left from the pause: its points are the record, posted at once.
     await game.run('press PlayButton');
