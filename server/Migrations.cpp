@@ -102,6 +102,26 @@ CREATE TABLE score_buckets (
   PRIMARY KEY (period, bucket)
 );
 )"},
+    // What a replay worker needs of a report: why it was rejected, who took
+    // it and until when, how often it was taken, when it was settled; and the
+    // reports still waiting, found without reading the others.
+    {2,
+     R"(
+ALTER TABLE reports ADD COLUMN reason TEXT NOT NULL DEFAULT '';
+ALTER TABLE reports ADD COLUMN claim TEXT NOT NULL DEFAULT '';
+ALTER TABLE reports ADD COLUMN lease_until INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE reports ADD COLUMN attempts INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE reports ADD COLUMN settled_at INTEGER;
+CREATE INDEX reports_waiting ON reports (id) WHERE status = 1;
+)",
+     R"(
+ALTER TABLE reports ADD COLUMN reason TEXT NOT NULL DEFAULT '';
+ALTER TABLE reports ADD COLUMN claim TEXT NOT NULL DEFAULT '';
+ALTER TABLE reports ADD COLUMN lease_until BIGINT NOT NULL DEFAULT 0;
+ALTER TABLE reports ADD COLUMN attempts INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE reports ADD COLUMN settled_at BIGINT;
+CREATE INDEX reports_waiting ON reports (id) WHERE status = 1;
+)"},
 };
 
 constexpr const char* kVersionsTable =

@@ -43,7 +43,7 @@ class OnlineWorld {
   }
 
   server::ServerSetup Setup() {
-    server::ServerSetup setup;
+    server::ServerSetup setup = server_testing::Trusting();
     setup.store.dataDir = dir.path() / "store";
     return setup;
   }
