@@ -31,12 +31,16 @@ ReplayWorkers::~ReplayWorkers() {
 
 void ReplayWorkers::Work() {
   ReplayProcess process(settings_.program, &stopping_);
+  bool storeDown = false;  // said once, not at every look
   while (!stopping_) {
     bool settled = false;
     try {
       settled = SettleOne(process);
+      if (storeDown) engine::Log::Info("replays: the store answers again");
+      storeDown = false;
     } catch (const StoreUnavailable& e) {
-      engine::Log::Warning("replays: store unavailable: " + std::string(e.what()));
+      if (!storeDown) engine::Log::Warning("replays: store unavailable: " + std::string(e.what()));
+      storeDown = true;
     } catch (const std::exception& e) {
       engine::Log::Error("replays: " + std::string(e.what()));
     }
