@@ -271,8 +271,7 @@ TEST_P(ApiTest, HealthNamesTheStoreAndErrorsAreJson) {
   EXPECT_EQ(preflight->get_header_value("Access-Control-Allow-Headers"), "Content-Type");
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, ApiTest, ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres),
-                         [](const auto& info) { return KindName(info.param); });
+INSTANTIATE_ON_BOTH_STORES(ApiTest);
 
 // Limits need no database to show: SQLite alone.
 class ApiLimitsTest : public ::testing::Test {

@@ -91,9 +91,7 @@ TEST_P(KilledServerTest, NoAcceptedScoreIsLostWhenTheServerIsKilledInABurst) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, KilledServerTest,
-                         ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres),
-                         [](const auto& info) { return KindName(info.param); });
+INSTANTIATE_ON_BOTH_STORES(KilledServerTest);
 
 // A cluster of this test's own: stopping it must not disturb the others.
 TEST(DatabaseOutageTest, ReadsGetQuick503sWhileTheDatabaseIsDownAndServiceAfter) {

@@ -301,15 +301,7 @@ TEST_P(ReplayTest, AFullQueueAnswers503WithRetryAfterAndKeepsNothing) {
   EXPECT_EQ(Send(server, ReportOf(cid, run.points + 1, run.recording)).status, 422);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, ReplayTest,
-                         ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres),
-                         [](const auto& info) { return KindName(info.param); });
-
-}  // namespace
-}  // namespace server_testing
-
-namespace server_testing {
-namespace {
+INSTANTIATE_ON_BOTH_STORES(ReplayTest);
 
 class ReplayWorkerProcessTest : public ::testing::TestWithParam<StoreKind> {};
 
@@ -348,9 +340,7 @@ TEST_P(ReplayWorkerProcessTest, WorkersOfTheirOwnSettleTheReportsAServerStored) 
   EXPECT_EQ(worker.Stop(SIGTERM), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, ReplayWorkerProcessTest,
-                         ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres),
-                         [](const auto& info) { return KindName(info.param); });
+INSTANTIATE_ON_BOTH_STORES(ReplayWorkerProcessTest);
 
 }  // namespace
 }  // namespace server_testing

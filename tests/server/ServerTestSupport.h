@@ -27,6 +27,12 @@ std::string PostgresUrl();
 enum class StoreKind { Sqlite, Postgres };
 std::string KindName(StoreKind kind);
 
+// A suite of tests with a StoreKind parameter, run on both stores.
+#define INSTANTIATE_ON_BOTH_STORES(suite)                                             \
+  INSTANTIATE_TEST_SUITE_P(Stores, suite,                                             \
+                           ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres), \
+                           [](const auto& info) { return KindName(info.param); })
+
 // A store of `kind` that no other test sees, removed with it.
 class ScratchStore {
  public:

@@ -362,9 +362,7 @@ TEST_P(StoreTest, ConcurrentReportsKeepTheCountsTrue) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, StoreTest,
-                         ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres),
-                         [](const auto& info) { return KindName(info.param); });
+INSTANTIATE_ON_BOTH_STORES(StoreTest);
 
 }  // namespace
 }  // namespace server_testing
