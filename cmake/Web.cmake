@@ -35,18 +35,29 @@ foreach(font DejaVuSans DejaVuSans-Bold)
 endforeach()
 add_custom_target(web_fonts DEPENDS ${FONT_FILES})
 
-add_executable(spinbolt ${APP_WEB_SOURCES})
-target_link_libraries(spinbolt PRIVATE spinbolt_app spinbolt_web)
-target_link_options(spinbolt PRIVATE
-  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sFETCH=1
-  -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
-  -sEXPORTED_FUNCTIONS=_main,_spinbolt_run
-  -sEXPORTED_RUNTIME_METHODS=ccall,FS
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets" ${FONT_OPTIONS})
-add_dependencies(spinbolt web_fonts)
-set_property(TARGET spinbolt APPEND PROPERTY LINK_DEPENDS ${WEB_LIBRARIES})
+# The game's page files: spinbolt.js, .wasm and .data in DIR. The test
+# build of the page (its driver) is another executable of the same sources.
+function(add_web_game target dir)
+  add_executable(${target} ${APP_WEB_SOURCES})
+  target_link_libraries(${target} PRIVATE spinbolt_app spinbolt_web)
+  target_link_options(${target} PRIVATE
+    -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sFETCH=1
+    -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
+    -sEXPORTED_RUNTIME_METHODS=ccall,FS
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets" ${FONT_OPTIONS})
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME spinbolt RUNTIME_OUTPUT_DIRECTORY ${dir})
+  add_dependencies(${target} web_fonts)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${WEB_LIBRARIES} ${ASSET_FILES}
+               ${FONT_FILES})
+endfunction()
 file(GLOB_RECURSE ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
-set_property(TARGET spinbolt APPEND PROPERTY LINK_DEPENDS ${ASSET_FILES} ${FONT_FILES})
+add_web_game(spinbolt ${CMAKE_BINARY_DIR})
+target_link_options(spinbolt PRIVATE -sEXPORTED_FUNCTIONS=_main)
+if(SPINBOLT_PAGE_DRIVER)
+  add_web_game(spinbolt_driven ${CMAKE_BINARY_DIR}/driven)
+  target_compile_definitions(spinbolt_driven PRIVATE SPINBOLT_PAGE_DRIVER)
+  target_link_options(spinbolt_driven PRIVATE -sEXPORTED_FUNCTIONS=_main,_spinbolt_run)
+endif()
 
 # The icons, drawn at build time by the game's art code run under node.
 file(GLOB_RECURSE ART_SOURCES CONFIGURE_DEPENDS src/scene/art/*.cpp)
@@ -64,12 +75,21 @@ add_custom_target(web_icon_files DEPENDS ${ICONS})
 # The page: the game's files, its shell, the web app manifest with icons
 # drawn by the game's own art code, and the service worker that keeps it
 # all for playing offline, put together at every build (it takes a moment,
-# and nothing is left stale).
-add_custom_target(web_site ALL
-  COMMAND ${CMAKE_COMMAND} -DSITE=${CMAKE_BINARY_DIR}/site -DBUILD=${CMAKE_BINARY_DIR}
-          -DPAGE=${CMAKE_SOURCE_DIR}/src/app/web -P ${CMAKE_SOURCE_DIR}/cmake/WebSite.cmake
-  VERBATIM)
+# and nothing is left stale). With SPINBOLT_PAGE_DRIVER the test build of
+# the page, with its driver, goes beside it in test-site.
+function(add_web_site target site game_dir driver)
+  add_custom_target(${target} ALL
+    COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DGAME=${game_dir} -DBUILD=${CMAKE_BINARY_DIR}
+            -DPAGE=${CMAKE_SOURCE_DIR}/src/app/web -DDRIVER=${driver}
+            -P ${CMAKE_SOURCE_DIR}/cmake/WebSite.cmake
+    VERBATIM)
+endfunction()
+add_web_site(web_site ${CMAKE_BINARY_DIR}/site ${CMAKE_BINARY_DIR} OFF)
 add_dependencies(web_site spinbolt web_icon_files)
+if(SPINBOLT_PAGE_DRIVER)
+  add_web_site(web_test_site ${CMAKE_BINARY_DIR}/test-site ${CMAKE_BINARY_DIR}/driven ON)
+  add_dependencies(web_test_site spinbolt_driven web_icon_files)
+endif()
 
 # The busy scene's benchmark for the browser, in ${CMAKE_BINARY_DIR}/bench
 # (run by tests/web/bench.mjs, with the page's own figures).

@@ -1,12 +1,21 @@
 # Puts the browser build's page together in SITE: the page's files from
-# PAGE, the game's files and icons from BUILD, build.json (every file's size,
-# for the loading bar) and the service worker with this build's file list.
-# Run as: cmake -DSITE=... -DBUILD=... -DPAGE=... -P WebSite.cmake
+# PAGE, the game's files from GAME and the icons from BUILD, build.json
+# (every file's size, for the loading bar) and the service worker with this
+# build's file list. DRIVER=ON makes the test build of the page: the same
+# with the page's driver (page-driver.js), which a released page never has.
+# Run as: cmake -DSITE=... -DGAME=... -DBUILD=... -DPAGE=... -DDRIVER=OFF -P WebSite.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
-file(COPY ${PAGE}/index.html ${PAGE}/page.js ${PAGE}/manifest.webmanifest DESTINATION ${SITE})
-file(COPY ${BUILD}/spinbolt.js ${BUILD}/spinbolt.wasm ${BUILD}/spinbolt.data DESTINATION ${SITE})
+file(COPY ${PAGE}/page.js ${PAGE}/manifest.webmanifest DESTINATION ${SITE})
+file(READ ${PAGE}/index.html INDEX)
+if(DRIVER)
+  file(COPY ${PAGE}/page-driver.js DESTINATION ${SITE})
+  string(REPLACE "<script src=\"page.js\">" "<script src=\"page-driver.js\"></script>\n  <script src=\"page.js\">"
+         INDEX "${INDEX}")
+endif()
+file(WRITE ${SITE}/index.html "${INDEX}")
+file(COPY ${GAME}/spinbolt.js ${GAME}/spinbolt.wasm ${GAME}/spinbolt.data DESTINATION ${SITE})
 file(GLOB ICONS ${BUILD}/icons/*.png)
 file(COPY ${ICONS} DESTINATION ${SITE})
 

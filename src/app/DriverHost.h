@@ -15,8 +15,9 @@ class DriverHost {
   virtual engine::Scene& scene() = 0;
   // Runs one frame of exactly 0.01 s of game time.
   virtual void RunFrame() = 0;
-  // Draws the current frame into a PNG file; false with a reason on failure.
-  virtual bool WriteShot(const std::string& file, std::string& error) = 0;
+  // Draws the current frame into a PNG file, on a screen of `size` pixels
+  // when it is not zero; false with a reason on failure.
+  virtual bool WriteShot(const std::string& file, engine::Vec2 size, std::string& error) = 0;
   // False when the clock would be moved beyond what the game can hold.
   virtual bool MoveWallClock(double seconds) = 0;
   // The fields of `state` (engine and game).

@@ -5,14 +5,15 @@
 #include "app/AppOptions.h"
 #include "app/GameSession.h"
 #include "app/SceneHooks.h"
-#include "engine/render/Image.h"
+#include "app/SessionHost.h"
 
 namespace app {
 
 // Plays the script without a window or sound device; returns the exit status.
 int RunHeadless(const AppOptions& options, std::unique_ptr<SceneHooks> hooks);
-// The pictures of `shot` without a window, drawn offscreen; `session` must outlive it.
-std::function<engine::Image()> OffscreenCapture(GameSession& session);
+// The pictures of `shot` without a window, drawn offscreen at any size;
+// `session` must outlive it.
+SessionHost::Capture OffscreenCapture(GameSession& session);
 // Opens the game window (and runs the script in it when one is given).
 int RunWindow(const AppOptions& options, std::unique_ptr<SceneHooks> hooks);
 

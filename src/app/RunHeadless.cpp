@@ -10,12 +10,26 @@
 
 namespace app {
 
-std::function<engine::Image()> OffscreenCapture(GameSession& session) {
-  // Drawn by SDL's software renderer, made at the first shot: no display needed.
-  auto shots = std::make_shared<std::unique_ptr<engine::FrameRenderer>>();
-  return [&session, shots] {
-    if (!*shots) *shots = std::make_unique<engine::FrameRenderer>(engine::SdlBackend::Offscreen());
-    return (*shots)->Capture(session.scene());
+SessionHost::Capture OffscreenCapture(GameSession& session) {
+  // Drawn by SDL's software renderer, made at the first shot of each size:
+  // no display needed. The scene keeps the screen it had between shots.
+  struct Shots {
+    engine::Vec2 size;
+    std::unique_ptr<engine::FrameRenderer> renderer;
+  };
+  auto shots = std::make_shared<Shots>();
+  return [&session, shots](engine::Vec2 size) {
+    if (size == engine::Vec2{}) size = engine::kLogicalScreen;
+    if (!shots->renderer || shots->size != size) {
+      shots->renderer = std::make_unique<engine::FrameRenderer>(
+          engine::SdlBackend::Offscreen(static_cast<int>(size.x), static_cast<int>(size.y)));
+      shots->size = size;
+    }
+    engine::Scene& scene = session.scene();
+    const engine::ScreenShape kept = scene.screen();
+    engine::Image image = shots->renderer->Capture(scene);
+    scene.SetScreen(kept);
+    return image;
   };
 }
 

@@ -161,7 +161,8 @@ int RunWindow(const AppOptions& options, std::unique_ptr<SceneHooks> hooks) {
         engine::Log::Error("cannot read the script " + options.script);
         status = 2;
       } else {
-        SessionHost host(session, present, [&] { return renderer.Capture(session.scene()); });
+        SessionHost host(session, present,
+                         [&](engine::Vec2) { return renderer.Capture(session.scene()); });
         ScriptDriver driver(host, std::cout);
         status = driver.Run(options.script == "-" ? std::cin : file);
       }

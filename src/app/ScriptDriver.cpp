@@ -53,6 +53,8 @@ constexpr double kFrameSeconds = 0.01;
 // hang a run.
 constexpr double kMaxWaitSeconds = 24 * 3600;
 constexpr long kMaxFrames = static_cast<long>(kMaxWaitSeconds / kFrameSeconds);
+// A shot's picture drawn on a screen of another shape, in pixels each way.
+constexpr long kLeastShotSide = 16, kMostShotSide = 4096;
 
 }  // namespace
 
@@ -195,8 +197,19 @@ bool ScriptDriver::RunLine(const std::string& line, std::string& error) {
     return true;
   }
   if (cmd == "shot") {
-    if (!needs(2, "shot FILE")) return false;
-    return host_.WriteShot(args[1], error);
+    if (n != 2 && n != 4) return Fail(error, "usage: shot FILE [WIDTH HEIGHT]");
+    engine::Vec2 size{};
+    long width = 0, height = 0;
+    if (n == 4) {
+      if (!ParseCount(args[2], width) || !ParseCount(args[3], height) || width < kLeastShotSide ||
+          height < kLeastShotSide || width > kMostShotSide || height > kMostShotSide) {
+        return Fail(error, "shot: WIDTH and HEIGHT are whole numbers of pixels from " +
+                               std::to_string(kLeastShotSide) + " to " +
+                               std::to_string(kMostShotSide));
+      }
+      size = {static_cast<float>(width), static_cast<float>(height)};
+    }
+    return host_.WriteShot(args[1], size, error);
   }
   if (cmd == "clock") {
     if (!needs(2, "clock +SECONDS") || args[1].size() < 2 || args[1][0] != '+' ||

@@ -10,10 +10,15 @@ void SessionHost::RunFrame() {
   if (present_) present_();
 }
 
-bool SessionHost::WriteShot(const std::string& file, std::string& error) {
-  const engine::Image image = capture_ ? capture_() : engine::Image();
+bool SessionHost::WriteShot(const std::string& file, engine::Vec2 size, std::string& error) {
+  const engine::Image image = capture_ ? capture_(size) : engine::Image();
   if (image.empty()) {
     error = "shot: nothing could be drawn";
+    return false;
+  }
+  if (size != engine::Vec2{} && (image.width() != size.x || image.height() != size.y)) {
+    error = "shot: only a headless run draws on a screen of another size; this one is " +
+            std::to_string(image.width()) + " x " + std::to_string(image.height());
     return false;
   }
   if (!image.SavePng(file)) {

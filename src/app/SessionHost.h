@@ -12,15 +12,18 @@ namespace app {
 
 class SessionHost : public DriverHost {
  public:
+  // Draws the picture for `shot` on a screen of the given size (zero: the
+  // screen as it is); a capture that can only draw its own screen ignores it.
+  using Capture = std::function<engine::Image(engine::Vec2 size)>;
+
   // `present` runs after each frame (the window draws it); `capture` draws
   // the picture for `shot`. Either may be empty; without `capture` a shot fails.
-  SessionHost(GameSession& session, std::function<void()> present,
-              std::function<engine::Image()> capture = {})
+  SessionHost(GameSession& session, std::function<void()> present, Capture capture = {})
       : session_(session), present_(std::move(present)), capture_(std::move(capture)) {}
 
   engine::Scene& scene() override { return session_.scene(); }
   void RunFrame() override;
-  bool WriteShot(const std::string& file, std::string& error) override;
+  bool WriteShot(const std::string& file, engine::Vec2 size, std::string& error) override;
   bool MoveWallClock(double seconds) override;
   nlohmann::json State() override { return session_.State(); }
   bool SetAutoplay(bool on) override;
@@ -31,7 +34,7 @@ class SessionHost : public DriverHost {
  private:
   GameSession& session_;
   std::function<void()> present_;
-  std::function<engine::Image()> capture_;
+  Capture capture_;
 };
 
 }  // namespace app

@@ -18,7 +18,7 @@ WebGame::WebGame(const AppOptions& options, const std::string& canvasSelector,
     : renderer_(std::move(backend)),
       session_(options, std::move(hooks)),
       input_(canvasSelector, [this](engine::Vec2 at) { return Backend().OutputToLogical(at); }),
-      host_(session_, {}, [this] { return renderer_.Capture(session_.scene()); }),
+      host_(session_, {}, [this](engine::Vec2) { return renderer_.Capture(session_.scene()); }),
       driver_(host_, out_),
       driven_(!options.script.empty()) {}
 

@@ -1,8 +1,9 @@
 // Spinbolt in the browser. The page passes its address's parameters as the
-// command line (?seed=5&ads=nofill reads as --seed 5 --ads nofill); with
-// ?driver or ?script the driver's commands alone move the game's time.
-// The game runs on the page's animation frames; spinbolt_run() is the
-// driver's entry for the page.
+// command line (?seed=5&ads=nofill reads as --seed 5 --ads nofill). The game
+// runs on the page's animation frames. Only a test build of the page
+// (SPINBOLT_PAGE_DRIVER) has the driver: spinbolt_run() is its entry, and
+// with ?driver or ?script its commands alone move the game's time; a
+// released page takes no script, whatever its command line says.
 #include <emscripten/emscripten.h>
 
 #include <memory>
@@ -50,12 +51,18 @@ std::unique_ptr<app::WebGame>& Game() {
 
 }  // namespace
 
+#ifdef SPINBOLT_PAGE_DRIVER
+constexpr bool kPageDriver = true;
+
 extern "C" EMSCRIPTEN_KEEPALIVE const char* spinbolt_run(const char* line) {
   static std::string result;
   result =
       Game() ? Game()->Run(line ? line : "") : R"({"lines":[],"error":"the game has not started"})";
   return result.c_str();
 }
+#else
+constexpr bool kPageDriver = false;
+#endif
 
 int main(int argc, char** argv) {
   app::AppOptions options;
@@ -63,6 +70,7 @@ int main(int argc, char** argv) {
     spinbolt_page_failed("The page's address has options the game does not know.");
     return *exit;
   }
+  if (!kPageDriver) options.script.clear();
   SetUpWebPlatform(options);
   auto backend = engine::WebGLBackend::ForCanvas(kCanvas);
   if (!backend) {

@@ -171,6 +171,8 @@ Template BrokenTarget(const art::TargetArt& look) {
   };
 }
 
+}  // namespace
+
 // Template 0, the plain target that fills most of a stage, looks different in
 // every stage so that a run changes as it goes.
 const art::TargetArt& PlainTargetOf(int stage) {
@@ -184,6 +186,8 @@ const art::TargetArt& OrdinaryLook(int look, int stage) {
 const art::TargetArt& BossLook(int stage) {
   return LookAt(SceneLooks::Shared().bosses, stage);
 }
+
+namespace {
 
 // What ordinary and boss levels share: the target, crossbow, column and wiring.
 // `bossStage` is the stage of a boss level, or -1 for an ordinary one.
@@ -238,7 +242,8 @@ Ref<Object> LevelBody(Scene& s, const std::string& name, const art::TargetArt& l
   level.bulletPos = Child(s, root, "BulletPos", kWaitingArrowAt);
   level.BulletTemplates = {ArrowTemplate()};
   level.BrokenTemplate = {BrokenTarget(look)};
-  look.pieces->CutSoon();  // on a worker thread, ready long before the target breaks
+  // On a worker thread, ready long before the target breaks.
+  if (art::PaintingAhead()) look.pieces->CutSoon();
 
   auto crossbow = Child(s, root, "Crossbow", kCrossbowAt);
   auto rig = Child(s, crossbow, "Rig");

@@ -20,6 +20,12 @@ inline constexpr float kArrowLength = 1.2f;
 inline constexpr float kArrowColliderLength = 1.0f;
 inline constexpr float kArrowColliderWidth = 0.06f;
 
+// The target of ordinary level template `look` in `stage`, of a stage's
+// boss, and a stage's plain target (template 0).
+const art::TargetArt& OrdinaryLook(int look, int stage);
+const art::TargetArt& BossLook(int stage);
+const art::TargetArt& PlainTargetOf(int stage);
+
 engine::Template OrdinaryLevel(int look);
 engine::Template BossLevel(int stage);
 // One arrow, assembled from the sprite set of the arrow in use.

@@ -16,6 +16,7 @@
 #include "scene/art/ArtKit.h"
 #include "scene/art/Targets.h"
 #include "scene/ui/Interface.h"
+#include "scene/ui/UiKit.h"
 #include "ui/SoundController.h"
 #include "ui/UIControllerHelper.h"
 #include "ui/UIManagerLang.h"
@@ -65,6 +66,12 @@ void BuildMainScene(Scene& s, Advertising ads) {
   // A target's first showing then costs its level's first frame nothing.
   gameObject->AddComponent<FirstLooksAhead>().stats = stats.ref<PlayerStats>();
   game.OnGameStart.AddListener(game.ref<GameController>(), &PaintNextLooksAhead);
+  // Nor is a popup's first showing (a boss's, the stage's end): their
+  // pictures are painted during the levels before them.
+  game.OnGameStart.AddListener(game.ref<GameController>(),
+                               [popups = parts.popupCanvas](GameController&) {
+                                 if (popups) ui_kit::PaintPicturesAhead(*popups);
+                               });
   game.OnGameStart.AddListener(bankRef, [](SoundBank& b) {
     GameController* g = SingletonObj<GameController>::Instance();
     if (g && g->isBossLevel) b.Boss();

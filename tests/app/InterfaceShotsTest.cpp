@@ -21,6 +21,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/Letterbox.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIDriver.h"
 #include "game/GameController.h"
@@ -38,14 +39,20 @@ namespace {
 
 const char* const kCodes[] = {"en", "de", "es", "ru"};
 
-class InterfaceShots : public ::testing::TestWithParam<int> {
+// The game on an offscreen screen of `width` x `height` pixels, and what
+// looking at its screens needs.
+class ScreenShots : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void Open(const std::string& code, const std::string& subfolder, int width, int height) {
+    code_ = code;
     const char* dir = std::getenv("SPINBOLT_UI_SHOTS");
-    folder = std::filesystem::absolute(dir ? dir : "interface-shots") / code();
+    folder = std::filesystem::absolute(dir ? dir : "interface-shots") / subfolder;
     std::filesystem::create_directories(folder);
-    world = std::make_unique<HeadlessGame>(code(), 7, false);
-    renderer = std::make_unique<engine::FrameRenderer>(engine::SdlBackend::Offscreen());
+    world = std::make_unique<HeadlessGame>(code, 7, false);
+    renderer =
+        std::make_unique<engine::FrameRenderer>(engine::SdlBackend::Offscreen(width, height));
+    // Laid out for this screen from the start, as the first frame drawn does.
+    scene().SetScreen(engine::Letterbox::Fit({float(width), float(height)}).shape());
   }
   void TearDown() override {
     renderer.reset();
@@ -53,7 +60,7 @@ class InterfaceShots : public ::testing::TestWithParam<int> {
     WriteSheets();
   }
 
-  std::string code() const { return kCodes[GetParam()]; }
+  const std::string& code() const { return code_; }
   engine::Scene& scene() { return world->scene(); }
   void Run(double seconds) { world->Run(seconds); }
   engine::FrameRunner Runner() { return world->Runner(); }
@@ -92,7 +99,6 @@ class InterfaceShots : public ::testing::TestWithParam<int> {
     Run(0.2);
   }
 
-  // Draws the screen as it stands, keeps the picture and checks it.
   // Checks the screen as it stands, draws it and keeps the picture.
   void Look(const std::string& name) {
     SCOPED_TRACE(name);
@@ -105,6 +111,9 @@ class InterfaceShots : public ::testing::TestWithParam<int> {
     }
     auto image = std::make_shared<const engine::Image>(renderer->Capture(scene()));
     ASSERT_FALSE(image->empty());
+    for (const auto& problem : screen_check::ShapeProblems(scene(), *image)) {
+      ADD_FAILURE() << name << ": " << problem;
+    }
     shots.push_back({name, contact_sheet::Half(*image)});
     const std::string file = (folder / (name + ".png")).string();
     writes.push_back(
@@ -117,10 +126,24 @@ class InterfaceShots : public ::testing::TestWithParam<int> {
          first += contact_sheet::kPerSheet, ++sheet) {
       const size_t last = std::min(shots.size(), first + contact_sheet::kPerSheet);
       const std::vector<contact_sheet::Shot> part(shots.begin() + first, shots.begin() + last);
-      const auto file = folder / ("sheet-" + code() + "-" + std::to_string(sheet) + ".png");
-      EXPECT_TRUE(contact_sheet::Sheet("Spinbolt, " + code(), part).SavePng(file.string()));
+      const auto file =
+          folder / ("sheet-" + folder.filename().string() + "-" + std::to_string(sheet) + ".png");
+      EXPECT_TRUE(contact_sheet::Sheet("Spinbolt, " + folder.filename().string(), part)
+                      .SavePng(file.string()));
     }
     std::cout << "Interface shots and contact sheets: " << folder.string() << "\n";
+  }
+
+  // From the menu: play, the pause and a lost level's second chance.
+  void PlayToTheSecondChance() {
+    Press("PlayButton", 2);
+    Look("hud");
+    Press("PauseButton", 0.8);
+    Look("pause");
+    Press("ResumeButton", 1);
+    game().GameOver();
+    Run(2);
+    Look("second-chance");
   }
 
   GameController& game() { return *SingletonObj<GameController>::Instance(); }
@@ -132,6 +155,14 @@ class InterfaceShots : public ::testing::TestWithParam<int> {
   std::vector<contact_sheet::Shot> shots;
   std::vector<std::future<bool>> writes;  // the PNGs, written beside the checks
   std::set<uint64_t> sprites;
+
+ private:
+  std::string code_;
+};
+
+class InterfaceShots : public ScreenShots, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override { Open(kCodes[GetParam()], kCodes[GetParam()], 720, 1280); }
 };
 
 TEST_P(InterfaceShots, EveryPageAndPopup) {
@@ -193,14 +224,7 @@ TEST_P(InterfaceShots, EveryPageAndPopup) {
   Press("DetailCloseButton", 0.6);
   Press("MarketBackButton", 1.2);
 
-  Press("PlayButton", 2);
-  Look("hud");
-  Press("PauseButton", 0.8);
-  Look("pause");
-  Press("ResumeButton", 1);
-  game().GameOver();
-  Run(2);
-  Look("second-chance");
+  PlayToTheSecondChance();
   Run(16);
   Look("second-chance-over");
 
@@ -258,6 +282,45 @@ TEST_P(InterfaceShots, EveryPageAndPopup) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, InterfaceShots, ::testing::Values(0, 1, 2, 3),
                          [](const auto& info) { return std::string(kCodes[info.param]); });
+
+// Phones and windows of other shapes: the field keeps its size in the middle,
+// the backdrops reach every edge, and no widget is cut.
+struct Shape {
+  const char* name;
+  int width, height;
+};
+void PrintTo(const Shape& shape, std::ostream* out) {
+  *out << shape.name;
+}
+const Shape kShapes[] = {{"9x16", 720, 1280},
+                         {"9x19_5", 720, 1560},
+                         {"9x21", 720, 1680},
+                         {"3x4", 960, 1280},
+                         {"landscape", 1280, 720}};
+
+class InterfaceShapes : public ScreenShots, public ::testing::WithParamInterface<Shape> {
+ protected:
+  void SetUp() override {
+    Open("en", std::string("shape-") + GetParam().name, GetParam().width, GetParam().height);
+  }
+};
+
+TEST_P(InterfaceShapes, EveryKindOfScreenFillsItAndCutsNoWidget) {
+  Run(1.5);
+  Look("consent");
+  Press("AcceptPrivacyButton", 1.5);
+  Look("main-menu");
+  Press("SettingsButton", 1.2);
+  Look("settings");
+  Press("SettingsBackButton", 1.2);
+  Press("ShopButton", 1.2);
+  Look("market");
+  Press("MarketBackButton", 1.2);
+  PlayToTheSecondChance();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, InterfaceShapes, ::testing::ValuesIn(kShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace app

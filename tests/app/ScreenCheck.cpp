@@ -21,7 +21,6 @@ namespace {
 using engine::Rect;
 using engine::Vec2;
 
-constexpr Rect kScreen{0, 0, 720, 1280};
 constexpr float kSlack = 0.5f;  // logical pixels of rounding
 
 bool Empty(const Rect& r) {
@@ -43,9 +42,29 @@ std::string Named(const engine::Object& object) {
 }
 
 // The part of `graphic` on screen, inside the masks above it.
-Rect VisibleRect(const engine::UIElement& e) {
-  Rect r = Intersect(e.graphic->WorldRect(), kScreen);
+Rect VisibleRect(const engine::UIElement& e, const Rect& screen) {
+  Rect r = Intersect(e.graphic->WorldRect(), screen);
   return e.clipped ? Intersect(r, e.clip) : r;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+         inner.x + inner.w <= outer.x + outer.w + kSlack &&
+         inner.y + inner.h <= outer.y + outer.h + kSlack;
+}
+
+// Whether the line of pixels from (x, y) in steps of (dx, dy) is nearly all
+// (four in five) of the colour of nothing drawn: black, or the bars' colour.
+bool Undrawn(const engine::Image& picture, int x, int y, int dx, int dy, int count) {
+  const auto blank = [](const uint8_t* p) {
+    const auto near = [&](int r, int g, int b) {
+      return std::abs(p[0] - r) <= 3 && std::abs(p[1] - g) <= 3 && std::abs(p[2] - b) <= 3;
+    };
+    return near(0, 0, 0) || near(10, 10, 15);
+  };
+  int blanks = 0;
+  for (int i = 0; i < count; ++i) blanks += blank(picture.PixelAt(x + i * dx, y + i * dy));
+  return blanks >= count * 4 / 5;
 }
 
 bool Shown(const engine::Graphic& g) {
@@ -93,9 +112,10 @@ bool ReachedSomewhere(const engine::UISystem& ui, const engine::Selectable& widg
 std::vector<std::string> TextProblems(engine::Scene& scene) {
   std::vector<std::string> problems;
   const interface_test::RendererMeasure measure;
+  const Rect screen = scene.screen().visible;
   for (const auto& e : scene.System<engine::UISystem>().Elements()) {
     const auto* text = dynamic_cast<const engine::UIText*>(e.graphic.get());
-    if (!text || text->text.empty() || !Shown(*text) || Empty(VisibleRect(e))) continue;
+    if (!text || text->text.empty() || !Shown(*text) || Empty(VisibleRect(e, screen))) continue;
     const Rect box = text->WorldRect();
     const engine::TextLayout layout = text->Layout(measure);
     const std::string what = "text " + Named(text->object()) + " \"" + text->text + "\"";
@@ -134,7 +154,7 @@ std::vector<std::string> TapProblems(engine::Scene& scene) {
                     [&](const Reachable& r) { return r.object == &widget->object(); })) {
       continue;
     }
-    Rect visible = Intersect(widget->rectTransform()->WorldRect(), kScreen);
+    Rect visible = Intersect(widget->rectTransform()->WorldRect(), scene.screen().visible);
     if (e.clipped) visible = Intersect(visible, e.clip);
     if (Empty(visible) || !ReachedSomewhere(ui, *widget, visible)) continue;
     reachable.push_back({&widget->object(), visible, widget->rectTransform()->WorldRect()});
@@ -210,8 +230,45 @@ std::vector<std::string> SpriteProblems(engine::Scene& scene, std::set<uint64_t>
   };
   for (const auto& e : scene.System<engine::UISystem>().Elements()) {
     const auto* image = dynamic_cast<const engine::UIImage*>(e.graphic.get());
-    if (!image || !Shown(*image) || image->fillAmount < 1 || Empty(VisibleRect(e))) continue;
+    if (!image || !Shown(*image) || image->fillAmount < 1 ||
+        Empty(VisibleRect(e, scene.screen().visible))) {
+      continue;
+    }
     look(image->sprite, image->object());
+  }
+  return problems;
+}
+
+std::vector<std::string> ShapeProblems(engine::Scene& scene, const engine::Image& picture) {
+  std::vector<std::string> problems;
+  const int w = picture.width(), h = picture.height();
+  if (w < 2 || h < 2) return {"no picture"};
+  // A band may hide under a bar of the interface at the very edge: every
+  // row and every column of the picture is looked at.
+  for (int y = 0; y < h; ++y) {
+    if (!Undrawn(picture, 0, y, 1, 0, w)) continue;
+    problems.push_back("a black band across the " + std::to_string(w) + "x" + std::to_string(h) +
+                       " screen at row " + std::to_string(y));
+    break;
+  }
+  for (int x = 0; x < w; ++x) {
+    if (!Undrawn(picture, x, 0, 0, 1, h)) continue;
+    problems.push_back("a black band down the " + std::to_string(w) + "x" + std::to_string(h) +
+                       " screen at column " + std::to_string(x));
+    break;
+  }
+  const engine::ScreenShape& screen = scene.screen();
+  for (const auto& e : scene.System<engine::UISystem>().Elements()) {
+    const engine::Graphic* g = e.graphic.get();
+    // Texts and what takes presses; flying decorations may leave the screen.
+    const bool widget = dynamic_cast<const engine::UIText*>(g) || (g && g->raycastTarget);
+    if (!widget || !Shown(*g) || e.clipped) continue;
+    const Rect whole = g->WorldRect();
+    if (Empty(Intersect(whole, screen.visible))) continue;  // away off screen, not cut
+    if (!Inside(whole, screen.visible)) {
+      problems.push_back(Named(g->object()) + " " + Box(whole) + " is cut by the screen's edge " +
+                         Box(screen.visible));
+    }
   }
   return problems;
 }

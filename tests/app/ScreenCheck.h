@@ -7,6 +7,10 @@
 //   - a widget a finger can reach that is under kMinTapSide on its short side;
 //   - an interface sprite whose picture runs into its own frame on some sides and not
 //     on the others (art painted into too small a box and cut straight off).
+// and, on a screen of any shape (the scene's ScreenShape):
+//   - a band of nothing drawn (black, or the bars' colour) along an edge;
+//   - a text or a graphic that takes presses partly past the screen's edge
+//     (one inside a mask is meant to be cut).
 // Each problem is one line naming the object and the figures.
 #include <cstdint>
 #include <set>
@@ -27,6 +31,9 @@ std::vector<std::string> TapProblems(engine::Scene& scene);
 // so that a sprite on many screens costs one look. It draws the pixels a
 // sprite does not hold yet and leaves them for the next frame to show.
 std::vector<std::string> SpriteProblems(engine::Scene& scene, std::set<uint64_t>& checked);
+
+// `picture` is the frame drawn on the scene's screen as it stands.
+std::vector<std::string> ShapeProblems(engine::Scene& scene, const engine::Image& picture);
 
 // The edges ("left", "top", "right", "bottom") where the picture is cut: its
 // opaque pixels run into that edge of the image and far less into the

@@ -78,11 +78,28 @@ TEST_F(ScriptDriverTest, ListsButtonsTextsAndPreferencesButNoSecret) {
 }
 
 TEST_F(ScriptDriverTest, BadLinesEndTheScriptWithStatusTwo) {
-  const char* bad[] = {"jump",         "wait",          "wait soon",      "frames -1",
-                       "tap 10",       "press Missing", "select Nope 1",  "drag Nope 10",
-                       "hold Nope 1",  "key front",     "autoplay on",    "clock 5",
-                       "shot",         "state now",     "frames 8640001", "frames 99999999999",
-                       "clock +1e300", "clock +3.2e9"};
+  const char* bad[] = {"jump",
+                       "wait",
+                       "wait soon",
+                       "frames -1",
+                       "tap 10",
+                       "press Missing",
+                       "select Nope 1",
+                       "drag Nope 10",
+                       "hold Nope 1",
+                       "key front",
+                       "autoplay on",
+                       "clock 5",
+                       "shot",
+                       "state now",
+                       "frames 8640001",
+                       "frames 99999999999",
+                       "clock +1e300",
+                       "clock +3.2e9",
+                       "shot a.png 720",
+                       "shot a.png 0 1280",
+                       "shot a.png 720 1e9",
+                       "shot a.png 720 1280 1"};
   for (const char* line : bad) {
     out.str("");
     EXPECT_EQ(Run(std::string(line) + "\nstate\n"), 2) << line;
@@ -130,6 +147,21 @@ TEST_F(ScriptDriverTest, ShotWritesThePictureOfTheFrame) {
   const engine::Image picture = engine::Image::LoadPng(file.string());
   EXPECT_EQ(picture.width(), 720);
   EXPECT_EQ(picture.height(), 1280);
+}
+
+// A phone of another shape: drawn at its size and laid out for it, and the
+// run goes on laid out as it was.
+TEST_F(ScriptDriverTest, AShotWithASizeDrawsOnAScreenOfThatShape) {
+  const auto file = std::filesystem::temp_directory_path() / "spinbolt-driver-tall-shot.png";
+  std::filesystem::remove(file);
+  EXPECT_EQ(Run("wait 0.1\nshot " + file.string() + " 720 1560\n"), 0);
+  const engine::Image picture = engine::Image::LoadPng(file.string());
+  EXPECT_EQ(picture.width(), 720);
+  EXPECT_EQ(picture.height(), 1560);
+  // The top row is drawn, not a band of nothing.
+  const uint8_t* corner = picture.PixelAt(360, 0);
+  EXPECT_GT(corner[0] + corner[1] + corner[2], 3 * 20);
+  EXPECT_EQ(host.scene().screen(), engine::ScreenShape{});
 }
 
 }  // namespace

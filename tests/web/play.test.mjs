@@ -4,7 +4,8 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
-import {configServer, GamePage, sharedSiteAndBrowser, urlOf} from './support.mjs';
+import {decodePng} from './png.mjs';
+import {configServer, GamePage, launchBrowser, sharedSiteAndBrowser, urlOf} from './support.mjs';
 
 describe('playing in the page', () => {
   const shared = sharedSiteAndBrowser();
@@ -53,6 +54,70 @@ describe('playing in the page', () => {
     assert.deepEqual(game.errors, []);
   });
 
+  test('on a phone at pixel ratio 3 the canvas draws at most twice the game\'s pixels, and taps land',
+       async () => {
+         const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3};
+         const browser = await launchBrowser([], phone);
+         try {
+           const game = await GamePage.fresh(browser, `${urlOf(shared.site)}?driver&seed=8&offline`);
+           const canvas = await game.page.evaluate(() => {
+             const element = document.getElementById('canvas');
+             const box = element.getBoundingClientRect();
+             return {width: element.width, height: element.height, css: [box.width, box.height]};
+           });
+           assert.ok(canvas.width * canvas.height <= 2 * 720 * 1280, JSON.stringify(canvas));
+           assert.ok(canvas.width * canvas.height > 1.9 * 720 * 1280, JSON.stringify(canvas));
+           assert.ok(Math.abs(canvas.width / canvas.height - canvas.css[0] / canvas.css[1]) < 0.01);
+           const before = (await game.startPlaying()).stuck;
+           await game.run('wait 1');
+           const tap = await game.pagePoint(360, 980);
+           await game.page.touchscreen.tap(tap.x, tap.y);
+           await game.run('wait 1');
+           assert.equal((await game.state()).stuck, before + 1);
+           assert.deepEqual(game.errors, []);
+         } finally {
+           await browser.close();
+         }
+       });
+
+  test('a tall phone and a landscape tab show the game to every edge, and taps land', async () => {
+    for (const viewport of [{width: 390, height: 844}, {width: 844, height: 390}]) {
+      const browser = await launchBrowser([], {viewport, deviceScaleFactor: 2});
+      try {
+        const game = await GamePage.fresh(browser, `${urlOf(shared.site)}?driver&seed=8&offline`);
+        const before = (await game.startPlaying()).stuck;
+        await game.run('wait 1');
+        await game.run('shot /tmp/frame.png');
+        const frame = decodePng(
+            Buffer.from(await game.page.evaluate(() => spinbolt.file('/tmp/frame.png')), 'base64'));
+        assert.deepEqual([frame.width, frame.height], [viewport.width * 2, viewport.height * 2]);
+        const blank = (x, y) => {
+          const i = 4 * (y * frame.width + x);
+          return [10, 10, 15].every((c, k) => Math.abs(frame.pixels[i + k] - c) <= 3);
+        };
+        const bands = [];
+        for (let y = 0; y < frame.height; ++y) {
+          let count = 0;
+          for (let x = 0; x < frame.width; ++x) count += blank(x, y);
+          if (count > frame.width * 0.8) bands.push(`row ${y}`);
+        }
+        for (let x = 0; x < frame.width; ++x) {
+          let count = 0;
+          for (let y = 0; y < frame.height; ++y) count += blank(x, y);
+          if (count > frame.height * 0.8) bands.push(`column ${x}`);
+        }
+        assert.deepEqual(bands.slice(0, 3), [], JSON.stringify(viewport));
+        const tap = await game.pagePoint(360, 980);
+        await game.page.touchscreen.tap(tap.x, tap.y);
+        await game.run('wait 1');
+        assert.equal((await game.state()).stuck, before + 1, JSON.stringify(viewport));
+        assert.deepEqual(game.errors, []);
+      } finally {
+        await browser.close();
+      }
+    }
+  });
+
   test('the space bar fires, and a page sent to the background pauses the game', async () => {
     const game = await freshGame(9);
     const before = (await game.startPlaying()).stuck;
@@ -92,6 +157,46 @@ describe('playing in the page', () => {
         await game.page.waitForURL((url) => url.href !== address);
         assert.deepEqual(game.errors, []);
       });
+
+  test('quitting with no page behind keeps the game, and the next back may leave', async () => {
+    // The game opened first in a tab of its own, as from a phone's home screen.
+    const browser = await launchBrowser();
+    try {
+      const cdp = await browser.newCDPSession(browser.pages()[0] || await browser.newPage());
+      const [page] = await Promise.all([
+        browser.waitForEvent('page'),
+        cdp.send('Target.createTarget',
+                 {url: `${urlOf(shared.site)}?driver&seed=12&ads=nofill&offline`}),
+      ]);
+      const game = new GamePage(page);
+      await page.waitForFunction(() => window.spinbolt && window.spinbolt.startedAt);
+      const history = () => page.evaluate(() => [history.length, history.state.ours]);
+      const [entries, ours] = await history();
+      assert.equal(entries, ours, 'a page behind this one');
+      await game.run('press AcceptPrivacyButton');
+      for (const quit of [() => page.goBack(), () => page.keyboard.press('Escape')]) {
+        // The back key on the menu quits, and there is nowhere to go: the menu stays,
+        // and the page's history is down to its first entry, so the next back leaves.
+        await quit();
+        await game.run('wait 1');
+        assert.equal((await game.state()).screen, 'MAIN_MENU');
+        assert.equal((await history())[1], 1);
+        // The player touches the game again: back is the game's back key once more.
+        const free = await game.pagePoint(360, 60);
+        await page.mouse.click(free.x, free.y);
+        await game.run('press ShopButton');
+        await game.run('wait 1');
+        assert.equal((await game.state()).screen, 'MARKET');
+        await page.goBack();
+        await game.run('wait 1');
+        assert.equal((await game.state()).screen, 'MAIN_MENU');
+        await game.run('wait 1');
+      }
+      assert.deepEqual(game.errors, []);
+    } finally {
+      await browser.close();
+    }
+  });
 
   test('?script= plays a script once the game has started, and stops at a bad line', async () => {
     const cases = [

@@ -1,5 +1,7 @@
-// What the browser tests share: the page served from the browser build's
-// site folder, a fresh headless chromium (Debian's, driven by
+// What the browser tests share: the test build of the page (with its
+// driver, SPINBOLT_PAGE_DRIVER=ON) served from the browser build's
+// test-site folder, the released page from its site folder, a fresh
+// headless chromium (Debian's, driven by
 // playwright-core), the game's driver through the page, and the native
 // build for comparisons.
 import {execFileSync} from 'node:child_process';
@@ -14,7 +16,8 @@ import {chromium} from 'playwright-core';
 import {serve} from '../../scripts/serve-web.mjs';
 
 export const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-export const SITE = process.env.SPINBOLT_SITE || path.join(ROOT, 'build/web/site');
+export const SITE = process.env.SPINBOLT_SITE || path.join(ROOT, 'build/web/test-site');
+export const RELEASE_SITE = process.env.SPINBOLT_RELEASE_SITE || path.join(ROOT, 'build/web/site');
 export const NATIVE = process.env.SPINBOLT_NATIVE || path.join(ROOT, 'build/debug/spinbolt');
 
 const FLAGS = [
@@ -35,6 +38,34 @@ function chromiumPath() {
 
 // The page's files on a port of their own; stop with close().
 export function serveSite() { return serve(SITE); }
+
+// A plain host for the files under `root`: each answer carries only its
+// Last-Modified, no ETag and no Cache-Control, so browsers keep the files for
+// a while on their own guess; a request that names that time gets a 304.
+export function serveLastModifiedOnly(root) {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    const file = path.join(root, name.endsWith('/') ? `${name}index.html` : name);
+    fs.stat(file, (error, stats) => {
+      if (error || !file.startsWith(root)) {
+        response.writeHead(404).end();
+        return;
+      }
+      const modified = new Date(Math.floor(stats.mtimeMs / 1000) * 1000).toUTCString();
+      if (request.headers['if-modified-since'] === modified) {
+        response.writeHead(304, {'Last-Modified': modified}).end();
+        return;
+      }
+      const type = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
+      response.writeHead(200, {
+        'Content-Type': type[path.extname(file)] || 'application/octet-stream',
+        'Last-Modified': modified,
+      });
+      fs.createReadStream(file).pipe(response);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
 
 // For one block of tests: the page's files served and one browser, both
 // closed after the block; `site` and `browser` are there once tests run.
@@ -77,16 +108,16 @@ export async function deadUrl() {
 }
 
 // A fresh browser profile on a phone-sized screen (360 x 640 CSS pixels at
-// twice the density: a 720 x 1280 canvas), with touch. Extra chromium flags
-// may be given; close() also removes the profile.
-export async function launchBrowser(extraFlags = []) {
+// twice the density: a 720 x 1280 canvas, or `screen`), with touch. Extra
+// chromium flags may be given; close() also removes the profile.
+export async function launchBrowser(
+    extraFlags = [], screen = {viewport: {width: 360, height: 640}, deviceScaleFactor: 2}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'spinbolt-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath(),
     headless: true,
     args: [...FLAGS, ...extraFlags],
-    viewport: {width: 360, height: 640},
-    deviceScaleFactor: 2,
+    ...screen,
     hasTouch: true,
   });
   const close = context.close.bind(context);
@@ -120,6 +151,18 @@ export class GamePage {
     await game.page.evaluate(() => localStorage.clear());
     await game.reload();
     return game;
+  }
+
+  // Once a service worker keeps the page's files and controls the page.
+  async offlineReady() {
+    await this.page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise(
+            (resolve) => navigator.serviceWorker.addEventListener(
+                'controllerchange', resolve, {once: true}));
+      }
+    });
   }
 
   // Loads the address and waits for the game's first frame.

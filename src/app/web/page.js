@@ -1,18 +1,18 @@
 // The page's side of Spinbolt: it checks for WebGL, loads the game's files
 // under a loading bar, starts the game with the options of the page's
-// address, keeps the files for offline play (service worker), and gives the
-// driver to scripts and tests:
-//   spinbolt.run('state')  -> the command's output lines; throws on a bad line
-//   spinbolt.file(path)    -> a file the game wrote (a `shot`), base64
-//   spinbolt.ready         -> settles once the first frame is drawn
-// ?script=URL plays that script once the game has started (its output goes
-// to the console and to spinbolt.output, its end to spinbolt.scriptStatus).
+// address, asks the browser to keep its storage, and keeps the files for
+// offline play (service worker), taking a new build at the next start.
+//   spinbolt.ready      -> settles once the first frame is drawn
+//   spinbolt.startedAt  -> milliseconds from the page's start to that frame
+//   spinbolt.workerCheck -> settles once the last look for a new build is over
+// A test build of the page adds its driver (page-driver.js) before this file.
 'use strict';
 (() => {
   const loading = document.getElementById('loading');
   const bar = document.querySelector('#bar > div');
   const message = document.getElementById('message');
   const params = new URLSearchParams(location.search);
+  const driver = window.spinboltDriver;
 
   let started, failed;
   const spinbolt = window.spinbolt = {
@@ -21,21 +21,7 @@
       failed = reject;
     }),
     startedAt: null,
-    output: [],
-    scriptStatus: null,
-    run(line) {
-      const result = JSON.parse(Module.ccall('spinbolt_run', 'string', ['string'], [String(line)]));
-      if (result.error) throw new Error(result.error);
-      return result.lines;
-    },
-    file(path) {
-      const bytes = Module.FS.readFile(path);
-      let text = '';
-      for (let i = 0; i < bytes.length; i += 0x8000) {
-        text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
-      }
-      return btoa(text);
-    },
+    workerCheck: Promise.resolve(),
   };
   spinbolt.ready.catch(() => {});
 
@@ -58,38 +44,8 @@
     for (const flag of ['offline', 'demo']) {
       if (params.has(flag)) args.push('--' + flag);
     }
-    if (params.has('script')) {
-      args.push('--script', params.get('script') || '-');
-    } else if (params.has('driver')) {
-      args.push('--script', '-');
-    }
+    if (driver) args.push(...driver.arguments(params));
     return args;
-  }
-
-  // The driver's lines each in a task of its own, so frames are drawn between them.
-  async function playScript(url) {
-    const response = await fetch(url);
-    if (!response.ok) {
-      console.error(`[Error] cannot read the script ${url}: ${response.status}`);
-      spinbolt.scriptStatus = 2;
-      return;
-    }
-    const lines = (await response.text()).split('\n');
-    for (let number = 1; number <= lines.length; ++number) {
-      await new Promise((resolve) => setTimeout(resolve));
-      let output;
-      try {
-        output = spinbolt.run(lines[number - 1]);
-      } catch (error) {
-        console.error(`[Error] script line ${number}: ${error.message}`);
-        spinbolt.scriptStatus = 2;
-        return;
-      }
-      for (const line of output) console.log(line);
-      spinbolt.output.push(...output);
-      if (/^\s*quit\b/.test(lines[number - 1])) break;
-    }
-    spinbolt.scriptStatus = 0;
   }
 
   // The game's log lines: errors as errors, warnings as warnings.
@@ -123,6 +79,23 @@
     return files;
   }
 
+  // A phone short of space may clear a site's storage, progress and all,
+  // unless the browser has agreed to keep it.
+  async function keepStorage() {
+    if (!navigator.storage || !navigator.storage.persist) {
+      console.log('[Log] Storage: this browser cannot be asked to keep the page\'s storage');
+      return;
+    }
+    try {
+      const kept = await navigator.storage.persist();
+      console.log(
+          kept ? '[Log] Storage: the browser keeps the page\'s storage' :
+                 '[Log] Storage: the browser may clear the page\'s storage when short of space');
+    } catch (error) {
+      console.log(`[Log] Storage: asking to keep the page's storage failed: ${error.message}`);
+    }
+  }
+
   async function start() {
     if (!document.createElement('canvas').getContext('webgl')) {
       fail(
@@ -142,8 +115,8 @@
       onGameStarted(milliseconds) {
         loading.hidden = true;
         spinbolt.startedAt = milliseconds;
+        if (driver) driver.started(params);
         started();
-        if (params.get('script')) playScript(params.get('script'));
       },
       onGameFailed: fail,
     };
@@ -152,16 +125,28 @@
     document.body.appendChild(script);
   }
 
+  // The worker is looked for again whenever the page comes back into view; a
+  // new one keeps the new build for the next start, and this page plays on
+  // with the build it has.
+  async function keepForOffline() {
+    try {
+      const registration =
+          await navigator.serviceWorker.register('service-worker.js', {updateViaCache: 'none'});
+      document.addEventListener('visibilitychange', () => {
+        if (document.visibilityState === 'visible') {
+          spinbolt.workerCheck = registration.update().catch(() => {});
+        }
+      });
+    } catch (error) {
+      console.warn(`[Warning] the game will not be kept for offline play: ${error.message}`);
+    }
+  }
+
   document.addEventListener('gesturestart', (event) => event.preventDefault());
   start().catch(
       (error) => fail(
           `The game's files did not load (${error.message}). ` +
           'Check the connection and reload the page.'));
-  if ('serviceWorker' in navigator) {
-    window.addEventListener('load', () => {
-      navigator.serviceWorker.register('service-worker.js').catch((error) => {
-        console.warn(`[Warning] the game will not be kept for offline play: ${error.message}`);
-      });
-    });
-  }
+  keepStorage();
+  if ('serviceWorker' in navigator) window.addEventListener('load', keepForOffline);
 })();

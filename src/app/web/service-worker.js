@@ -1,13 +1,18 @@
 // Keeps every file of this build of the game, so that the installed game
-// starts and plays without a network. A new build is a new cache: the old
-// one goes once the new one is in place.
+// starts and plays without a network. A new build is a new cache, filled
+// from the server itself, never from the browser's HTTP cache (a host that
+// sends only Last-Modified would otherwise hand back the old files); once it
+// is in place the old one goes. A page already playing has its build in
+// memory and plays on with it: the new one is what the next start loads.
 'use strict';
 const CACHE = 'spinbolt-@VERSION@';
 const FILES = [/* the build's files */];
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(
-      caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE)
+                      .then((cache) => cache.addAll(
+                                FILES.map((name) => new Request(name, {cache: 'reload'}))))
+                      .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {

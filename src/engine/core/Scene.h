@@ -19,6 +19,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/core/ScreenShape.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -85,6 +86,9 @@ class Scene {
   double physicsStepBacklog() const { return physicsAccumulator_; }
   Random& random() { return random_; }
   Input& input() { return input_; }
+  // The screen the scene is shown on: its drawing backend sets it each frame.
+  const ScreenShape& screen() const { return screen_; }
+  void SetScreen(const ScreenShape& shape) { screen_ = shape; }
 
   template <class S>
   S& System() {
@@ -174,6 +178,7 @@ class Scene {
   Time time_;
   Random random_;
   Input input_;
+  ScreenShape screen_;
   std::vector<std::shared_ptr<Object>> objects_;
   std::vector<std::weak_ptr<Object>> pendingBuild_;
   std::vector<std::weak_ptr<Component>> pendingStart_;

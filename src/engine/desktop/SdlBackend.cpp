@@ -109,7 +109,7 @@ Vec2 SdlBackend::ScreenToLogical(Vec2 windowPoint) const {
     SDL_GetWindowSize(window_, &w, &h);
     if (w > 0 && h > 0) dpi = {output.x / w, output.y / h};
   }
-  return CurrentLetterbox().ToLogical({windowPoint.x * dpi.x, windowPoint.y * dpi.y});
+  return CurrentLetterbox().ToLogical(Vec2{windowPoint.x * dpi.x, windowPoint.y * dpi.y});
 }
 
 SDL_Texture* SdlBackend::Find(TextureId texture) const {
@@ -157,7 +157,8 @@ void SdlBackend::BeginFrame(const Background& background) {
   SDL_RenderClear(renderer_);
   SetClip(std::nullopt);
   if (background.covered) return;
-  const Rect area = box_.screenArea();
+  // The background reaches past the play field to every edge of the screen.
+  const Rect area = box_.outputArea();
   const SDL_Color top = ToSdl(background.top), bottom = ToSdl(background.bottom);
   const SDL_Vertex corners[4] = {{{area.x, area.y}, top, {0, 0}},
                                  {{area.x + area.w, area.y}, top, {0, 0}},
@@ -227,8 +228,8 @@ void SdlBackend::DrawGeometry(TextureId texture, const std::vector<Vertex>& vert
 }
 
 void SdlBackend::SetClip(std::optional<Rect> clip) {
-  // Nothing may spill into the bars, so the screen's area is the widest clip.
-  const SDL_Rect area = PixelRect(box_.screenArea());
+  // The whole output is screen: the widest clip.
+  const SDL_Rect area = PixelRect(box_.outputArea());
   if (!clip) {
     SDL_RenderSetClipRect(renderer_, &area);
     return;

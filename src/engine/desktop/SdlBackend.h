@@ -6,7 +6,7 @@
 // longer than this backend. The renderer is accelerated when available, else
 // software, without vsync. Drawing happens at the window's real pixel size:
 // the logical screen is scaled uniformly (any factor, linear filtering),
-// centred, with dark bars around it.
+// centred, and the window around it is screen too (ScreenShape).
 //
 // Offscreen: a software renderer into a surface of the given size, needing
 // no display (the headless `shot` command).
@@ -43,14 +43,15 @@ class SdlBackend final : public RenderBackend {
   SdlBackend& operator=(const SdlBackend&) = delete;
 
   // Window coordinates (as in SDL mouse and touch events, scaled to window
-  // size for touch) -> logical pixels, through DPI scale and letterbox.
-  // Points in the bars map outside 0..720 x 0..1280.
+  // size for touch) -> logical pixels, through DPI scale and the fit.
+  // Points around the play field map outside 0..720 x 0..1280.
   Vec2 ScreenToLogical(Vec2 windowPoint) const;
   Color barColor{0.04f, 0.04f, 0.06f, 1};
 
   TextureId CreateTexture(const Image& image) override;
   void DestroyTexture(TextureId texture) override;
   float pixelScale() const override { return CurrentLetterbox().scale; }
+  ScreenShape screenShape() override { return CurrentLetterbox().shape(); }
   void BeginFrame(const Background& background) override;
   void UpdateTexture(TextureId texture, int x, int y, const Image& image) override;
   void DrawQuads(TextureId texture, const std::vector<TexturedQuad>& quads) override;

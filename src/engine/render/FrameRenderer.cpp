@@ -76,12 +76,12 @@ std::vector<SpritePtr> UnpaintedSprites(const DrawList& list, const TextureCache
 // The last opaque picture over the whole screen outside every clip (a
 // backdrop): it hides the camera's background and everything drawn before
 // it. 0 when there is none.
-size_t FirstVisible(const DrawList& list, TextureCache& textures, bool& covered) {
+size_t FirstVisible(const DrawList& list, TextureCache& textures, const Rect& screen,
+                    bool& covered) {
   covered = false;
   size_t first = 0;
   int clipDepth = 0;
   const auto& commands = list.commands();
-  const Vec2 screen = list.view().screenSize;
   for (size_t i = 0; i < commands.size(); ++i) {
     if (std::holds_alternative<PushClipCommand>(commands[i])) ++clipDepth;
     if (std::holds_alternative<PopClipCommand>(commands[i])) clipDepth = std::max(0, clipDepth - 1);
@@ -90,7 +90,10 @@ size_t FirstVisible(const DrawList& list, TextureCache& textures, bool& covered)
       continue;
     }
     const Rect& d = quad->dest;
-    if (d.x > 0 || d.y > 0 || d.x + d.w < screen.x || d.y + d.h < screen.y) continue;
+    if (d.x > screen.x || d.y > screen.y || d.x + d.w < screen.x + screen.w ||
+        d.y + d.h < screen.y + screen.h) {
+      continue;
+    }
     if (quad->source.w > 0 || !textures.Get(quad->sprite).opaque) continue;
     first = i;
     covered = true;
@@ -140,7 +143,9 @@ void DrawScreen(std::vector<DrawEntry> screen, DrawList& list) {
 
 FrameRenderer::FrameRenderer(std::unique_ptr<RenderBackend> backend, TextRenderer& text)
     : backend_(std::move(backend)), text_(text) {
-  if (backend_) textures_ = std::make_unique<TextureCache>(*backend_);
+  if (!backend_) return;
+  textures_ = std::make_unique<TextureCache>(*backend_);
+  texturesGeneration_ = backend_->texturesGeneration();
 }
 
 FrameRenderer::~FrameRenderer() {
@@ -171,7 +176,14 @@ std::vector<Job> FrameRenderer::PaintAhead(Scene& scene) {
 }
 
 bool FrameRenderer::DrawFrame(Scene& scene) {
-  if (backgrounded_ || !backend_) return false;
+  if (backgrounded_ || !backend_ || !backend_->canDraw()) return false;
+  if (texturesGeneration_ != backend_->texturesGeneration()) {
+    // Art draws its pixels again when asked, text runs keep theirs: every
+    // texture is made anew as the frame meets it.
+    textures_->Forget();
+    texturesGeneration_ = backend_->texturesGeneration();
+  }
+  scene.SetScreen(backend_->screenShape());
   // The last frame's commands hold sprites: let them go before looking for dead ones.
   frame_.Clear();
   textures_->ReleaseDead();
@@ -183,7 +195,7 @@ bool FrameRenderer::DrawFrame(Scene& scene) {
   }
 
   Background background = camera ? camera->background : Background{};
-  const size_t first = FirstVisible(frame_, *textures_, background.covered);
+  const size_t first = FirstVisible(frame_, *textures_, scene.screen().visible, background.covered);
   backend_->BeginFrame(background);
   DrawListPlayer(*backend_, *textures_, text_).Play(frame_, first);
   return true;

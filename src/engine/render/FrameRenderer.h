@@ -59,6 +59,7 @@ class FrameRenderer {
 
   std::unique_ptr<RenderBackend> backend_;
   std::unique_ptr<TextureCache> textures_;  // released before the backend
+  int texturesGeneration_ = 0;              // the backend's, when textures_ was made
   TextRenderer& text_;
   DrawList frame_;
   bool backgrounded_ = false;

@@ -27,6 +27,7 @@ void RecordingBackend::DestroyTexture(TextureId texture) {
 }
 
 void RecordingBackend::BeginFrame(const Background& background) {
+  ++frames_;
   calls_.clear();
   calls_.push_back(Begin{background});
 }

@@ -37,13 +37,23 @@ class RecordingBackend final : public RenderBackend {
   // Image sizes of the live textures, by id.
   const std::unordered_map<TextureId, Vec2>& liveTextures() const { return live_; }
   int texturesCreated() const { return created_; }
+  int framesBegun() const { return frames_; }
   // Pictures sent to the backend: new textures and updates of atlas pages.
   int uploads() const { return uploads_; }
   void SetPixelScale(float scale) { pixelScale_ = scale; }
+  // As a browser takes its WebGL context away and gives it back empty.
+  void LoseContext() { lost_ = true; }
+  void RestoreContext() {
+    lost_ = false;
+    live_.clear();
+    ++generation_;
+  }
 
   TextureId CreateTexture(const Image& image) override;
   void DestroyTexture(TextureId texture) override;
   float pixelScale() const override { return pixelScale_; }
+  bool canDraw() const override { return !lost_; }
+  int texturesGeneration() const override { return generation_; }
   void BeginFrame(const Background& background) override;
   void UpdateTexture(TextureId texture, int x, int y, const Image& image) override;
   void DrawQuads(TextureId texture, const std::vector<TexturedQuad>& quads) override {
@@ -59,10 +69,13 @@ class RecordingBackend final : public RenderBackend {
 
  private:
   float pixelScale_;
+  bool lost_ = false;
+  int generation_ = 0;
   std::vector<Call> calls_;
   std::unordered_map<TextureId, Vec2> live_;
   TextureId next_ = 1;
   int created_ = 0;
+  int frames_ = 0;
   int uploads_ = 0;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the frame renderer needs from a video backend. Every coordinate is in
-// logical pixels of the 720 x 1280 screen; the backend maps them onto its
-// real output (letterboxed and scaled for a window). Three backends: the SDL
+// logical pixels of the 720 x 1280 play field; the backend maps them onto
+// its real output (scaled to fit and centred, the output around the field
+// still screen: see ScreenShape). Three backends: the SDL
 // window, the offscreen software surface (headless screenshots) and the
 // recording one for tests.
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/ScreenShape.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 
@@ -21,7 +23,7 @@ inline constexpr Vec2 kLogicalScreen{720, 1280};
 struct Background {
   Color top{0, 0, 0, 1};
   Color bottom{0, 0, 0, 1};
-  // An opaque picture covers the whole screen: only the bars need clearing.
+  // An opaque picture covers the whole screen: nothing else needs clearing.
   bool covered = false;
 };
 
@@ -49,6 +51,15 @@ class RenderBackend {
 
   // Real output pixels a logical pixel (text renders at size x this).
   virtual float pixelScale() const = 0;
+  // The shape of the output as it stands, in logical pixels (the frame
+  // renderer lays the scene out in it before drawing).
+  virtual ScreenShape screenShape() { return {}; }
+  // False while the backend cannot draw at all (a phone took the browser's
+  // WebGL context away): frames are not drawn until it can again.
+  virtual bool canDraw() const { return true; }
+  // Changes whenever every texture the backend made is gone (the context
+  // came back empty): the textures are made again from the art.
+  virtual int texturesGeneration() const { return 0; }
 
   virtual void BeginFrame(const Background& background) = 0;
   // Quads that all sample `texture`, in order: one geometry call where the

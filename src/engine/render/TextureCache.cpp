@@ -115,6 +115,11 @@ void TextureCache::ReleaseDead() {
   }
 }
 
+void TextureCache::Forget() {
+  entries_.clear();
+  pages_.clear();
+}
+
 void TextureCache::Clear() {
   for (auto& [id, entry] : entries_) {
     if (entry.page < 0 && entry.region) backend_.DestroyTexture(entry.region.texture);

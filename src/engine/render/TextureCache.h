@@ -49,6 +49,9 @@ class TextureCache {
   TextureRegion White(TextureId near);
   void ReleaseDead();
   void Clear();
+  // The backend has lost every texture (a lost context): forgets them
+  // without asking the backend to destroy any; each is made again when drawn.
+  void Forget();
   size_t size() const { return entries_.size(); }
   size_t pages() const { return pages_.size(); }
 

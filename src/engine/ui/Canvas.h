@@ -1,7 +1,7 @@
 #pragma once
-// The root of a screen-space interface: it covers the whole 720 x 1280 logical
-// screen (origin top-left, y down). Canvases with a higher sortingOrder draw on
-// top and receive the pointer first; equal orders go by creation. A canvas
+// The root of a screen-space interface: it covers the screen's safe area, in
+// logical pixels of the play field (origin top-left, y down; ScreenShape). Canvases with a higher
+// sortingOrder draw on top and receive the pointer first; equal orders go by creation. A canvas
 // nested under another object is still a full-screen root of its own.
 #include <string_view>
 
@@ -9,8 +9,6 @@
 #include "engine/core/Math.h"
 
 namespace engine {
-
-inline constexpr Rect kUiScreenRect{0, 0, 720, 1280};
 
 class Canvas : public Component {
  public:

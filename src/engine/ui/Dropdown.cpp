@@ -82,16 +82,19 @@ void Dropdown::Show() {
   list_ = canvas.object().ref();
   UIImage& blocker = CreateImage(list_, "Blocker", Color{0, 0, 0, 0});
   blocker.rectTransform()->Stretch();
+  blocker.rectTransform()->fillsScreen = true;
   blocker.object().AddComponent<DropdownBlocker>(ref<Dropdown>());
 
-  // Under the dropdown, or above it when the screen ends first.
+  // Under the dropdown, or above it when the screen ends first; the list's
+  // canvas starts at the safe area's corner.
   const Rect at = RectOf(object()) ? RectOf(object())->WorldRect() : Rect{};
+  const Rect safe = s.screen().safe;
   const float height = itemHeight * static_cast<float>(options.size()) + 2 * listPadding;
-  const bool below = at.y + at.h + height <= kUiScreenRect.h;
+  const bool below = at.y + at.h + height <= safe.y + safe.h;
+  const float top = below ? at.y + at.h : std::max(safe.y, at.y - height);
   UIImage& panel = CreateImage(list_, "Items", listColor);
   panel.sprite = listSprite;
-  panel.rectTransform()->Anchor({0, 0}, {at.w, height},
-                                {at.x, below ? at.y + at.h : std::max(0.0f, at.y - height)});
+  panel.rectTransform()->Anchor({0, 0}, {at.w, height}, {at.x - safe.x, top - safe.y});
   const float fontSize =
       listFontSize > 0 ? listFontSize : (captionText ? captionText->fontSize : 32.0f);
   for (int i = 0; i < static_cast<int>(options.size()); ++i) {

@@ -1,6 +1,7 @@
 #include "engine/ui/Mask.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -24,7 +25,7 @@ void Mask::OnDisable() {
 
 void Mask::Draw(DrawList& list) const {
   const RectTransform* rect = RectOf(object());
-  list.PushClip(rect ? rect->WorldRect() : kUiScreenRect);
+  list.PushClip(rect ? rect->WorldRect() : scene().screen().visible);
 }
 
 void Mask::DrawAfterChildren(DrawList& list) const {

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -42,9 +43,11 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 // One walk up the chain of rectangles gives both: asking each level for its
 // rectangle and its frame apart would lay out the chain again at every level.
 RectTransform::Placement RectTransform::Place() const {
-  if (object().GetComponent<Canvas>()) return {kUiScreenRect, {}};
-  const RectTransform* parent = ParentRect(object());
-  const Placement outer = parent ? parent->Place() : Placement{kUiScreenRect, {}};
+  const ScreenShape& screen = scene().screen();
+  if (object().GetComponent<Canvas>()) return {screen.safe, {}};
+  const RectTransform* parent = fillsScreen ? nullptr : ParentRect(object());
+  const Placement outer =
+      parent ? parent->Place() : Placement{fillsScreen ? screen.visible : screen.safe, {}};
   const Rect& p = outer.local;
   const float minX = p.x + p.w * anchorMin.x, maxX = p.x + p.w * anchorMax.x;
   const float minY = p.y + p.h * anchorMin.y, maxY = p.y + p.h * anchorMax.y;

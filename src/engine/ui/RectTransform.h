@@ -1,6 +1,8 @@
 #pragma once
 // An anchored rectangle in logical screen pixels (y down), laid out inside the
-// rectangle of the nearest ancestor RectTransform, or of the canvas.
+// rectangle of the nearest ancestor RectTransform, or of the canvas, which
+// is the screen's safe area (ScreenShape). A backdrop that must reach every
+// edge of the screen, past a notch and whatever holds it, sets fillsScreen.
 //
 // The anchored position lives in the object's Transform localPosition (x, y),
 // so code that moves transform().localPosition moves interface objects too.
@@ -24,6 +26,9 @@ class RectTransform : public Component {
   Vec2 pivot{0.5f, 0.5f};
   // Size beyond the anchors' span: the whole size when both anchors meet.
   Vec2 sizeDelta{100, 100};
+  // Laid out in the whole screen instead of the parent's rectangle (and
+  // unscaled by the parents).
+  bool fillsScreen = false;
 
   Vec2 anchoredPosition() const;
   void SetAnchoredPosition(Vec2 position);

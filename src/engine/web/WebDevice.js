@@ -40,8 +40,20 @@ mergeInto(LibraryManager.library, {
   spinbolt_device_leave__deps: ['$SpinboltInput'],
   spinbolt_device_leave: function() {
     // Past all of the page's own history entries (see WebInput.js), to where
-    // it was opened from; nothing happens when it was opened first.
-    SpinboltInput.leaving = true;
-    history.go(-history.state.ours);
+    // it was opened from. With nothing there the game stays as it is and the
+    // browser's next back may leave (a home-screen app closes).
+    const input = SpinboltInput;
+    const ours = history.state && history.state.spinbolt ? history.state.ours : 1;
+    if (history.length <= ours) {
+      console.info('[Log] Device: no page behind this one; the next back leaves');
+      input.unguard();
+      return;
+    }
+    input.leaving = true;
+    history.go(-ours);
+    // Still here a while later: the browser did not go back after all.
+    setTimeout(() => {
+      if (document.visibilityState === 'visible') input.leaving = false;
+    }, 2000);
   },
 });

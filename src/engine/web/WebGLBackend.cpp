@@ -9,6 +9,11 @@
 #include "engine/platform/Log.h"
 #include "engine/render/QuadCorners.h"
 
+extern "C" {
+// SafeArea.js
+void spinbolt_safe_insets(float* insets);
+}
+
 namespace engine {
 
 namespace {
@@ -54,6 +59,8 @@ unsigned Compile(unsigned type, const char* source) {
   return shader;
 }
 
+constexpr double kMostPixels = 2.0 * kLogicalScreen.x * kLogicalScreen.y;
+
 // The same whole-pixel rectangle the desktop's clip takes.
 Rect PixelRect(Rect r) {
   const float x0 = std::floor(r.x), y0 = std::floor(r.y);
@@ -80,13 +87,44 @@ std::unique_ptr<WebGLBackend> WebGLBackend::ForCanvas(const std::string& selecto
   emscripten_webgl_make_context_current(context);
   auto backend = std::make_unique<WebGLBackend>(Private{}, selector, static_cast<int>(context));
   if (!backend->SetUp()) return nullptr;
+  backend->ListenForContextLoss();
   return backend;
+}
+
+void WebGLBackend::ListenForContextLoss() {
+  emscripten_set_webglcontextlost_callback(
+      selector_.c_str(), this, EM_FALSE, [](int, const void*, void* self) -> EM_BOOL {
+        static_cast<WebGLBackend*>(self)->OnContextLost();
+        return EM_TRUE;  // the default would never give the context back
+      });
+  emscripten_set_webglcontextrestored_callback(
+      selector_.c_str(), this, EM_FALSE, [](int, const void*, void* self) -> EM_BOOL {
+        static_cast<WebGLBackend*>(self)->OnContextRestored();
+        return EM_TRUE;
+      });
+}
+
+void WebGLBackend::OnContextLost() {
+  Log::Warning("Render: the browser took the WebGL context away; drawing stops until it is back");
+  ready_ = false;
+}
+
+void WebGLBackend::OnContextRestored() {
+  // Every handle of the old context is gone with it.
+  textures_.clear();
+  vertices_.clear();
+  program_ = buffer_ = white_ = current_ = 0;
+  ++generation_;
+  emscripten_webgl_make_context_current(context_);
+  if (SetUp()) Log::Info("Render: the WebGL context is back; the art is uploaded again");
 }
 
 WebGLBackend::WebGLBackend(Private, std::string selector, int context)
     : selector_(std::move(selector)), context_(context) {}
 
 WebGLBackend::~WebGLBackend() {
+  emscripten_set_webglcontextlost_callback(selector_.c_str(), nullptr, EM_FALSE, nullptr);
+  emscripten_set_webglcontextrestored_callback(selector_.c_str(), nullptr, EM_FALSE, nullptr);
   for (auto& entry : textures_) glDeleteTextures(1, &entry.second.handle);
   if (white_) glDeleteTextures(1, &white_);
   if (buffer_) glDeleteBuffers(1, &buffer_);
@@ -139,21 +177,37 @@ bool WebGLBackend::SetUp() {
   white_ = textures_[whiteId].handle;
   textures_.erase(whiteId);
   FitCanvas();
+  ready_ = true;
   return true;
 }
 
 Vec2 WebGLBackend::FitCanvas() {
   double cssWidth = 0, cssHeight = 0;
   emscripten_get_element_css_size(selector_.c_str(), &cssWidth, &cssHeight);
-  const double ratio = emscripten_get_device_pixel_ratio();
-  const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
-  const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+  double ratio = emscripten_get_device_pixel_ratio();
+  const double pixels = cssWidth * cssHeight * ratio * ratio;
+  if (pixels > kMostPixels) ratio *= std::sqrt(kMostPixels / pixels);
+  const auto toPixels = [](double length) {
+    return std::max(1, static_cast<int>(std::floor(length + 1e-6)));
+  };
+  const int width = toPixels(cssWidth * ratio), height = toPixels(cssHeight * ratio);
   if (width != static_cast<int>(output_.x) || height != static_cast<int>(output_.y)) {
     emscripten_set_canvas_element_size(selector_.c_str(), width, height);
     output_ = {static_cast<float>(width), static_cast<float>(height)};
   }
-  box_ = Letterbox::Fit(output_, kLogicalScreen);
+  // The safe area's insets, from CSS pixels to the drawing buffer's.
+  float insets[4] = {};  // top, right, bottom, left
+  spinbolt_safe_insets(insets);
+  const float sx = output_.x / std::max(1.0, cssWidth), sy = output_.y / std::max(1.0, cssHeight);
+  const Rect safe{insets[3] * sx, insets[0] * sy, output_.x - (insets[1] + insets[3]) * sx,
+                  output_.y - (insets[0] + insets[2]) * sy};
+  box_ = Letterbox::Fit(output_, kLogicalScreen, safe);
   return output_;
+}
+
+ScreenShape WebGLBackend::screenShape() {
+  FitCanvas();
+  return box_.shape();
 }
 
 TextureId WebGLBackend::CreateTexture(const Image& image) {
@@ -231,7 +285,8 @@ void WebGLBackend::BeginFrame(const Background& background) {
   glClear(GL_COLOR_BUFFER_BIT);
   SetClip(std::nullopt);
   if (background.covered) return;
-  const Rect area = box_.screenArea();
+  // The background reaches past the play field to every edge of the screen.
+  const Rect area = box_.outputArea();
   const Vec2 uv{0.5f, 0.5f};
   const Vec2 topLeft{area.x, area.y}, topRight{area.x + area.w, area.y};
   const Vec2 bottomRight{area.x + area.w, area.y + area.h}, bottomLeft{area.x, area.y + area.h};
@@ -278,8 +333,8 @@ void WebGLBackend::DrawGeometry(TextureId texture, const std::vector<Vertex>& ve
 
 void WebGLBackend::SetClip(std::optional<Rect> clip) {
   Flush();
-  // Nothing may spill into the bars, so the screen's area is the widest clip.
-  const Rect area = PixelRect(box_.screenArea());
+  // The whole output is screen: the widest clip.
+  const Rect area = PixelRect(box_.outputArea());
   const Rect r = clip ? Intersect(area, PixelRect(box_.ToOutput(*clip))) : area;
   glEnable(GL_SCISSOR_TEST);
   glScissor(static_cast<int>(r.x), static_cast<int>(output_.y - r.y - r.h), static_cast<int>(r.w),

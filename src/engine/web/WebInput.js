@@ -1,7 +1,7 @@
 // The page's listeners for WebInput: each event waits in a queue as three
 // numbers (kind, x, y in drawing-buffer pixels) until the frame takes it.
 mergeInto(LibraryManager.library, {
-  $SpinboltInput: {queue: []},
+  $SpinboltInput: {queue: [], guarded: false, unguarding: false, leaving: false},
 
   spinbolt_input_listen__deps: ['$SpinboltInput'],
   spinbolt_input_listen: function(selector) {
@@ -50,17 +50,46 @@ mergeInto(LibraryManager.library, {
         queue.push(BACK, 0, 0);
       }
     });
-    // The browser's back stays on the page and is the game's back key: the
-    // page's history entries each count ("ours") how many of the page's own
-    // entries lead up to them, so that leaving can step back past them all,
-    // those of the page before a reload too.
+    // The browser's back stays on the page and is the game's back key: a
+    // guard entry sits on top of the page's history, and each back that
+    // takes it away puts it back. The page's history entries each count
+    // ("ours") how many of the page's own entries lead up to them, so that
+    // leaving can step back past them all, those of the page before a reload
+    // too. Quitting with no page behind (the game opened first in its tab or
+    // from the home screen) takes the guard away instead (see WebDevice.js):
+    // the next back leaves, unless the player touches the game first, which
+    // brings the guard back.
+    const ours = () => (history.state && history.state.spinbolt ? history.state.ours : 1);
+    SpinboltInput.guard = () => {
+      history.pushState({spinbolt: true, ours: ours() + 1}, '');
+      SpinboltInput.guarded = true;
+    };
+    SpinboltInput.unguard = () => {
+      SpinboltInput.guarded = false;
+      if (ours() <= 1) return;
+      SpinboltInput.unguarding = true;
+      history.go(1 - ours());
+    };
     const below = history.state && history.state.spinbolt ? history.state.ours : 0;
     history.replaceState({spinbolt: true, ours: below || 1}, '');
-    history.pushState({spinbolt: true, ours: (below || 1) + 1}, '');
+    SpinboltInput.guard();
     window.addEventListener('popstate', (event) => {
+      if (SpinboltInput.unguarding) {
+        SpinboltInput.unguarding = false;
+        return;
+      }
       if (SpinboltInput.leaving || !event.state || !event.state.spinbolt) return;
       queue.push(BACK, 0, 0);
-      history.pushState({spinbolt: true, ours: event.state.ours + 1}, '');
+      SpinboltInput.guard();
+    });
+    for (const name of ['pointerdown', 'keydown']) {
+      window.addEventListener(name, () => {
+        if (!SpinboltInput.guarded && !SpinboltInput.leaving) SpinboltInput.guard();
+      }, {capture: true});
+    }
+    // Back on the page after leaving it (the browser kept it): play goes on.
+    window.addEventListener('pageshow', () => {
+      SpinboltInput.leaving = false;
     });
     document.addEventListener('visibilitychange', () => {
       if (document.visibilityState === 'hidden') queue.push(HIDDEN, 0, 0);

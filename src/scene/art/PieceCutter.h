@@ -16,7 +16,7 @@ namespace art {
 
 class PieceCutter {
  public:
-  static constexpr int kRowsPerStep = 8;
+  static constexpr int kRowsPerStep = 4;
 
   // A width x height disc centred in its picture, into `count` pieces (2 to 12).
   PieceCutter(int width, int height, RowPainter paint, int count, uint32_t seed);

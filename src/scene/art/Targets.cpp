@@ -87,6 +87,11 @@ void TargetPieces::CutSoon() const {
   cut_ = engine::JobSystem::Shared().RunSteps([cutter = cutter_] { return cutter->Step(); });
 }
 
+bool TargetPieces::ready() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return cutter_ && cut_.done();
+}
+
 const std::vector<TargetPiece>& TargetPieces::Get() const {
   CutSoon();
   engine::Job cut;
@@ -101,6 +106,7 @@ const std::vector<TargetPiece>& TargetPieces::Get() const {
 void PaintAhead(const TargetArt& look) {
   PaintAhead(look.sprite);
   PaintAhead(look.shadow);
+  if (look.pieces && PaintingAhead()) look.pieces->CutSoon();
 }
 
 void DrawTargetFace(Painter& p, int index, float radius) {

@@ -34,14 +34,16 @@ using RowPainter = std::function<void(engine::Image&, engine::PixelRows)>;
 
 class PieceCutter;
 
-// The pieces a disc breaks into, cut from its picture as a job in steps (a
-// level starts the cut when it begins, long before its target breaks) and
-// kept. Thread-safe.
+// The pieces a disc breaks into, cut from its picture as a job in steps (when
+// its art is painted ahead, and at the latest when its level begins, long
+// before its target breaks) and kept. Thread-safe.
 class TargetPieces {
  public:
   TargetPieces(int width, int height, RowPainter paint, int count, uint32_t seed)
       : width_(width), height_(height), paint_(std::move(paint)), count_(count), seed_(seed) {}
   void CutSoon() const;
+  // Whether the pieces are cut (Get would not wait).
+  bool ready() const;
   // Waits for a cut under way (or makes it now): 4 to 8 pieces.
   const std::vector<TargetPiece>& Get() const;
 
@@ -72,7 +74,8 @@ TargetArt MakeBoss(int index);
 TargetArt MakePlainTarget(int stage);
 
 // Paints the disc and its shadow ahead of their first showing, a band of
-// rows a step as jobs beside the frames; a look already painted costs nothing.
+// rows a step as jobs beside the frames, and cuts its pieces after them; a
+// look already painted and cut costs nothing.
 void PaintAhead(const TargetArt& look);
 
 // The faces alone, drawn centred at the origin in logical pixels: previews reuse them.

@@ -102,7 +102,10 @@ FullScreen BuildFullScreen(engine::Scene& scene, const std::string& name,
   engine::Canvas& canvas = engine::CreateCanvas(scene, name, kFullScreenCanvasOrder);
   const Ref<engine::Object> root = canvas.object().ref();
   // Takes every press: nothing under a full-screen ad can be reached.
-  engine::CreateImage(root, "AdBackdrop", kBackdrop).rectTransform()->Stretch();
+  engine::RectTransform& backdrop =
+      *engine::CreateImage(root, "AdBackdrop", kBackdrop).rectTransform();
+  backdrop.Stretch();
+  backdrop.fillsScreen = true;
 
   engine::UIImage& card = Quiet(engine::CreateImage(root, "AdCard"));
   card.sprite =

@@ -68,6 +68,7 @@ void BuildCrossbowOffer(PageContext& context, const market::MarketParts& market)
   const Ref<engine::Object> popup = root.object().ref();
   engine::UIImage& dim = engine::CreateImage(popup, "Dim", colors::kDim);
   dim.rectTransform()->Stretch();
+  dim.rectTransform()->fillsScreen = true;
   engine::UIImage& card = Card(popup, "Panel", kPanel);
   PlaceCentered(card.object(), kPanel, {0, -20});
   const Ref<engine::Object> panel = card.object().ref();

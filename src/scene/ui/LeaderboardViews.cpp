@@ -110,7 +110,10 @@ LeaderboardView& BuildLeaderboardScreen(PageContext& context) {
   panel.Stretch();
   const Ref<engine::Object> root = panel.object().ref();
   // Takes every press: nothing under the board can be reached while it shows.
-  engine::CreateImage(root, "LeaderboardBackdrop", kBackdrop).rectTransform()->Stretch();
+  engine::RectTransform& backdrop =
+      *engine::CreateImage(root, "LeaderboardBackdrop", kBackdrop).rectTransform();
+  backdrop.Stretch();
+  backdrop.fillsScreen = true;
 
   engine::UIImage& card = ui_kit::Card(root, "LeaderboardCard", kCardSize);
   ui_kit::PlaceCentered(card.object(), kCardSize, {0, -kCardLift});

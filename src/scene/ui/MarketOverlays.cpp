@@ -25,6 +25,7 @@ Overlay MakeOverlay(const Ref<engine::Object>& parent, const std::string& name, 
   root.Stretch();
   engine::UIImage& dim = engine::CreateImage(root.object().ref(), "Dim", colors::kDim);
   dim.rectTransform()->Stretch();
+  dim.rectTransform()->fillsScreen = true;
   engine::UIImage& card = Card(root.object().ref(), "Panel", panelSize);
   PlaceCentered(card.object(), panelSize, {0, -20});
   PopupMotion::Attach(root.object(), colors::kDim);

@@ -10,6 +10,7 @@ PopupFrame MakePopup(const engine::Ref<engine::Object>& canvas, const std::strin
   root.Stretch();
   engine::UIImage& dim = engine::CreateImage(root.object().ref(), "Dim", colors::kDim);
   dim.rectTransform()->Stretch();
+  dim.rectTransform()->fillsScreen = true;
   engine::UIImage& card = Card(root.object().ref(), "Panel", look.panelSize, look.panelColor);
   PlaceCentered(card.object(), look.panelSize, {0, -20});
   PopupBase& popup = root.object().AddComponent<PopupBase>();

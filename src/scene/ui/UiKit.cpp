@@ -28,6 +28,7 @@ engine::UIImage& Background(const Ref<engine::Object>& parent, const std::string
   engine::UIImage& image = engine::CreateImage(parent, name);
   image.sprite = ui_art::Gradient(colors::kMenuTop, colors::kMenuBottom);
   image.rectTransform()->Stretch();
+  image.rectTransform()->fillsScreen = true;
   return image;
 }
 

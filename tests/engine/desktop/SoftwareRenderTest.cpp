@@ -86,23 +86,30 @@ TEST(SoftwareRenderTest, BackgroundGradientRunsFromTopToBottomAndTintColours) {
   EXPECT_TRUE(Near(frame.At(360, 640), {0, 1, 0, 1}));
 }
 
-TEST(SoftwareRenderTest, LandscapeOutputLetterboxesTheScreen) {
+// No bars: the field sits in the middle, and the background and the world
+// go on to the output's edges; the scene is told the screen's shape.
+TEST(SoftwareRenderTest, LandscapeOutputShowsTheFieldCentredAndTheScreenAroundIt) {
   Scene scene;
-  AddCamera(scene);
-  AddSprite(scene, SolidSprite(40, 40, kRed), {0, 0});
+  AddCamera(scene).SetBackground(kRed, kBlue);
+  AddSprite(scene, SolidSprite(40, 40, {1, 1, 1, 1}), {0, 0}).color = {0, 1, 0, 1};
+  AddSprite(scene, SolidSprite(100, 100, {1, 1, 1, 1}), {-9, 0});  // past the field
   auto backend = SdlBackend::Offscreen(1280, 720);
   ASSERT_TRUE(backend);
   SdlBackend& sdl = *backend;
   FrameRenderer renderer(std::move(backend));
   const Image frame = renderer.Capture(scene);
   ASSERT_EQ(frame.width(), 1280);
-  EXPECT_TRUE(Near(frame.At(640, 360), kRed));
-  EXPECT_TRUE(Near(frame.At(655, 360), kBackground));  // 40 logical px are 22.5 output px
-  EXPECT_TRUE(Near(frame.At(10, 360), sdl.barColor));
+  EXPECT_TRUE(Near(frame.At(640, 360), {0, 1, 0, 1}));
+  EXPECT_NEAR(frame.At(10, 360).r, 0.5f, 0.05f);  // the background's middle, not a bar
+  EXPECT_TRUE(Near(frame.At(1270, 2), kRed, 0.05f));
+  EXPECT_TRUE(Near(frame.At(640 - 506, 360), {1, 1, 1, 1}));  // 9 units = 900 logical px
   EXPECT_NEAR(sdl.pixelScale(), 0.5625f, 1e-5f);
   const Vec2 centre = sdl.ScreenToLogical({640, 360});
   EXPECT_NEAR(centre.x, 360, 0.01f);
   EXPECT_NEAR(centre.y, 640, 0.01f);
+  EXPECT_NEAR(scene.screen().visible.x, -(1280 / 0.5625f - 720) / 2, 0.01f);
+  EXPECT_NEAR(scene.screen().visible.w, 1280 / 0.5625f, 0.01f);
+  EXPECT_EQ(scene.screen().safe, scene.screen().visible);
 }
 
 TEST(SoftwareRenderTest, ScreenshotIsWrittenAsA720By1280Png) {

@@ -55,10 +55,10 @@ TEST(LetterboxTest, LandscapeWindowMapsToTheCentredPortraitScreen) {
   EXPECT_FLOAT_EQ(box.scale, 1080.0f / 1280);
   EXPECT_FLOAT_EQ(box.offset.x, (1920 - 720 * box.scale) / 2);
   EXPECT_FLOAT_EQ(box.offset.y, 0);
-  const Vec2 centre = box.ToLogical({960, 540});
+  const Vec2 centre = box.ToLogical(Vec2{960, 540});
   EXPECT_NEAR(centre.x, 360, 1e-3f);
   EXPECT_NEAR(centre.y, 640, 1e-3f);
-  EXPECT_LT(box.ToLogical({100, 540}).x, 0);  // in the left bar
+  EXPECT_LT(box.ToLogical(Vec2{100, 540}).x, 0);  // in the left bar
   const Vec2 corner = box.ToLogical(box.ToOutput(Vec2{720, 1280}));
   EXPECT_NEAR(corner.x, 720, 1e-3f);
   EXPECT_NEAR(corner.y, 1280, 1e-3f);
@@ -67,6 +67,26 @@ TEST(LetterboxTest, LandscapeWindowMapsToTheCentredPortraitScreen) {
   EXPECT_FLOAT_EQ(tall.scale, 2);
   EXPECT_FLOAT_EQ(tall.offset.y, (3000 - 2560) / 2.0f);
   EXPECT_FLOAT_EQ(Letterbox::Fit({0, 0}).scale, 1);
+}
+
+// The field fits the safe area and is centred in it; the screen around it,
+// notch and all, is still shown, in logical pixels.
+TEST(LetterboxTest, ThePlayFieldFitsTheSafeAreaAndTheShapeTellsTheRest) {
+  const Letterbox phone = Letterbox::Fit({1170, 2532}, {720, 1280}, {0, 141, 1170, 2289});
+  EXPECT_FLOAT_EQ(phone.scale, 1170.0f / 720);
+  const ScreenShape shape = phone.shape();
+  EXPECT_NEAR(shape.visible.x, 0, 1e-3f);
+  EXPECT_NEAR(shape.visible.h, 2532 / phone.scale, 1e-3f);
+  EXPECT_NEAR(shape.safe.y, shape.visible.y + 141 / phone.scale, 1e-3f);
+  // The field sits in the middle of the safe area.
+  EXPECT_NEAR(shape.safe.y + shape.safe.h / 2, 640, 1e-3f);
+
+  const ScreenShape field = Letterbox::Fit({720, 1280}).shape();
+  EXPECT_EQ(field.visible, kPlayField);
+  EXPECT_EQ(field.safe, kPlayField);
+  const ScreenShape wide = Letterbox::Fit({1280, 720}).shape();
+  EXPECT_NEAR(wide.visible.x, -(1280 / (720.0f / 1280) - 720) / 2, 1e-3f);
+  EXPECT_NEAR(wide.visible.h, 1280, 1e-3f);
 }
 
 TEST(LetterboxTest, CameraConvertsBetweenWorldAndLogicalPixels) {

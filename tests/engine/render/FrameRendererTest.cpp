@@ -224,6 +224,36 @@ TEST_F(FrameRendererTest, BackgroundedRendererLeavesTheBackendAlone) {
   EXPECT_TRUE(std::holds_alternative<RecordingBackend::Presented>(backend().calls().back()));
 }
 
+// A phone takes the WebGL context away and gives it back with no texture:
+// nothing is drawn meanwhile, then drawn art is painted and uploaded again.
+TEST_F(FrameRendererTest, ALostContextDrawsNothingAndItsTexturesAreMadeAgainWhenItIsBack) {
+  AddCamera(scene_);
+  ArtSpec art;
+  art.logicalSize = {300, 40};  // a texture of its own
+  auto sprite = Sprite::Paint(art, [](Painter& p) { p.Fill(Shape::Box({0, 0, 300, 40}), {}); });
+  AddSprite(scene_, sprite, {});
+  renderer_.Render(scene_);
+  ASSERT_EQ(backend().texturesCreated(), 1);
+  EXPECT_FALSE(sprite->hasPixels());  // let go once uploaded
+
+  backend().LoseContext();
+  const int frames = backend().framesBegun();
+  renderer_.Render(scene_);
+  EXPECT_EQ(backend().framesBegun(), frames) << "drawn without a context";
+  EXPECT_TRUE(renderer_.Capture(scene_).empty());
+
+  backend().RestoreContext();
+  renderer_.Render(scene_);
+  EXPECT_EQ(backend().texturesCreated(), 2);
+  ASSERT_EQ(backend().liveTextures().size(), 1u);
+  const TextureId texture = backend().liveTextures().begin()->first;
+  bool drawn = false;
+  for (const auto& call : backend().calls()) {
+    if (const auto* q = std::get_if<RecordingBackend::Quads>(&call)) drawn |= q->texture == texture;
+  }
+  EXPECT_TRUE(drawn);
+}
+
 TEST_F(FrameRendererTest, ClearsWithTheMainCameraBackgroundAndNestsClips) {
   AddCamera(scene_).SetBackground({1, 0, 0, 1}, {0, 0, 1, 1});
   struct Clipper : Component, Drawable {

@@ -144,15 +144,35 @@ TEST_F(RectTransformTest, SetSizeKeepsTheAnchorsAndAPlainObjectPassesItsParentTh
   ExpectRect(inside.WorldRect(), bar.WorldRect());
 }
 
-TEST_F(RectTransformTest, ACanvasAlwaysCoversTheScreen) {
+TEST_F(RectTransformTest, ACanvasAlwaysCoversTheScreensSafeArea) {
   RectTransform& own = canvas->AddComponent<RectTransform>();
   own.Anchor({0, 0}, {10, 10}, {300, 300});
-  ExpectRect(own.WorldRect(), kUiScreenRect);
+  ExpectRect(own.WorldRect(), kPlayField);
   auto nested = scene.CreateObject("Nested", own.object().ref());
   nested->AddComponent<Canvas>();
   RectTransform& r = Make("Full", nested);
   r.Stretch();
-  ExpectRect(r.WorldRect(), kUiScreenRect);
+  ExpectRect(r.WorldRect(), kPlayField);
+}
+
+// A phone taller than the field with a notch: the canvas and what is anchored
+// to its edges follow the safe area, a backdrop the whole screen, whatever holds it.
+TEST_F(RectTransformTest, OnAnyScreenShapeCanvasesKeepToTheSafeAreaAndBackdropsFillTheScreen) {
+  const ScreenShape shape{{0, -160, 720, 1600}, {0, -110, 720, 1520}};
+  scene.SetScreen(shape);
+  RectTransform& corner = Make("Corner", canvas);
+  corner.Anchor({0, 0}, {96, 96}, {28, 24});
+  ExpectRect(corner.WorldRect(), {28, -86, 96, 96});
+  RectTransform& card = Make("Card", canvas);
+  card.Anchor({0.5f, 0.5f}, {400, 200});
+  card.transform().localScale = {0.5f, 0.5f};
+  RectTransform& backdrop = Make("Backdrop", card.object().ref());
+  backdrop.Stretch();
+  backdrop.fillsScreen = true;
+  ExpectRect(backdrop.WorldRect(), shape.visible);
+  RectTransform& inside = Make("Inside", backdrop.object().ref());
+  inside.Anchor({1, 1}, {50, 50});
+  ExpectRect(inside.WorldRect(), {670, 1390, 50, 50});
 }
 
 }  // namespace

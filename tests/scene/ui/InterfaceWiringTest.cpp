@@ -43,7 +43,7 @@ TEST_F(InterfaceWiring, EveryPopupDimsTheWholeScreenAndTakesItsPresses) {
     ASSERT_NE(image, nullptr) << popup->object().name;
     EXPECT_TRUE(image->raycastTarget);
     parts.ui->ShowPopup(popup->popupType);
-    EXPECT_EQ(image->WorldRect(), engine::kUiScreenRect) << popup->object().name;
+    EXPECT_EQ(image->WorldRect(), engine::kPlayField) << popup->object().name;
     parts.helper->hidePopUp();
   }
 }
