@@ -9,8 +9,8 @@ namespace {
 
 struct Migration {
   int version;
-  const char* sqlite;
-  const char* postgres;
+  const char* script;
+  const char* postgres = nullptr;  // its own on PostgreSQL, where the types differ
 };
 
 // Players by public id and by the hash of their token; every report as it
@@ -109,14 +109,6 @@ CREATE TABLE score_buckets (
      R"(
 ALTER TABLE reports ADD COLUMN reason TEXT NOT NULL DEFAULT '';
 ALTER TABLE reports ADD COLUMN claim TEXT NOT NULL DEFAULT '';
-ALTER TABLE reports ADD COLUMN lease_until INTEGER NOT NULL DEFAULT 0;
-ALTER TABLE reports ADD COLUMN attempts INTEGER NOT NULL DEFAULT 0;
-ALTER TABLE reports ADD COLUMN settled_at INTEGER;
-CREATE INDEX reports_waiting ON reports (id) WHERE status = 1;
-)",
-     R"(
-ALTER TABLE reports ADD COLUMN reason TEXT NOT NULL DEFAULT '';
-ALTER TABLE reports ADD COLUMN claim TEXT NOT NULL DEFAULT '';
 ALTER TABLE reports ADD COLUMN lease_until BIGINT NOT NULL DEFAULT 0;
 ALTER TABLE reports ADD COLUMN attempts INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE reports ADD COLUMN settled_at BIGINT;
@@ -155,7 +147,8 @@ void Migrate(SqlSession& session, int64_t now) {
   }
   for (const Migration& step : kMigrations) {
     if (step.version <= current) continue;
-    session.ExecuteScript(session.dialect() == Dialect::Sqlite ? step.sqlite : step.postgres);
+    const bool own = session.dialect() == Dialect::Postgres && step.postgres;
+    session.ExecuteScript(own ? step.postgres : step.script);
     session.Execute(kRecordVersion, {int64_t{step.version}, now});
   }
   transaction.Commit();
