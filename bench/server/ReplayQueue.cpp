@@ -78,22 +78,31 @@ std::vector<double> Read(int port, int readers, const std::atomic<bool>& stop) {
   return all;
 }
 
-// Every report's milliseconds from its arrival to its verdict, and how many still wait.
-std::pair<std::vector<double>, int64_t> Verdicts(const Options& o,
-                                                 const std::filesystem::path& sqlite) {
-  std::unique_ptr<server::SqlSession> session;
+std::unique_ptr<server::SqlSession> Session(const Options& o, const std::filesystem::path& sqlite) {
   if (o.database.empty()) {
-    session = std::make_unique<server::SqliteSession>(sqlite, 5000, std::make_shared<std::mutex>());
-  } else {
-    session = std::make_unique<server::PostgresSession>(o.database, 5000);
+    return std::make_unique<server::SqliteSession>(sqlite, 5000, std::make_shared<std::mutex>());
   }
+  return std::make_unique<server::PostgresSession>(o.database, 5000);
+}
+
+// The last report in the store before the burst: a database used before
+// holds the reports of earlier bursts.
+int64_t LastReport(server::SqlSession& session) {
+  return session.Query("SELECT coalesce(max(id), 0) FROM reports", {}).at(0).Int(0);
+}
+
+// Every report's milliseconds from its arrival to its verdict, and how many
+// still wait, of the reports after `after`.
+std::pair<std::vector<double>, int64_t> Verdicts(server::SqlSession& session, int64_t after) {
   std::vector<double> times;
-  for (const auto& row :
-       session->Query("SELECT settled_at - received_at FROM reports WHERE status <> 1", {})) {
+  for (const auto& row : session.Query(
+           "SELECT settled_at - received_at FROM reports WHERE status <> 1 AND id > $1", {after})) {
     times.push_back(static_cast<double>(row.Int(0)));
   }
   const int64_t waiting =
-      session->Query("SELECT count(*) FROM reports WHERE status = 1", {}).at(0).Int(0);
+      session.Query("SELECT count(*) FROM reports WHERE status = 1 AND id > $1", {after})
+          .at(0)
+          .Int(0);
   return {times, waiting};
 }
 
@@ -140,6 +149,8 @@ int main(int argc, char** argv) {
     std::thread serving([&] { spinbolt->Run(); });
     httplib::Client client("127.0.0.1", port);
     while (!client.Get("/v1/health")) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const auto store = Session(o, folder / server::kSqliteFileName);
+    const int64_t before = LastReport(*store);
     std::vector<json> players;
     for (int i = 0; i < o.reports; ++i) {
       players.push_back(json::parse(client.Post("/v1/players", "{}", "application/json")->body));
@@ -181,10 +192,10 @@ int main(int argc, char** argv) {
     const double sent = std::chrono::duration<double>(Clock::now() - burst).count();
     // The replays of what waits go on after the burst's answers.
     const auto deadline = burst + std::chrono::duration<double>(o.seconds);
-    auto verdicts = Verdicts(o, folder / server::kSqliteFileName);
+    auto verdicts = Verdicts(*store, before);
     while (verdicts.second > 0 && Clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      verdicts = Verdicts(o, folder / server::kSqliteFileName);
+      verdicts = Verdicts(*store, before);
     }
     const double settled = std::chrono::duration<double>(Clock::now() - burst).count();
     stop = true;
@@ -206,11 +217,13 @@ int main(int argc, char** argv) {
                 Percentile(times, 0.5), Percentile(times, 0.99), Percentile(times, 1.0));
     std::printf("  the workers' processes: %.3f s of CPU a replay\n",
                 times.empty() ? 0.0 : childCpu / static_cast<double>(times.size()));
-    std::printf(
-        "  board reads, %d clients: quiet p50 %.2f ms p99 %.2f ms (%zu); "
-        "in the burst p50 %.2f ms p99 %.2f ms (%zu)\n",
-        o.readers, Percentile(quiet, 0.5), Percentile(quiet, 0.99), quiet.size(),
-        Percentile(busy, 0.5), Percentile(busy, 0.99), busy.size());
+    if (o.readers > 0) {
+      std::printf(
+          "  board reads, %d clients: quiet p50 %.2f ms p99 %.2f ms (%zu); "
+          "in the burst p50 %.2f ms p99 %.2f ms (%zu)\n",
+          o.readers, Percentile(quiet, 0.5), Percentile(quiet, 0.99), quiet.size(),
+          Percentile(busy, 0.5), Percentile(busy, 0.99), busy.size());
+    }
     double load[3] = {};
     if (getloadavg(load, 3) > 0) std::printf("  load average %.1f\n", load[0]);
   } catch (const std::exception& e) {
