@@ -13,7 +13,8 @@ import {GamePage, launchBrowser} from './support.mjs';
 describe('the page on the game\'s own server', () => {
   let server, browser;
   before(async () => {
-    server = await startServer();
+    // The sanitizer build replays a run in about a second: its reports may wait longer.
+    server = await startServer(['--verify-wait-ms', '5000']);
     browser = await launchBrowser();
   });
   after(async () => {

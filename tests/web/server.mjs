@@ -52,7 +52,8 @@ export async function callServer(url, pathname, body) {
 // strikes an arrow. Its recording and the points its end line gives.
 export function nativeRun(seed, autoplaySeconds) {
   const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'spinbolt-run-')), 'run.txt');
-  const lines = ['press AcceptPrivacyButton', 'press PlayButton', 'wait 1'];
+  // The consent eases out before Play takes a press.
+  const lines = ['press AcceptPrivacyButton', 'wait 0.3', 'press PlayButton', 'wait 1'];
   if (autoplaySeconds > 0) lines.push('autoplay on', `wait ${autoplaySeconds}`, 'autoplay off');
   for (let i = 0; i < 30; ++i) lines.push('tap', 'frames 3');
   lines.push('wait 2', `record ${file}`);
