@@ -153,10 +153,10 @@ void SdlBackend::BeginFrame(const Background& background) {
   box_ = CurrentLetterbox();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SetDrawColor(renderer_, barColor);
+  SetDrawColor(renderer_, background.plain() && !background.covered ? background.top : barColor);
   SDL_RenderClear(renderer_);
   SetClip(std::nullopt);
-  if (background.covered) return;
+  if (background.covered || background.plain()) return;
   // The background reaches past the play field to every edge of the screen.
   const Rect area = box_.outputArea();
   const SDL_Color top = ToSdl(background.top), bottom = ToSdl(background.bottom);

@@ -25,6 +25,9 @@ struct Background {
   Color bottom{0, 0, 0, 1};
   // An opaque picture covers the whole screen: nothing else needs clearing.
   bool covered = false;
+  // One colour: the clear alone draws it (a full-screen gradient costs a
+  // software rasterizer a shaded pass).
+  bool plain() const { return top == bottom; }
 };
 
 // A rectangle of a texture drawn into a rectangle of the screen.
