@@ -11,8 +11,10 @@
 // Offscreen: a software renderer into a surface of the given size, needing
 // no display (the headless `shot` command).
 //
-// Both keep a layer between frames (a target texture at the output's size)
-// for the frame renderer to draw only what changed.
+// A window keeps a layer between frames (a target texture at the output's
+// size) for the frame renderer to draw only what changed. Offscreen keeps
+// none: the software renderer samples a clipped, scaled copy from other
+// texels than the whole copy, so a part drawn again would not match.
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -57,7 +59,7 @@ class SdlBackend final : public RenderBackend {
   ScreenShape screenShape() override { return CurrentLetterbox().shape(); }
   void BeginFrame(const Background& background) override;
   void FillBackground(const Background& background) override;
-  bool keepsLayer() const override { return !layerFailed_; }
+  bool keepsLayer() const override { return window_ && !layerFailed_; }
   LayerPixels OpenLayer() override;
   void ShowLayer() override;
   void UpdateTexture(TextureId texture, int x, int y, const Image& image) override;
