@@ -6,12 +6,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <vector>
 
-#include "app/GameScene.h"
-#include "app/GameSession.h"
-#include "engine/platform/Log.h"
+#include "FreshSession.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RecordingBackend.h"
 #include "engine/ui/Button.h"
@@ -28,40 +25,25 @@ double Percentile(std::vector<double> v, double p) {
   return v[k];
 }
 
-// A fresh session in a fresh data directory, offline, consent given.
+// A fresh session with the privacy terms accepted.
 struct Game {
   Game() {
-    engine::Log::SetEchoToStderr(false);
-    dir = std::filesystem::temp_directory_path() / "spinbolt-game-bench";
-    std::filesystem::remove_all(dir);
-    options.dataDir = dir.string();
-    options.seed = 11;
-    options.offline = true;
-    options.ads = "nofill";
-    app::SetUpPlatform(options);
-    session = std::make_unique<app::GameSession>(options, std::make_unique<app::GameScene>());
     Advance(0.5);
     Press("AcceptPrivacyButton");
     Advance(1);
   }
-  ~Game() {
-    session.reset();
-    std::filesystem::remove_all(dir);
-  }
   void Press(const char* name) {
-    if (auto button = engine::FindButton(session->scene(), name)) button->Click();
+    if (auto button = engine::FindButton(fresh.session->scene(), name)) button->Click();
   }
   void Advance(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 100); ++i) Frame();
   }
   void Frame() {
-    session->RunFrame();
-    renderer.Render(session->scene());
+    fresh.session->RunFrame();
+    renderer.Render(fresh.session->scene());
   }
 
-  std::filesystem::path dir;
-  app::AppOptions options;
-  std::unique_ptr<app::GameSession> session;
+  FreshSession fresh{"spinbolt-game-bench"};
   engine::FrameRenderer renderer{std::make_unique<engine::RecordingBackend>()};
 };
 
@@ -79,7 +61,7 @@ void TimeFrames(benchmark::State& state, Game& game) {
 void BM_AutoplayedFrame(benchmark::State& state) {
   Game game;
   game.Press("PlayButton");
-  game.session->SetAutoplay(true);
+  game.fresh.session->SetAutoplay(true);
   game.Advance(1);
   TimeFrames(state, game);
 }

@@ -1,6 +1,12 @@
 // Lines of a driver script, played against the game's scene. A frame is real
 // for the first few hundred of an input and only counted after that, so that
 // `wait 86400` costs little and every input ends.
+//
+// Building the game's scene costs most of an input: one scene plays a run of
+// inputs in a row, as one long session, before a fresh one is built. A fault
+// may then need the inputs before the one that shows it; the sanitizer's
+// report names the fault either way, and an input replayed alone plays on a
+// fresh scene.
 #include <sstream>
 
 #include "Harness.h"
@@ -18,6 +24,7 @@ class CountingHost : public app::DriverHost {
   void RunFrame() override {
     if (++frames_ <= kRealFrames) scene_->Frame(0.01);
   }
+  void NextInput() { frames_ = 0; }
   bool WriteShot(const std::string&, engine::Vec2, std::string& error) override {
     error = "no pictures here";
     return false;
@@ -50,12 +57,21 @@ class CountingHost : public app::DriverHost {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  constexpr int kInputsPerScene = 32;
   fuzz::QuietOnce();
-  engine::Platform::prefs().DeleteAll();
-  engine::WallClock::SetOffsetSeconds(0);
-  CountingHost host;
+  // Kept to the end of the process: a scene destroyed after the platform's
+  // services would outlive them.
+  static CountingHost* host = nullptr;
+  static int played = 0;
+  if (played++ % kInputsPerScene == 0) {
+    delete host;
+    engine::Platform::prefs().DeleteAll();
+    engine::WallClock::SetOffsetSeconds(0);
+    host = new CountingHost();
+  }
+  host->NextInput();
   std::ostringstream out;
-  app::ScriptDriver driver(host, out);
+  app::ScriptDriver driver(*host, out);
   std::istringstream script(fuzz::Text(data, size));
   driver.Run(script);
   return 0;

@@ -37,9 +37,24 @@ void PlayerStats::InitStats() {
   auto nearest = [&](const std::string& key, int highest) {
     return store.GetInt(key) > highest ? highest : 0;
   };
+  // Only an item the player owns can be in use; another hand may have stored a locked one.
+  auto owned = [&](const std::string& key, std::vector<PurchaseElement> ShopController::*catalogue,
+                   int starting, int& copy) {
+    if (!shop || copy == starting || static_cast<size_t>(copy) >= (shop->*catalogue).size()) return;
+    if ((shop->*catalogue)[static_cast<size_t>(copy)].Unlocked()) return;
+    engine::Log::Warning("PlayerStats: \"" + key + "\" holds " + std::to_string(copy) +
+                         ", an item the player has not unlocked; it becomes " +
+                         std::to_string(starting));
+    copy = starting;
+    store.SetInt(key, starting);
+  };
   load(PlayerPref_Coins, 0, kMaxCoins, nearest(PlayerPref_Coins, kMaxCoins), Coins);
-  load(PlayerPref_CurrentArrow, 6, lastOf(&ShopController::Arrows), 6, CurArrow);
-  load(PlayerPref_CurrentCross, 0, lastOf(&ShopController::CrossBows), 0, CurCross);
+  load(PlayerPref_CurrentArrow, kStartingArrow, lastOf(&ShopController::Arrows), kStartingArrow,
+       CurArrow);
+  owned(PlayerPref_CurrentArrow, &ShopController::Arrows, kStartingArrow, CurArrow);
+  load(PlayerPref_CurrentCross, kStartingCrossbow, lastOf(&ShopController::CrossBows),
+       kStartingCrossbow, CurCross);
+  owned(PlayerPref_CurrentCross, &ShopController::CrossBows, kStartingCrossbow, CurCross);
   if (store.HasKey(PlayerPref_SaveLevel)) {
     store.GetIntWithin(PlayerPref_SaveLevel, 0, kLastSavedStage,
                        nearest(PlayerPref_SaveLevel, kLastSavedStage));

@@ -19,6 +19,9 @@ class PlayerStats : public engine::Component {
   static constexpr int kMaxCoins = 99'999'999;
   // Saves are offered after the bosses of the first three stages only.
   static constexpr int kLastSavedStage = 3;
+  // The items a player starts with, unlocked from the first start.
+  static constexpr int kStartingArrow = 6;
+  static constexpr int kStartingCrossbow = 0;
 
   int Coins = 0;
   int CurArrow = 0;

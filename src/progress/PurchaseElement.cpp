@@ -18,6 +18,11 @@ void PurchaseElement::InitStats() {
   }
 }
 
+bool PurchaseElement::Unlocked() const {
+  const auto& store = engine::Platform::prefs();
+  return (store.HasKey(PlayerPrefId) ? store.GetInt(PlayerPrefId) : StatePurchase) != 0;
+}
+
 void PurchaseElement::BuyElement() {
   StatePurchase = 1;
   auto& store = engine::Platform::prefs();

@@ -23,6 +23,9 @@ struct PurchaseElement {
   PurchaseType Kind() const;
   // Loads the stored state, or stores the first one.
   void InitStats();
+  // Whether the player owns it, by the stored state (or the first one while
+  // nothing is stored), before or after InitStats.
+  bool Unlocked() const;
   // Unlocks and stores.
   void BuyElement();
 };

@@ -100,4 +100,31 @@ void DataFileReader::Text(const nlohmann::json& record, const char* field, std::
   value = found->get<std::string>();
 }
 
+void DataFileReader::Texts(const nlohmann::json& record, const char* field,
+                           const std::vector<std::string>& languages) {
+  const auto found = record.find(field);
+  if (found == record.end()) {
+    Fault(field, "is missing");
+    return;
+  }
+  if (!found->is_object()) {
+    std::string codes;
+    for (const auto& code : languages) codes += (codes.empty() ? "" : ", ") + code;
+    Fault(field,
+          "is " + Shown(*found) + "; it must be a record of texts by language (" + codes + ")");
+    return;
+  }
+  for (const auto& code : languages) {
+    const std::string name = std::string(field) + "." + code;
+    const auto text = found->find(code);
+    if (text == found->end()) {
+      if (code == languages.front()) Fault(name, "is missing");
+    } else if (!text->is_string()) {
+      Fault(name, "is " + Shown(*text) + "; it must be a text");
+    } else if (code == languages.front() && text->get<std::string>().empty()) {
+      Fault(name, "is empty");
+    }
+  }
+}
+
 }  // namespace scene

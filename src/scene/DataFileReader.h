@@ -32,6 +32,11 @@ class DataFileReader {
   void Number(const nlohmann::json& record, const char* field, double lowest, double highest,
               float& value);
   void Text(const nlohmann::json& record, const char* field, std::string& value);
+  // A record of texts by language code, as the interface shows them: every
+  // language a text, the first one there and not empty (it stands in for a
+  // missing other). A missing field is a fault too.
+  void Texts(const nlohmann::json& record, const char* field,
+             const std::vector<std::string>& languages);
   // Notes a fault of the current record that no single field shows.
   void Fault(const std::string& field, const std::string& problem);
 

@@ -8,7 +8,9 @@
 #include "progress/PlayerStats.h"
 #include "progress/ShopController.h"
 #include "scene/DataFileReader.h"
+#include "scene/GameSettings.h"
 #include "scene/art/Targets.h"
+#include "scene/ui/MarketCatalogue.h"
 #include "services/RunRecording.h"
 
 namespace scene {
@@ -27,8 +29,6 @@ constexpr int kHighestPatternBound = 10;
 constexpr int kLowestLaterPatternBound = 4;
 constexpr int kHighestObstacleChoice = 3;
 constexpr int kHighestSpeed = 100;
-constexpr int kStartingCrossbow = 0;
-constexpr int kStartingArrow = 6;
 
 std::optional<std::string> Resource(const char* name, std::vector<std::string>& faults) {
   auto text = engine::LoadTextResource(name);
@@ -98,6 +98,9 @@ PurchaseElement ReadItem(DataFileReader& reader, const nlohmann::json& record, b
                              "; an arrow's kind is \"Arrow\" or \"PaydArrow\"");
   }
   if (kind == "PaydArrow") item.kind = PurchaseType::PaydArrow;
+  // Read by the market's detail panel (MarketCatalogue.h).
+  reader.Texts(record, "name", market::kTextLanguages);
+  reader.Texts(record, "description", market::kTextLanguages);
   if (crossbow) {
     reader.Int(record, "speed", 1, kHighestSpeed, speed);
     if (speed == 0) reader.Fault("speed", "is missing");
@@ -143,15 +146,19 @@ Catalogue ReadCatalogue(std::string_view text, std::vector<std::string>& faults)
       catalogue.arrows.push_back(ReadItem(reader, arrows[i], false, unused, unused));
     }
     reader.Record("the shop");
-    auto starting = [&](const std::vector<PurchaseElement>& items, int index, const char* what) {
+    reader.Texts(*json, "notEnoughCoins", market::kTextLanguages);
+    auto starting = [&](const std::vector<PurchaseElement>& items, int index,
+                        const std::string& what) {
       if (static_cast<size_t>(index) >= items.size()) {
         reader.Fault(what, "is missing: the player starts with it");
       } else if (items[static_cast<size_t>(index)].StatePurchase != 1) {
         reader.Fault(what, "is locked; the player starts with it");
       }
     };
-    starting(catalogue.crossbows, kStartingCrossbow, "crossbow 0");
-    starting(catalogue.arrows, kStartingArrow, "arrow 6");
+    starting(catalogue.crossbows, PlayerStats::kStartingCrossbow,
+             "crossbow " + std::to_string(PlayerStats::kStartingCrossbow));
+    starting(catalogue.arrows, PlayerStats::kStartingArrow,
+             "arrow " + std::to_string(PlayerStats::kStartingArrow));
     std::set<std::string> keys;
     for (const auto* items : {&catalogue.crossbows, &catalogue.arrows}) {
       for (const auto& item : *items) {
@@ -170,6 +177,7 @@ bool GameDataIsSound() {
   std::vector<std::string> faults;
   if (const auto text = Resource("stages", faults)) ReadStages(*text, faults);
   if (const auto text = Resource("catalogue", faults)) ReadCatalogue(*text, faults);
+  if (const auto text = Resource("settings", faults)) CheckSettings(*text, faults);
   Report(faults);
   if (!faults.empty()) engine::Log::Error("game data: the game cannot start with these files");
   return faults.empty();

@@ -24,8 +24,8 @@ std::vector<LevelPreference> ReadStages(std::string_view text, std::vector<std::
 // The shop's items from the text of catalogue.json; every fault is added to `faults`.
 Catalogue ReadCatalogue(std::string_view text, std::vector<std::string>& faults);
 
-// Reads both files and logs every fault; false when there is any, and the
-// game must not start.
+// Reads both files and settings.json (GameSettings.h) and logs every
+// fault; false when there is any, and the game must not start.
 bool GameDataIsSound();
 
 // A hash of the data files that shape play (RunRecording.h): a recorded run

@@ -242,7 +242,8 @@ Ref<Object> LevelBody(Scene& s, const std::string& name, const art::TargetArt& l
   level.bulletPos = Child(s, root, "BulletPos", kWaitingArrowAt);
   level.BulletTemplates = {ArrowTemplate()};
   level.BrokenTemplate = {BrokenTarget(look)};
-  look.pieces->CutSoon();  // on a worker thread, ready long before the target breaks
+  // On a worker thread, ready long before the target breaks.
+  if (art::PaintingAhead()) look.pieces->CutSoon();
 
   auto crossbow = Child(s, root, "Crossbow", kCrossbowAt);
   auto rig = Child(s, crossbow, "Rig");

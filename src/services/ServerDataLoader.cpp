@@ -1,13 +1,11 @@
 #include "services/ServerDataLoader.h"
 
 #include <algorithm>
-#include <limits>
-#include <nlohmann/json.hpp>
-#include <optional>
 #include <string_view>
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/JsonMapping.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 
@@ -20,16 +18,18 @@ namespace {
 constexpr int kQueryMin = 22222;
 constexpr int kQueryMax = 99999;
 
+// How much of the server's answer a log line shows.
+constexpr std::size_t kLoggedBytes = 300;
+
 // The member `name` of the stored document's "ad" object; nothing when the
 // document is missing, damaged or lacks it.
 std::optional<nlohmann::json> StoredAdSetting(const char* name) {
   auto& prefs = engine::Platform::prefs();
   if (!prefs.HasKey(ServerDataLoader::kConfigKey)) return std::nullopt;
-  const auto document =
-      nlohmann::json::parse(prefs.GetString(ServerDataLoader::kConfigKey), nullptr, false);
-  if (!document.is_object()) return std::nullopt;
-  const auto ad = document.find("ad");
-  if (ad == document.end() || !ad->is_object()) return std::nullopt;
+  const auto document = ServerDataLoader::Document(prefs.GetString(ServerDataLoader::kConfigKey));
+  if (!document) return std::nullopt;
+  const auto ad = document->find("ad");
+  if (ad == document->end() || !ad->is_object()) return std::nullopt;
   const auto value = ad->find(name);
   if (value == ad->end()) return std::nullopt;
   return *value;
@@ -74,11 +74,15 @@ bool ServerDataLoader::GameAdBanner() {
 
 float ServerDataLoader::InterDelay() {
   const auto value = StoredAdSetting("inter_delay");
-  if (!value) return kDefaultInterDelay;
-  if (!value->is_number()) return 0.0f;
-  // A delay beyond what a float holds means "never", not a wrapped number.
-  constexpr double kLongest = std::numeric_limits<float>::max();
-  return static_cast<float>(std::clamp(value->get<double>(), -kLongest, kLongest));
+  // A delay that is no number, or below zero, was not meant: the default holds.
+  if (!value || !value->is_number() || !(value->get<double>() >= 0)) return kDefaultInterDelay;
+  return static_cast<float>(std::min(value->get<double>(), double{kLongestInterDelay}));
+}
+
+std::optional<nlohmann::json> ServerDataLoader::Document(std::string_view text) {
+  auto document = engine::ParseJson(text);
+  if (!document || !document->is_object()) return std::nullopt;
+  return document;
 }
 
 void ServerDataLoader::Awake() {
@@ -105,11 +109,16 @@ engine::Routine ServerDataLoader::GetText() {
   engine::WaitUntil ended{[request] { return request->done(); }};
   co_await std::move(ended);
 
+  const std::string& body = request->body();
   if (!request->ok()) {
     engine::Log::Info(request->error());
+  } else if (!Document(body)) {
+    // Stored, it would take the place of a good document and read as none.
+    engine::Log::Warning("ServerDataLoader: the answer is no configuration (not a JSON object: " +
+                         engine::Log::Excerpt(body, kLoggedBytes) + "); the stored one stays");
   } else {
-    engine::Log::Info(request->body());
-    engine::Platform::prefs().SetString(kConfigKey, request->body());
+    engine::Log::Info(engine::Log::Excerpt(body, kLoggedBytes));
+    engine::Platform::prefs().SetString(kConfigKey, body);
   }
   if (OnLoaded) OnLoaded();
   IsReady = true;

@@ -3,10 +3,15 @@
 // text in the preferences under "config", and answers three questions from
 // the stored text at every read: the menu banner, the in-play banner and the
 // least time between two interstitials. With nothing stored (or nothing
-// usable) the built-in defaults apply: both banners on, 45 seconds.
+// usable) the built-in defaults apply: both banners on, 45 seconds. Only an
+// answer that is a configuration document is stored, so a broken answer
+// never replaces a good document.
 #include <cstddef>
 #include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -19,6 +24,8 @@ class ServerDataLoader : public engine::Component {
   static constexpr const char* kConfigKey = "config";
   static constexpr const char* kConfigPath = "/varodure_durede_virizo";
   static constexpr float kDefaultInterDelay = 45;
+  // A longer delay reads as this one: a day, longer than any sitting.
+  static constexpr float kLongestInterDelay = 24 * 60 * 60;
 
   static engine::Ref<ServerDataLoader> instance;
   // False while this run's fetch is under way; true once it has ended either way.
@@ -33,6 +40,9 @@ class ServerDataLoader : public engine::Component {
   static bool LobbyAdBanner();
   static bool GameAdBanner();
   static float InterDelay();
+  // The text as a configuration document: the whole text one JSON object;
+  // nothing for any other text, which counts as no document.
+  static std::optional<nlohmann::json> Document(std::string_view text);
 
   void Awake() override;
   void Start() override;

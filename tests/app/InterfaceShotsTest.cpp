@@ -28,6 +28,7 @@
 #include "progress/PlayerStats.h"
 #include "progress/ShopController.h"
 #include "services/AdController.h"
+#include "services/LeaderboardView.h"
 #include "services/LikeKontroller.h"
 #include "ui/UIController.h"
 #include "ui/UIControllerHelper.h"
@@ -83,6 +84,19 @@ class ScreenShots : public ::testing::Test {
   void Back(double settle = 0.6) {
     scene().input().backPressed = true;
     Run(settle);
+  }
+
+  // The board as the game's server fills it while it checks the player's
+  // better score: the player's row, and the marked one after it.
+  void ShowAScoreBeingChecked() {
+    auto view = scene().FindObjectOfType<LeaderboardView>();
+    ASSERT_TRUE(view);
+    LeaderboardPage page;
+    page.top = {{1, "Flinke Eule", 420}, {2, "Nutria Veloz", 310}, {3, "", 120, true}};
+    page.players = 3;
+    page.pending = 150;
+    view->ShowPage(page);
+    Run(0.2);
   }
 
   // Checks the screen as it stands, draws it and keeps the picture.
@@ -168,6 +182,8 @@ TEST_P(InterfaceShots, EveryPageAndPopup) {
   Press("AdCloseButton", 1);
   Press("LeaderboardButton", 1.5);
   Look("leaderboard");
+  ShowAScoreBeingChecked();
+  Look("leaderboard-pending");
   Press("LeaderboardCloseButton", 0.6);
 
   Press("SettingsButton", 1.2);

@@ -5,6 +5,7 @@
 #include "common/SingletonObj.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlatformTestSupport.h"
 #include "progress/PlayerStats.h"
 #include "progress/SaveProgressController.h"
 #include "progress/ShopController.h"
@@ -78,6 +79,7 @@ TEST_F(PlayerStatsTest, SavingStoresTheCurrentStageEvenWhenLower) {
 // Values the game could not use are mended when they are loaded, and the
 // mended value is what the store holds afterwards.
 TEST_F(PlayerStatsTest, StoredValuesOutsideWhatTheGameCanUseAreMended) {
+  engine::testing::LogRecorder log;
   struct Case {
     const char* key;
     engine::Preferences::Value stored;
@@ -91,9 +93,11 @@ TEST_F(PlayerStatsTest, StoredValuesOutsideWhatTheGameCanUseAreMended) {
       {"CurrentArrow", 12, 6},
       {"CurrentArrow", -1, 6},
       {"CurrentArrow", 11, 11},
+      {"CurrentArrow", 0, 6},  // locked: never bought
       {"CurrentCrossbow", 12, 0},
       {"CurrentCrossbow", -2147483647 - 1, 0},
       {"CurrentCrossbow", 11, 11},
+      {"CurrentCrossbow", 7, 0},  // locked
       {"SaveLev", -1, 0},
       {"SaveLev", 12, 3},
       {"SaveLev", 2147483647, 3},
@@ -118,8 +122,18 @@ TEST_F(PlayerStatsTest, StoredValuesOutsideWhatTheGameCanUseAreMended) {
       auto holder = world.CreateObject("services");
       stats = &holder->AddComponent<PlayerStats>();
       auto& shop = holder->AddComponent<ShopController>();
+      // Every item owned but arrow 0 and crossbow 7.
       shop.Arrows.resize(12);
       shop.CrossBows.resize(12);
+      for (auto* items : {&shop.Arrows, &shop.CrossBows}) {
+        for (size_t i = 0; i < items->size(); ++i) {
+          (*items)[i].PlayerPrefId =
+              (items == &shop.Arrows ? "arrow_" : "crossbow_") + std::to_string(i);
+          (*items)[i].StatePurchase = 1;
+        }
+      }
+      shop.Arrows[0].StatePurchase = 0;
+      shop.CrossBows[7].StatePurchase = 0;
     }
     const int inMemory = std::string(c.key) == "CoinsPlayer"       ? stats->Coins
                          : std::string(c.key) == "CurrentArrow"    ? stats->CurArrow
@@ -131,6 +145,9 @@ TEST_F(PlayerStatsTest, StoredValuesOutsideWhatTheGameCanUseAreMended) {
       EXPECT_EQ(stats->SaveLevel, c.mended != 0);
     }
   }
+  EXPECT_TRUE(log.Contains(
+      engine::LogKind::Warning,
+      "\"CurrentCrossbow\" holds 7, an item the player has not unlocked; it becomes 0"));
 }
 
 TEST_F(PlayerStatsTest, TheBalanceStaysBetweenNothingAndTheMostAPurseHolds) {

@@ -6,7 +6,9 @@
 #include <functional>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Resources.h"
+#include "scene/GameSettings.h"
 
 namespace {
 
@@ -28,6 +30,17 @@ struct Spoil {
   std::function<void(json&)> spoil;
   const char* fault;  // a part of the one line that names it
 };
+
+using Reader = std::function<void(std::string_view, std::vector<std::string>&)>;
+
+// The faults `read` finds in the game's `file` with one thing spoiled.
+std::vector<std::string> FaultsOfSpoiled(const char* file, const Spoil& s, const Reader& read) {
+  json spoiled = AssetFile(file);
+  s.spoil(spoiled);
+  std::vector<std::string> faults;
+  read(spoiled.dump(), faults);
+  return faults;
+}
 
 TEST(GameDataTest, TheGamesOwnFilesHaveNoFault) {
   std::vector<std::string> faults;
@@ -80,10 +93,8 @@ TEST(GameDataTest, AStageTheGameCannotPlayIsAFaultNamingTheRecordAndTheField) {
        "\"stages\" must be a list of records"},
   };
   for (const Spoil& s : spoils) {
-    json file = AssetFile("stages.json");
-    s.spoil(file);
-    std::vector<std::string> faults;
-    scene::ReadStages(file.dump(), faults);
+    const auto faults = FaultsOfSpoiled(
+        "stages.json", s, [](auto text, auto& found) { scene::ReadStages(text, found); });
     // The first fault is the cause; others may follow from it.
     ASSERT_FALSE(faults.empty()) << s.what;
     EXPECT_NE(faults[0].find(s.fault), std::string::npos) << s.what << ":\n" << Joined(faults);
@@ -119,15 +130,81 @@ TEST(GameDataTest, ACatalogueTheShopCannotUseIsAFaultNamingTheItemAndTheField) {
       {"no starting arrow", [](json& j) { j["arrows"] = json::array(); }, "arrow 6 is missing"},
       {"no crossbows", [](json& j) { j.erase("crossbows"); },
        "\"crossbows\" must be a list of records"},
+      // The texts the market shows are read from the same file.
+      {"a name that is a number", [](json& j) { j["crossbows"][0]["name"] = 5; },
+       "catalogue.json: crossbow 0: name is 5; it must be a record of texts by language (en, de, "
+       "es, ru)"},
+      {"a translation that is no text", [](json& j) { j["arrows"][3]["description"]["de"] = 5; },
+       "arrow 3: description.de is 5; it must be a text"},
+      {"no English name", [](json& j) { j["arrows"][0]["name"].erase("en"); },
+       "arrow 0: name.en is missing"},
+      {"no description", [](json& j) { j["crossbows"][2].erase("description"); },
+       "crossbow 2: description is missing"},
+      {"a banner text that is a list", [](json& j) { j["notEnoughCoins"] = json::array(); },
+       "the shop: notEnoughCoins is a list"},
   };
   for (const Spoil& s : spoils) {
-    json file = AssetFile("catalogue.json");
-    s.spoil(file);
-    std::vector<std::string> faults;
-    scene::ReadCatalogue(file.dump(), faults);
+    const auto faults = FaultsOfSpoiled(
+        "catalogue.json", s, [](auto text, auto& found) { scene::ReadCatalogue(text, found); });
     ASSERT_GE(faults.size(), 1u) << s.what;
     EXPECT_NE(Joined(faults).find(s.fault), std::string::npos) << s.what << ":\n" << Joined(faults);
   }
+}
+
+TEST(GameDataTest, ASettingOutsideWhatTheGameCanUseIsAFaultNamingTheKeyAndTheRange) {
+  const Spoil spoils[] = {
+      {"days beyond a number", [](json& j) { j["rate_prompt_days"] = "1e300"; },
+       "settings.json: rate_prompt_days must be a whole number from 1 to 365"},
+      {"a fraction of a day", [](json& j) { j["rate_prompt_days"] = 2.5; },
+       "rate_prompt_days must be a whole number"},
+      {"no wait at all", [](json& j) { j["gift_wait_hours"] = "0"; },
+       "settings.json: gift_wait_hours must be a number from 0.01 to 168"},
+      {"a wait in words", [](json& j) { j["gift_wait_hours"] = "four"; }, "gift_wait_hours"},
+      {"an application id out of form", [](json& j) { j["ads_app_id"] = "pub-1~2"; },
+       "settings.json: ads_app_id must be an application id of the advertising network"},
+      {"a unit id with the application's tilde",
+       [](json& j) { j["ads_rewarded_id"] = "ca-app-pub-7402183651920374~3057719264"; },
+       "ads_rewarded_id must be a unit id"},
+      {"a server that is no address", [](json& j) { j["server_url"] = "spinbolt.example"; },
+       "settings.json: server_url must be an http or https address, or empty"},
+      {"an address of another scheme", [](json& j) { j["privacy_policy_url"] = "file:///etc"; },
+       "privacy_policy_url must be an http or https address"},
+      {"a package id of one word", [](json& j) { j["package_id"] = "spinbolt"; }, "package_id"},
+      {"an empty leaderboard id", [](json& j) { j["leaderboard_id"] = ""; }, "leaderboard_id"},
+      {"an identifier that is a list", [](json& j) { j["ads_banner_id"] = json::array(); },
+       "ads_banner_id"},
+  };
+  for (const Spoil& s : spoils) {
+    const auto faults = FaultsOfSpoiled("settings.json", s, scene::CheckSettings);
+    ASSERT_EQ(faults.size(), 1u) << s.what << ":\n" << Joined(faults);
+    EXPECT_NE(faults[0].find(s.fault), std::string::npos) << s.what << ":\n" << faults[0];
+    EXPECT_EQ(faults[0].find("1e300"), std::string::npos) << "values are never shown";
+  }
+  std::vector<std::string> faults;
+  scene::CheckSettings(AssetFile("settings.json").dump(), faults);
+  EXPECT_EQ(Joined(faults), "");
+  scene::CheckSettings("[]", faults);
+  EXPECT_EQ(Joined(faults), "settings.json: not a JSON object\n");
+}
+
+// What the game reads is held to the same ranges, even where nothing checked the file.
+TEST(GameDataTest, ANumberSettingOutsideItsRangeReadsAsItsFirstValue) {
+  engine::Log::SetEchoToStderr(false);
+  struct Case {
+    const char* stored;
+    double read;
+  };
+  for (const Case& c : {Case{"7", 7}, Case{"365", 365}, Case{"1e300", 3}, Case{"0", 3},
+                        Case{"2.5", 3}, Case{"-4", 3}, Case{"soon", 3}}) {
+    engine::Settings settings;
+    settings.Override(scene::kRatePromptDays.key, c.stored);
+    engine::Platform::SetSettings(settings);
+    EXPECT_DOUBLE_EQ(scene::ReadSetting(scene::kRatePromptDays), c.read) << c.stored;
+  }
+  engine::Platform::SetSettings(engine::Settings{});
+  EXPECT_DOUBLE_EQ(scene::ReadSetting(scene::kGiftWaitHours), 4) << "missing";
+  engine::Platform::SetSettings(engine::Settings::LoadResource());
+  engine::Log::SetEchoToStderr(true);
 }
 
 // The check the game makes before it starts, on the files where it reads them.
@@ -136,7 +213,8 @@ TEST(GameDataTest, AMissingOrDamagedFileStopsTheStart) {
       std::filesystem::temp_directory_path() / ("spinbolt-gamedata-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  std::filesystem::copy(std::filesystem::path(SPINBOLT_SOURCE_ASSETS) / "catalogue.json", dir);
+  for (const char* file : {"catalogue.json", "settings.json"})
+    std::filesystem::copy(std::filesystem::path(SPINBOLT_SOURCE_ASSETS) / file, dir);
   engine::Log::SetEchoToStderr(false);
   engine::SetAssetsDir(dir);
   EXPECT_FALSE(scene::GameDataIsSound()) << "no stages.json";
@@ -145,6 +223,13 @@ TEST(GameDataTest, AMissingOrDamagedFileStopsTheStart) {
   EXPECT_TRUE(scene::GameDataIsSound());
   engine::WriteTextFile(dir / "stages.json", "");
   EXPECT_FALSE(scene::GameDataIsSound()) << "an empty stages.json";
+  engine::WriteTextFile(dir / "stages.json", AssetFile("stages.json").dump());
+  json settings = AssetFile("settings.json");
+  settings["rate_prompt_days"] = "1e300";
+  engine::WriteTextFile(dir / "settings.json", settings.dump());
+  EXPECT_FALSE(scene::GameDataIsSound()) << "a setting out of its range";
+  std::filesystem::remove(dir / "settings.json");
+  EXPECT_FALSE(scene::GameDataIsSound()) << "no settings.json";
   engine::SetAssetsDir({});
   engine::Log::SetEchoToStderr(true);
   std::filesystem::remove_all(dir);

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -105,19 +105,20 @@ TEST_F(ServerDataLoaderTest, AFetchedDocumentIsStoredAsItCameAndReadByTheRules) 
       {R"({"ad":{"show_lobby_banner":0,"show_game_banner":1,"inter_delay":90}})", false, true, 90},
       {R"({"ad":{"show_game_banner":true}})", true, false, 45},
       {R"({"ad":{"inter_delay":30.5}})", true, true, 30.5f},
-      // Only the integer 1 is on; a delay that is no number reads 0.
+      // Only the integer 1 is on; a delay that is no number keeps the default.
       {R"({"ad":{"show_lobby_banner":2,"show_game_banner":"1","inter_delay":"90"}})", false, false,
-       0},
+       45},
       {R"({"ad":{"show_lobby_banner":1.0,"show_game_banner":1,"inter_delay":null}})", false, true,
-       0},
+       45},
       {R"({"ad":{"inter_delay":0},"other":{"show_lobby_banner":0}})", true, true, 0},
-      {R"({"ad":{"inter_delay":1e300}})", true, true, std::numeric_limits<float>::max()},
+      // A negative delay keeps the default, one beyond a day reads as a day.
+      {R"({"ad":{"inter_delay":-1}})", true, true, 45},
+      {R"({"ad":{"inter_delay":-1e30}})", true, true, 45},
+      {R"({"ad":{"inter_delay":1e300}})", true, true, ServerDataLoader::kLongestInterDelay},
       // Whatever cannot be read counts as absent.
       {R"({"other":1})", true, true, 45},
       {R"({"ad":[1,2,3]})", true, true, 45},
-      {R"([{"ad":{"show_lobby_banner":0}}])", true, true, 45},
-      {"<html><body>Service moved</body></html>", true, true, 45},
-      {"", true, true, 45},
+      {" {\"ad\":{\"show_lobby_banner\":0}}\r\n", false, true, 45},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.body);
@@ -125,11 +126,50 @@ TEST_F(ServerDataLoaderTest, AFetchedDocumentIsStoredAsItCameAndReadByTheRules) 
     server.Answer(c.body);
     RunOnce();
     EXPECT_EQ(Stored(), std::optional<std::string>(c.body));
-    EXPECT_TRUE(log.Has(c.body)) << "the body is logged";
+    EXPECT_TRUE(log.AnyContains(engine::Log::Excerpt(c.body, 300))) << "the body is logged";
     EXPECT_EQ(ServerDataLoader::LobbyAdBanner(), c.lobby);
     EXPECT_EQ(ServerDataLoader::GameAdBanner(), c.game);
     EXPECT_FLOAT_EQ(ServerDataLoader::InterDelay(), c.delay);
-    EXPECT_TRUE(std::isfinite(ServerDataLoader::InterDelay()));
+  }
+}
+
+// A successful answer that is no configuration document would read as
+// none: it is not stored, the stored document stays, and the log shows a
+// short, harmless excerpt of it.
+TEST_F(ServerDataLoaderTest, AnAnswerThatIsNoDocumentLeavesTheStoredOne) {
+  using namespace std::string_literals;
+  const std::string earlier = R"({"ad":{"show_lobby_banner":0,"inter_delay":12}})";
+  struct Case {
+    const char* name;
+    std::string body;
+    int status;
+  };
+  const Case cases[] = {
+      {"malformed", R"({"ad":{"show_lobby_banner":1)", 200},
+      {"a list", R"([1,2,{"ad":0}])", 200},
+      {"empty", "", 204},
+      {"a page", "<html><body>Service moved</body></html>", 200},
+      {"not UTF-8", "{\"ad\":{\"inter_delay\":\"\xff\xfe\"}}", 200},
+      {"nested deep", std::string(65000, '['), 200},
+      {"a document and more", R"({"ad":{"show_lobby_banner":1}})"s + "\0\xff\xfe junk"s, 200},
+      {"escapes for a terminal", "\x1b[2J\x1b[31mred\x1b[0m\r\n\a", 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Platform::prefs().SetString(ServerDataLoader::kConfigKey, earlier);
+    server.Answer(c.body, c.status);
+    log.lines.clear();
+    RunOnce();
+    EXPECT_EQ(Stored(), earlier);
+    EXPECT_FALSE(ServerDataLoader::LobbyAdBanner());
+    EXPECT_FLOAT_EQ(ServerDataLoader::InterDelay(), 12.0f);
+    EXPECT_TRUE(log.AnyContains("the answer is no configuration"));
+    for (const std::string& line : log.lines) {
+      EXPECT_LT(line.size(), 512u);
+      EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char ch) {
+        return ch >= ' ' && ch <= '~';
+      })) << line;
+    }
   }
 }
 

@@ -36,6 +36,18 @@ describe('what the page keeps', () => {
     assert.deepEqual(game.errors, []);
   });
 
+  test('coins another hand stored beyond the purse are held at its top, as on the desktop', async () => {
+    const game = await freshGame('seed=3&offline&ads=nofill');
+    for (const stored of ['i:99999999999', 'i:1e309']) {
+      await game.page.evaluate((entry) => localStorage.setItem('spinbolt:CoinsPlayer', entry), stored);
+      await game.reload();
+      await game.run('wait 0.5');
+      assert.equal((await game.state()).coins, 99999999, stored);
+      assert.equal((await game.prefs()).CoinsPlayer, 99999999, `${stored} is written back mended`);
+    }
+    assert.deepEqual(game.errors.filter((line) => line.startsWith('page error')), []);
+  });
+
   // Requests are answered between the page's tasks, not within a driver's
   // command: frames go on in small steps until `done(prefs)` holds.
   async function answered(game, done, rounds = 100) {

@@ -21,6 +21,9 @@ VoiceId MutedAudio::Play(const std::shared_ptr<const AudioClip>& clip, float vol
   voices_[id] = {endsAt, volume};
   Played played{clip->name, volume, loop, clip, now};
   played.voice = id;
+  if (played_.size() >= 2 * kRecordedSounds) {
+    played_.erase(played_.begin(), played_.begin() + static_cast<std::ptrdiff_t>(kRecordedSounds));
+  }
   played_.push_back(std::move(played));
   return id;
 }

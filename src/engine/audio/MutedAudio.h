@@ -1,8 +1,10 @@
 #pragma once
 // The backend without a sound device (--headless, tests, no device found).
-// Nothing is heard, but every sound is recorded, and a voice counts as playing
-// for its clip's length on the scene's unscaled clock (for ever when looping),
-// and the recording can be mixed down to what would have been heard.
+// Nothing is heard, but the latest sounds are recorded, and a voice counts as
+// playing for its clip's length on the scene's unscaled clock (for ever when
+// looping), and the recording can be mixed down to what would have been heard.
+// The record is bounded, so that a long run without a device stays flat.
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -39,7 +41,9 @@ class MutedAudio : public AudioBackend {
   bool IsPlaying(VoiceId voice) const override;
   void StopAll() override;
 
-  // Every sound started, oldest first.
+  // At least the latest kRecordedSounds sounds started (at most twice as
+  // many), oldest first.
+  static constexpr size_t kRecordedSounds = 2048;
   const std::vector<Played>& played() const { return played_; }
   void ClearPlayed() { played_.clear(); }
   // The current volume of a playing voice; -1 when it is not playing.

@@ -25,16 +25,22 @@ std::string ShortestWith(const char* format, float value, int firstPrecision) {
 
 }  // namespace
 
-bool ParseFiniteNumber(std::string_view text, double& value) {
-  if (text.empty() || text.size() > 64) return false;
+std::optional<double> ParseDecimalNumber(std::string_view text) {
+  if (text.empty() || text.size() > 64) return std::nullopt;
   for (char c : text) {
-    if (!IsDecimalChar(c)) return false;
+    if (!IsDecimalChar(c)) return std::nullopt;
   }
   const std::string copy(text);
   char* end = nullptr;
   const double parsed = std::strtod(copy.c_str(), &end);
-  if (end != copy.c_str() + copy.size() || !std::isfinite(parsed)) return false;
-  value = parsed;
+  if (end != copy.c_str() + copy.size()) return std::nullopt;
+  return parsed;
+}
+
+bool ParseFiniteNumber(std::string_view text, double& value) {
+  const auto parsed = ParseDecimalNumber(text);
+  if (!parsed || !std::isfinite(*parsed)) return false;
+  value = *parsed;
   return true;
 }
 

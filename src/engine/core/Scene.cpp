@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/core/JobSystem.h"
@@ -112,16 +113,17 @@ void Scene::CloseBuildScope() {
   for (const auto& w : pending) {
     if (auto o = w.lock()) o->pendingLifecycle_ = false;
   }
-  // Roots of the batch activate their hierarchy, parents before children.
+  // Roots of the batch activate their hierarchy, parents before children. A
+  // scene's build holds thousands of objects: the batch is looked up, not searched.
+  std::unordered_set<const Object*> batch;
+  for (const auto& w : pending) {
+    if (auto o = w.lock()) batch.insert(o.get());
+  }
   for (const auto& w : pending) {
     auto o = w.lock();
     if (!o || o->destroyed_) continue;
     Transform* parent = o->transform_.parentTransform();
-    const bool parentWasPending =
-        parent && std::any_of(pending.begin(), pending.end(), [&](const std::weak_ptr<Object>& p) {
-          return p.lock().get() == &parent->object();
-        });
-    if (!parentWasPending) ActivateBuilt(*o);
+    if (!parent || !batch.count(&parent->object())) ActivateBuilt(*o);
   }
 }
 

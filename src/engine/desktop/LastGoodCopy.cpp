@@ -10,48 +10,50 @@ namespace engine {
 namespace fs = std::filesystem;
 
 bool CopyDatabase(sqlite3* from, const fs::path& to, std::string& error) {
-  const fs::path temp = WithSuffix(to, ".tmp");
-  RemoveWithCompanions(temp);
+  RemoveWithCompanions(to);
   sqlite3* raw = nullptr;
   const int rc =
-      sqlite3_open_v2(temp.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      sqlite3_open_v2(to.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   DbHandle target(raw);
   if (rc != SQLITE_OK) {
     error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+    target.reset();
+    RemoveWithCompanions(to);
     return false;
   }
   sqlite3_backup* backup = sqlite3_backup_init(target.get(), "main", from, "main");
-  if (!backup) {
-    error = sqlite3_errmsg(target.get());
-    return false;
-  }
-  const int step = sqlite3_backup_step(backup, -1);
-  sqlite3_backup_finish(backup);
-  if (step != SQLITE_DONE) {
-    error = sqlite3_errstr(step);
-    target.reset();
-    RemoveWithCompanions(temp);
-    return false;
-  }
+  const int step = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(target.get());
+  if (backup) sqlite3_backup_finish(backup);
+  if (step != SQLITE_DONE) error = backup ? sqlite3_errstr(step) : sqlite3_errmsg(target.get());
   target.reset();
-  std::error_code ec;
-  fs::rename(temp, to, ec);
-  if (ec) {
-    error = ec.message();
-    RemoveWithCompanions(temp);
+  if (step != SQLITE_DONE || !SyncFile(to, error)) {
+    RemoveWithCompanions(to);
     return false;
   }
   return true;
 }
 
-LastGoodCopy::LastGoodCopy(const fs::path& store)
-    : store_(store), copy_(WithSuffix(store, ".last-good")) {}
+LastGoodCopy::LastGoodCopy(const fs::path& store) : copy_(WithSuffix(store, ".last-good")) {}
 
-bool LastGoodCopy::Take(sqlite3* store, std::string& error) const {
-  return CopyDatabase(store, copy_, error);
+std::optional<long long> LastGoodCopy::Values() const {
+  std::error_code ec;
+  if (!fs::exists(copy_, ec)) return std::nullopt;
+  SqliteConnection copy(copy_, SqliteConnection::Access::Immutable, 0);
+  if (!copy.ok()) return std::nullopt;
+  if (!copy.hasTable()) return 0;
+  const auto count = copy.QueryText("SELECT count(*) FROM prefs");
+  return count ? std::stoll(*count) : 0;
 }
 
-bool LastGoodCopy::Restore(std::string& error) const {
+bool LastGoodCopy::Take(sqlite3* store, std::string& error) const {
+  const fs::path temporary = WithSuffix(copy_, kTemporarySuffix);
+  if (!CopyDatabase(store, temporary, error)) return false;
+  if (ReplaceWith(temporary, copy_, error)) return true;
+  RemoveWithCompanions(temporary);
+  return false;
+}
+
+bool LastGoodCopy::WriteTo(const fs::path& to, std::string& error) const {
   std::error_code ec;
   if (!fs::exists(copy_, ec)) {
     error = "there is no last good copy";
@@ -62,7 +64,7 @@ bool LastGoodCopy::Restore(std::string& error) const {
     error = "the last good copy is unusable too (" + copy.error() + ")";
     return false;
   }
-  return CopyDatabase(copy.db(), store_, error);
+  return CopyDatabase(copy.db(), to, error);
 }
 
 }  // namespace engine

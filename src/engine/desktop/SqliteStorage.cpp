@@ -1,14 +1,10 @@
 #include "engine/desktop/SqliteStorage.h"
 
-#include <sys/stat.h>
-
-#include <cmath>
-#include <ctime>
-#include <limits>
 #include <system_error>
 
 #include "engine/desktop/LastGoodCopy.h"
 #include "engine/desktop/StoreFiles.h"
+#include "engine/desktop/StoreRepair.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -19,59 +15,8 @@ using Trouble = SqliteConnection::Trouble;
 
 namespace {
 
-int Saturated(double value) {
-  if (value >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (value <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(value);  // cut toward zero
-}
-
-// A cell as the preferences hold it. The game writes only integers that fit
-// and text; anything else was written by another hand and is read as the
-// nearest value the game can hold, with a log line.
-std::optional<PreferenceValue> CellValue(sqlite3_stmt* statement, int column,
-                                         const std::string& key) {
-  auto told = [&](const std::string& found, const std::string& read) {
-    Log::Warning("Preferences: \"" + key + "\" holds " + found + "; read as " + read);
-  };
-  switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER: {
-      const sqlite3_int64 value = sqlite3_column_int64(statement, column);
-      const int read = Saturated(static_cast<double>(value));
-      if (read != value) told(std::to_string(value), std::to_string(read));
-      return PreferenceValue(read);
-    }
-    case SQLITE_FLOAT: {
-      const double value = sqlite3_column_double(statement, column);
-      const int read = Saturated(value);
-      told("the fraction " + std::to_string(value), std::to_string(read));
-      return PreferenceValue(read);
-    }
-    case SQLITE_TEXT:
-    case SQLITE_BLOB: {
-      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
-      const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
-      if (sqlite3_column_type(statement, column) == SQLITE_BLOB) told("bytes", "text");
-      return PreferenceValue(bytes ? std::string(bytes, size) : std::string());
-    }
-    default:
-      told("no value", "missing");
-      return std::nullopt;
-  }
-}
-
-std::unique_ptr<SqliteConnection> Connect(const fs::path& file, Access access) {
-  return std::make_unique<SqliteConnection>(file, access, SqliteStorage::kOpenBusyWaitMs);
-}
-
-// When a file was last written, in UTC.
-std::string TakenAt(const fs::path& file) {
-  struct stat info {};
-  if (::stat(file.c_str(), &info) != 0) return "at an unknown time";
-  std::tm utc{};
-  gmtime_r(&info.st_mtime, &utc);
-  char text[40];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
-  return text;
+std::unique_ptr<SqliteConnection> Connect(const fs::path& file, int busyWaitMs) {
+  return std::make_unique<SqliteConnection>(file, Access::ReadWrite, busyWaitMs);
 }
 
 void InMemoryOnly(const fs::path& file, const std::string& why) {
@@ -79,143 +24,202 @@ void InMemoryOnly(const fs::path& file, const std::string& why) {
              "); this run keeps its progress in memory only");
 }
 
+// Companions an earlier start left unwritable would refuse every write.
+void LetCompanionsBeWritten(const fs::path& file) {
+  for (const fs::path& companion : MakeCompanionsWritable(file)) {
+    Log::Warning("Preferences: " + companion.string() +
+                 " could not be written; it takes the permissions of its store");
+  }
+}
+
 }  // namespace
 
-SqliteStorage::SqliteStorage(fs::path file, std::unique_ptr<SqliteConnection> connection,
-                             std::string readOnlyReason)
-    : file_(std::move(file)),
-      connection_(std::move(connection)),
-      readOnlyReason_(std::move(readOnlyReason)) {}
-
-std::unique_ptr<SqliteStorage> SqliteStorage::Adopt(const fs::path& file,
-                                                    std::unique_ptr<SqliteConnection> connection,
-                                                    std::string readOnlyReason) {
-  std::unique_ptr<SqliteStorage> storage(
-      new SqliteStorage(file, std::move(connection), std::move(readOnlyReason)));
-  SqliteConnection& c = *storage->connection_;
-  if (c.hasTable()) storage->all_ = c.Prepare("SELECT key, value FROM prefs ORDER BY key");
-  if (storage->readOnlyReason_.empty()) {
-    storage->set_ = c.Prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
-    storage->remove_ = c.Prepare("DELETE FROM prefs WHERE key = ?1");
-    storage->removeAll_ = c.Prepare("DELETE FROM prefs");
-  }
-  if (!c.ok()) return nullptr;
-  if (storage->all_) {
-    StatementRun run(storage->all_.get());
-    int rc = SQLITE_ROW;
-    while ((rc = run.Step()) == SQLITE_ROW) {
-      const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(run.get(), 0));
-      if (!key) continue;
-      if (auto value = CellValue(run.get(), 1, key)) storage->loaded_.emplace_back(key, *value);
-    }
-    if (rc != SQLITE_DONE) {
-      InMemoryOnly(file, sqlite3_errmsg(c.db()));
-      return nullptr;
-    }
+bool SqliteStorage::Attach(std::unique_ptr<SqliteConnection> connection) {
+  set_ = connection->Prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
+  remove_ = connection->Prepare("DELETE FROM prefs WHERE key = ?1");
+  removeAll_ = connection->Prepare("DELETE FROM prefs");
+  if (!connection->ok()) {
+    Detach(connection->error());
+    return false;
   }
   // Opening may wait for a lock; a write during play never does.
-  c.SetBusyWait(0);
+  connection->SetBusyWait(0);
+  connection_ = std::move(connection);
+  readOnlyReason_.clear();
+  return true;
+}
+
+void SqliteStorage::Detach(std::string whyNotWritten) {
+  set_.reset();
+  remove_.reset();
+  removeAll_.reset();
+  connection_.reset();
+  readOnlyReason_ = std::move(whyNotWritten);
+}
+
+std::unique_ptr<SqliteStorage> SqliteStorage::Writable(
+    const fs::path& file, std::unique_ptr<SqliteConnection> connection) {
+  std::string error;
+  auto values = ReadValues(*connection, error);
+  if (!values) {
+    InMemoryOnly(file, error);
+    return nullptr;
+  }
+  std::unique_ptr<SqliteStorage> storage(new SqliteStorage(file));
+  storage->loaded_ = std::move(*values);
+  if (!storage->Attach(std::move(connection))) {
+    InMemoryOnly(file, storage->readOnlyReason_);
+    return nullptr;
+  }
   return storage;
+}
+
+std::unique_ptr<SqliteStorage> SqliteStorage::ReadOnly(const fs::path& file,
+                                                       const std::string& whyNotWritten) {
+  UnwrittenRead read = ReadWithoutWriting(file);
+  if (read.trouble == Trouble::Damaged) return Repaired(file, "is damaged (" + read.error + ")");
+  if (!read.values) {
+    InMemoryOnly(file, read.error.empty() ? whyNotWritten : read.error);
+    return nullptr;
+  }
+  Log::Warning("Preferences: " + file.string() + " can be read but not written (" + whyNotWritten +
+               ")");
+  std::unique_ptr<SqliteStorage> storage(new SqliteStorage(file));
+  storage->loaded_ = std::move(*read.values);
+  storage->readOnlyReason_ = whyNotWritten;
+  return storage;
+}
+
+std::unique_ptr<SqliteStorage> SqliteStorage::Repaired(const fs::path& file,
+                                                       const std::string& problem) {
+  const Repair repair = RepairStore(file, problem);
+  if (!repair.done) {
+    InMemoryOnly(file, repair.error);
+    return nullptr;
+  }
+  auto connection = Connect(file, kOpenBusyWaitMs);
+  if (!connection->ok()) {
+    InMemoryOnly(file, connection->error());
+    return nullptr;
+  }
+  auto storage = Writable(file, std::move(connection));
+  if (storage && repair.restored) {
+    Log::Warning("Preferences: restored " + std::to_string(storage->loaded_.size()) +
+                 " values from the last good copy, taken " + repair.copyTaken + " (" +
+                 LastGoodCopy(file).path().string() + "); what was won after that is lost");
+  }
+  return storage;
+}
+
+void SqliteStorage::KeepLastGoodCopy() const {
+  const LastGoodCopy copy(file_);
+  if (loaded_.empty()) {
+    // A store that lost everything must not take the place of one that kept it.
+    const auto held = copy.Values();
+    if (held && *held > 0) {
+      Log::Warning("Preferences: " + file_.string() + " holds no values; the last good copy (" +
+                   std::to_string(*held) + " values) is kept as it is");
+      return;
+    }
+  }
+  std::string error;
+  if (!copy.Take(connection_->db(), error)) {
+    Log::Warning("Preferences: cannot keep a last good copy at " + copy.path().string() + ": " +
+                 error);
+  }
 }
 
 std::unique_ptr<SqliteStorage> SqliteStorage::Open(const fs::path& file) {
   std::error_code ec;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+  RemoveLeftovers(file);
+  if (const auto problem = WhyToRepair(file)) return Repaired(file, *problem);
   const bool existed = fs::exists(file, ec);
+  // SQLite would open a file it may not write for reading only, and make its
+  // log and index beside it with the file's permissions.
+  if (existed && !MayWrite(file)) return ReadOnly(file, "the file is read-only");
+  LetCompanionsBeWritten(file);
 
-  auto writable = Connect(file, Access::ReadWrite);
+  auto writable = Connect(file, kOpenBusyWaitMs);
   if (writable->ok()) {
-    auto storage = Adopt(file, std::move(writable), {});
-    if (storage && existed) {
-      std::string error;
-      const LastGoodCopy copy(file);
-      if (!copy.Take(storage->connection_->db(), error)) {
-        Log::Warning("Preferences: cannot keep a last good copy at " + copy.path().string() + ": " +
-                     error);
-      }
-    }
+    auto storage = Writable(file, std::move(writable));
+    if (storage && existed) storage->KeepLastGoodCopy();
     return storage;
   }
   if (writable->trouble() == Trouble::Locked) {
     InMemoryOnly(file, "held by another program: " + writable->error());
     return nullptr;
   }
+  if (writable->trouble() == Trouble::Damaged) {
+    const std::string damage = writable->error();
+    writable.reset();
+    return Repaired(file, "is damaged (" + damage + ")");
+  }
   const std::string whyNotWritten = writable->error();
   writable.reset();
-
-  // Only a file that cannot even be read is damaged; one that cannot be
-  // written is read.
-  auto readable = Connect(file, Access::ReadOnly);
-  if (!readable->ok() && readable->trouble() == Trouble::Unwritable && existed) {
-    readable = Connect(file, Access::Immutable);
-  }
-  if (readable->ok()) {
-    Log::Warning("Preferences: " + file.string() + " can be read but not written (" +
-                 whyNotWritten + ")");
-    return Adopt(file, std::move(readable), whyNotWritten);
-  }
-  if (readable->trouble() != Trouble::Damaged) {
-    InMemoryOnly(file, existed ? readable->error() : whyNotWritten);
+  if (!existed) {
+    InMemoryOnly(file, whyNotWritten);
     return nullptr;
   }
-  const std::string damage = readable->error();
-  readable.reset();
-
-  std::string error;
-  const fs::path aside = SetAside(file, error);
-  if (aside.empty()) {
-    InMemoryOnly(file, "it is damaged (" + damage + ") and cannot be set aside: " + error);
-    return nullptr;
-  }
-  Log::Error("Preferences: " + file.string() + " is damaged (" + damage + "); set aside as " +
-             aside.string());
-  const LastGoodCopy copy(file);
-  const std::string taken = TakenAt(copy.path());
-  const bool restored = copy.Restore(error);
-  if (!restored) Log::Warning("Preferences: " + error + "; starting a new store");
-  auto fresh = Connect(file, Access::ReadWrite);
-  if (!fresh->ok()) {
-    InMemoryOnly(file, fresh->error());
-    return nullptr;
-  }
-  auto storage = Adopt(file, std::move(fresh), {});
-  if (storage && restored) {
-    Log::Warning("Preferences: restored " + std::to_string(storage->loaded_.size()) +
-                 " values from the last good copy, taken " + taken + " (" + copy.path().string() +
-                 "); what was won after that is lost");
-  }
-  return storage;
+  return ReadOnly(file, whyNotWritten);
 }
 
-std::optional<std::vector<std::pair<std::string, PreferenceValue>>> SqliteStorage::LoadAll() {
+std::optional<StoredValues> SqliteStorage::LoadAll() {
   return std::move(loaded_);
 }
 
-StorageResult SqliteStorage::Run(StatementRun& run) {
-  if (!readOnlyReason_.empty()) return {StorageOutcome::CannotWrite, readOnlyReason_};
-  const int rc = run.Step();
-  if (rc == SQLITE_DONE) return {};
-  const StorageOutcome outcome =
-      TroubleOf(rc) == Trouble::Locked ? StorageOutcome::TryLater : StorageOutcome::CannotWrite;
-  return {outcome, sqlite3_errmsg(connection_->db())};
+bool SqliteStorage::WritableAgain() {
+  if (!MayWriteStore(file_)) return false;
+  LetCompanionsBeWritten(file_);
+  auto connection = Connect(file_, 0);
+  if (!connection->ok()) {
+    readOnlyReason_ = connection->error();
+    return false;
+  }
+  return Attach(std::move(connection));
+}
+
+void SqliteStorage::KeepALog() {
+  std::error_code ec;
+  if (fs::exists(WithSuffix(file_, kLogSuffix), ec)) return;
+  Log::Warning("Preferences: the write-ahead log of " + file_.string() +
+               " was deleted while the game ran; its changes go into the file, and a new log "
+               "begins");
+  connection_->QueryText("PRAGMA wal_checkpoint(TRUNCATE)");
+  Detach("the write-ahead log was deleted");
+  WritableAgain();
+}
+
+StorageResult SqliteStorage::Run(Statement SqliteStorage::*statement, std::string_view key,
+                                 const std::optional<PreferenceValue>& value) {
+  if (!connection_ && !WritableAgain()) return {StorageOutcome::CannotWrite, readOnlyReason_};
+  int rc = SQLITE_OK;
+  std::string reason;
+  {
+    StatementRun run((this->*statement).get());
+    if (sqlite3_bind_parameter_count(run.get()) > 0) run.Bind(1, key);
+    if (value) std::visit([&](const auto& v) { run.Bind(2, v); }, *value);
+    rc = run.Step();
+    if (rc != SQLITE_DONE) reason = sqlite3_errmsg(connection_->db());
+  }
+  if (rc == SQLITE_DONE) {
+    KeepALog();
+    return {};
+  }
+  if (TroubleOf(rc) == Trouble::Locked) return {StorageOutcome::TryLater, reason};
+  // A connection that found its file or index read-only stays so: the next
+  // attempt opens the store again.
+  if ((rc & 0xff) == SQLITE_READONLY) Detach(reason);
+  return {StorageOutcome::CannotWrite, reason};
 }
 
 StorageResult SqliteStorage::Write(std::string_view key,
                                    const std::optional<PreferenceValue>& value) {
-  if (!value) {
-    StatementRun run(remove_.get());
-    run.Bind(1, key);
-    return Run(run);
-  }
-  StatementRun run(set_.get());
-  run.Bind(1, key);
-  std::visit([&](const auto& v) { run.Bind(2, v); }, *value);
-  return Run(run);
+  return Run(value ? &SqliteStorage::set_ : &SqliteStorage::remove_, key, value);
 }
 
 StorageResult SqliteStorage::Clear() {
-  StatementRun run(removeAll_.get());
-  return Run(run);
+  return Run(&SqliteStorage::removeAll_, {}, std::nullopt);
 }
 
 }  // namespace engine

@@ -60,7 +60,7 @@ DesktopDevice::DesktopDevice(UrlLauncher launcher) : launcher_(std::move(launche
 void DesktopDevice::SetLanguageOverride(std::string_view code) {
   languageOverride_ = code.empty() ? std::string() : LanguageFromLocale(code);
   if (!code.empty() && languageOverride_ != code) {
-    Log::Warning("Device: system language '" + std::string(code) + "' taken as '" +
+    Log::Warning("Device: system language " + Log::Quoted(code) + " taken as '" +
                  languageOverride_ + "'");
   }
 }

@@ -35,7 +35,10 @@ std::string TooLargeError(const HttpOptions& options) {
 }
 
 std::string StatusError(int status, std::string_view statusLine) {
-  return statusLine.empty() ? "HTTP error " + std::to_string(status) : std::string(statusLine);
+  // The server wrote the status line: it reaches the log as any outside text does.
+  constexpr std::size_t kShown = 120;
+  return statusLine.empty() ? "HTTP error " + std::to_string(status)
+                            : Log::Excerpt(statusLine, kShown);
 }
 
 void HttpRequest::Finish(int status, std::string body, std::string error) {
@@ -44,9 +47,11 @@ void HttpRequest::Finish(int status, std::string body, std::string error) {
   body_ = std::move(body);
   error_ = std::move(error);
   done_ = true;
+  // The address may come from outside (the page's own address) as well.
+  constexpr std::size_t kShownAddress = 200;
   if (!error_.empty()) {
-    Log::Warning(std::string(method_ == HttpMethod::Post ? "HTTP POST " : "HTTP GET ") + url_ +
-                 " failed: " + error_);
+    Log::Warning(std::string(method_ == HttpMethod::Post ? "HTTP POST " : "HTTP GET ") +
+                 Log::Excerpt(url_, kShownAddress) + " failed: " + error_);
   }
 }
 

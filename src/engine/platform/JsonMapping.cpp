@@ -1,13 +1,62 @@
 #include "engine/platform/JsonMapping.h"
 
 #include <cmath>
+#include <deque>
 #include <limits>
+#include <mutex>
+#include <utility>
 
 namespace engine {
 
+namespace {
+
+// The data files are parsed by more than one reader, and again by every
+// scene built: the last few large documents are kept, parsed.
+class ParsedDocuments {
+ public:
+  static constexpr size_t kLargeText = 4096;
+
+  std::optional<nlohmann::json> Find(std::string_view text) {
+    std::lock_guard lock(mutex_);
+    for (const auto& [kept, json] : documents_) {
+      if (kept == text) return json;
+    }
+    return std::nullopt;
+  }
+  void Keep(std::string_view text, const nlohmann::json& json) {
+    std::lock_guard lock(mutex_);
+    if (documents_.size() == kKept) documents_.pop_front();
+    documents_.emplace_back(std::string(text), json);
+  }
+
+ private:
+  static constexpr size_t kKept = 4;
+  std::mutex mutex_;
+  std::deque<std::pair<std::string, nlohmann::json>> documents_;
+};
+
+ParsedDocuments& Parsed() {
+  static ParsedDocuments parsed;
+  return parsed;
+}
+
+}  // namespace
+
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error) {
+  // The parser takes a NUL byte for the end of the text and would obey a
+  // document followed by anything; JSON never holds one.
+  if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    if (error) *error = "a NUL byte at offset " + std::to_string(nul);
+    return std::nullopt;
+  }
+  const bool large = text.size() >= ParsedDocuments::kLargeText;
+  if (large) {
+    if (auto kept = Parsed().Find(text)) return kept;
+  }
   try {
-    return nlohmann::json::parse(text.begin(), text.end());
+    auto json = nlohmann::json::parse(text.begin(), text.end());
+    if (large) Parsed().Keep(text, json);
+    return json;
   } catch (const nlohmann::json::exception& e) {
     if (error) *error = e.what();
     return std::nullopt;

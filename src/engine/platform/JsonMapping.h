@@ -12,6 +12,7 @@
 
 namespace engine {
 
+// The whole text as one JSON value, with nothing after it but white space.
 // Never throws; on failure returns nullopt and, if asked, the parser's message.
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error = nullptr);
 

@@ -51,13 +51,39 @@ void Write(LogKind kind, std::string_view text, std::string_view stackTrace) {
   receiver(std::string(text), std::string(stackTrace), kind);
 }
 
+namespace {
+
+bool Printable(char c) {
+  return c >= ' ' && c <= '~';
+}
+
+std::string CutNote(std::string_view text, std::size_t shown) {
+  return text.size() > shown ? "... (" + std::to_string(text.size()) + " bytes)" : "";
+}
+
+}  // namespace
+
 std::string Quoted(std::string_view text) {
   constexpr std::size_t kShown = 40;
   std::string quoted = "\"";
-  for (const char c : text.substr(0, kShown)) quoted += c >= ' ' && c <= '~' ? c : '?';
-  quoted += '"';
-  if (text.size() > kShown) quoted += "... (" + std::to_string(text.size()) + " bytes)";
-  return quoted;
+  for (const char c : text.substr(0, kShown)) quoted += Printable(c) ? c : '?';
+  return quoted + '"' + CutNote(text, kShown);
+}
+
+std::string Excerpt(std::string_view text, std::size_t bytes) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string shown;
+  std::size_t taken = 0;
+  for (; taken < text.size(); ++taken) {
+    const char c = text[taken];
+    const auto byte = static_cast<unsigned char>(c);
+    const std::string piece = Printable(c) && c != '\\'
+                                  ? std::string(1, c)
+                                  : std::string{'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
+    if (shown.size() + piece.size() > bytes) break;
+    shown += piece;
+  }
+  return shown + CutNote(text, taken);
 }
 
 void SetReceiver(LogReceiver receiver) {

@@ -1,8 +1,5 @@
 #include "engine/platform/Settings.h"
 
-#include <cmath>
-#include <cstdlib>
-
 #include "engine/platform/JsonMapping.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
@@ -59,19 +56,6 @@ std::string Settings::Get(std::string_view key, std::string_view def) const {
 void Settings::Override(const std::string& key, std::string value) {
   values_[key] = std::move(value);
   Log::Info("Settings: '" + key + "' set from the command line");
-}
-
-double Settings::GetPositive(std::string_view key, double def) const {
-  const std::string text = Get(key);
-  if (text.empty()) return def;
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (end == text.c_str() || *end != '\0' || !std::isfinite(value) || value <= 0) {
-    Log::Warning("Settings: '" + std::string(key) +
-                 "' is not a positive number; using the default");
-    return def;
-  }
-  return value;
 }
 
 }  // namespace engine

@@ -24,9 +24,6 @@ class Settings {
 
   bool Has(std::string_view key) const;
   std::string Get(std::string_view key, std::string_view def = {}) const;
-  // A positive number; `def` (and a warning naming the key) when the value
-  // is missing, not a number, or not above zero.
-  double GetPositive(std::string_view key, double def) const;
   void Override(const std::string& key, std::string value);
 
   const std::map<std::string, std::string, std::less<>>& values() const { return values_; }

@@ -1,9 +1,8 @@
 #include "engine/web/LocalStorage.h"
 
-#include <charconv>
 #include <cstdlib>
 
-#include "engine/platform/JsonMapping.h"
+#include "engine/platform/LocalStorageFormat.h"
 #include "engine/platform/Log.h"
 
 extern "C" {
@@ -29,21 +28,6 @@ StorageResult Result(int answer) {
                                            : "the browser refuses to store anything for the page"};
 }
 
-std::optional<PreferenceValue> Decode(const std::string& text) {
-  if (text.starts_with("s:")) return text.substr(2);
-  if (!text.starts_with("i:")) return std::nullopt;
-  int number = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data() + 2, end, number);
-  if (error != std::errc() || stop != end || text.size() == 2) return std::nullopt;
-  return number;
-}
-
-std::string Encode(const PreferenceValue& value) {
-  if (const int* number = std::get_if<int>(&value)) return "i:" + std::to_string(*number);
-  return "s:" + std::get<std::string>(value);
-}
-
 }  // namespace
 
 std::unique_ptr<LocalStorage> LocalStorage::Open() {
@@ -59,27 +43,14 @@ std::unique_ptr<LocalStorage> LocalStorage::Open() {
 std::optional<std::vector<std::pair<std::string, PreferenceValue>>> LocalStorage::LoadAll() {
   const std::unique_ptr<char, void (*)(void*)> text(spinbolt_storage_load(), std::free);
   if (!text) return std::nullopt;
-  const auto stored = ParseJson(text.get());
-  if (!stored || !stored->is_object()) return std::nullopt;
-  std::vector<std::pair<std::string, PreferenceValue>> values;
-  for (const auto& entry : stored->items()) {
-    const auto value =
-        entry.value().is_string() ? Decode(entry.value().get<std::string>()) : std::nullopt;
-    if (!value) {
-      Log::Warning("Preferences: the stored \"" + entry.key() +
-                   "\" is neither a number nor a text; it is left out");
-      continue;
-    }
-    values.emplace_back(entry.key(), *value);
-  }
-  return values;
+  return DecodeStoredEntries(text.get());
 }
 
 StorageResult LocalStorage::Write(std::string_view key,
                                   const std::optional<PreferenceValue>& value) {
   const std::string name(key);
   if (!value) return Result(spinbolt_storage_remove(name.c_str()));
-  return Result(spinbolt_storage_set(name.c_str(), Encode(*value).c_str()));
+  return Result(spinbolt_storage_set(name.c_str(), EncodeStoredEntry(*value).c_str()));
 }
 
 StorageResult LocalStorage::Clear() {

@@ -32,15 +32,24 @@ void PaintRows(engine::Image& image, const Extent& extent, float artScale, const
 
 namespace {
 std::atomic<bool> paintingAhead{true};
+std::atomic<bool> neverAhead{false};
 }  // namespace
+
+bool PaintingAhead() {
+  return paintingAhead && !neverAhead;
+}
 
 void SetPaintingAhead(bool on) {
   paintingAhead = on;
 }
 
+void NeverPaintAhead() {
+  neverAhead = true;
+}
+
 void PaintAhead(const SpritePtr& sprite) {
   constexpr int kRowsPerStep = 8;
-  if (!sprite || !paintingAhead) return;
+  if (!sprite || !PaintingAhead()) return;
   engine::JobSystem::Shared().RunSteps([sprite] { return sprite->PaintAhead(kRowsPerStep); });
 }
 

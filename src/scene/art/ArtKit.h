@@ -49,9 +49,13 @@ void PaintRows(engine::Image& image, const Extent& extent, float artScale, const
 // Paints `sprite` ahead of its first showing, a band of rows a step beside
 // the frames (a build without threads spreads it over frames).
 void PaintAhead(const SpritePtr& sprite);
-// Whether PaintAhead paints at all: not while nothing is drawn (a recorded run
-// played again); art is then painted only if something asks for its pixels.
+// Whether art is painted (and targets cut into pieces) ahead of its first
+// showing: not while nothing is drawn (a recorded run played again, which a
+// scene sets as it is built, or a process that never draws at all, such as
+// a fuzz harness); art is then painted only if something asks for its pixels.
+bool PaintingAhead();
 void SetPaintingAhead(bool on);
+void NeverPaintAhead();
 // A sprite from finished image pixels at kArtScale, with its pivot at `pivotPx`
 // (image pixels from the top-left corner).
 SpritePtr SpriteFromImage(engine::Image image, Vec2 pivotPx);

@@ -106,7 +106,7 @@ const std::vector<TargetPiece>& TargetPieces::Get() const {
 void PaintAhead(const TargetArt& look) {
   PaintAhead(look.sprite);
   PaintAhead(look.shadow);
-  if (look.pieces) look.pieces->CutSoon();
+  if (look.pieces && PaintingAhead()) look.pieces->CutSoon();
 }
 
 void DrawTargetFace(Painter& p, int index, float radius) {

@@ -96,6 +96,7 @@ LeaderboardView::Lines BuildLines(PageContext& context, const Ref<engine::Object
   shown.loading = line("LeaderboardLoading", kNoteSize, 28);
   shown.offline = line("LeaderboardOffline", kNoteSize, 28);
   shown.unreachable = line("LeaderboardUnreachable", kNoteSize, 28);
+  shown.pending = line("LeaderboardPending", {300, 46}, 28);
   holder.object().SetActive(false);
   return shown;
 }

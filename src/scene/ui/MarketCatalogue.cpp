@@ -54,9 +54,10 @@ CatalogueTexts ParseCatalogueTexts(std::string_view json) {
     return {};
   }
   CatalogueTexts texts{Details(file->crossbows), Details(file->arrows), {}};
-  const char* const codes[] = {"en", "de", "es", "ru"};
   const auto banner = file->notEnoughCoins.InLanguageOrder();
-  for (size_t g = 0; g < banner.size(); ++g) texts.notEnoughCoins.push_back({codes[g], banner[g]});
+  for (size_t g = 0; g < banner.size(); ++g) {
+    texts.notEnoughCoins.push_back({kTextLanguages[g], banner[g]});
+  }
   return texts;
 }
 

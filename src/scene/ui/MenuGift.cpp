@@ -2,8 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
-#include "engine/platform/Platform.h"
 #include "progress/GiftControll.h"
+#include "scene/GameSettings.h"
 #include "scene/ui/UiKit.h"
 
 using engine::Ref;
@@ -59,8 +59,7 @@ void BuildGiftButton(PageContext& /*context*/, const Ref<engine::Object>& slot,
   readyLabel.object().SetActive(true);
   auto& control = gift.object().AddComponent<GiftControll>();
   // The wait between gifts is a setting in hours; the gift counts milliseconds.
-  control.waitTime =
-      static_cast<float>(engine::Platform::settings().GetPositive("gift_wait_hours", 4) * 3.6e6);
+  control.waitTime = static_cast<float>(scene::ReadSetting(scene::kGiftWaitHours) * 3.6e6);
   control.TimerIndicator = readyLabel.ref<engine::UIText>();
   control.coinIndicator = amount.ref<engine::UIText>();
   gift.onClick.AddListener(control.ref<GiftControll>(), &GiftControll::GetGift);

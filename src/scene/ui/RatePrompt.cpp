@@ -4,8 +4,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
-#include "engine/platform/Platform.h"
 #include "engine/ui/BackKeyTarget.h"
+#include "scene/GameSettings.h"
 #include "scene/SoundBank.h"
 #include "scene/ui/PopupFrame.h"
 #include "scene/ui/ServicePanels.h"
@@ -62,8 +62,7 @@ void BuildRatePrompt(PageContext& context, const Ref<engine::Object>& canvas) {
   ChimeOnFirstShow(context, frame.popup.object());
 
   auto& prompt = canvas->AddComponent<LikeKontroller>();
-  prompt.DayFromStartToShow =
-      static_cast<int>(engine::Platform::settings().GetPositive("rate_prompt_days", 3));
+  prompt.DayFromStartToShow = static_cast<int>(scene::ReadSetting(scene::kRatePromptDays));
   prompt.Banner = frame.popup.object().ref();
   prompt.BanerAnimator = frame.popup.object().GetRef<engine::Animator>();
   const Ref<LikeKontroller> promptRef = prompt.ref<LikeKontroller>();

@@ -46,6 +46,21 @@ TEST_F(MutedAudioMix, AStoppedSoundIsHeardOnlyUntilItsStop) {
   EXPECT_FLOAT_EQ(mix[55], 0.1f);
 }
 
+// A long headless play starts a few thousand sounds an hour: the record
+// keeps the latest, and its memory stays flat.
+TEST_F(MutedAudioMix, TheRecordKeepsTheLatestSoundsOnly) {
+  const auto clip = Flat("tick", 1, 0.1f);
+  for (size_t i = 0; i < 5 * MutedAudio::kRecordedSounds; ++i) {
+    now = static_cast<double>(i);
+    audio.Play(clip, 1, false);
+  }
+  const auto& played = audio.played();
+  EXPECT_GE(played.size(), MutedAudio::kRecordedSounds);
+  EXPECT_LE(played.size(), 2 * MutedAudio::kRecordedSounds);
+  EXPECT_DOUBLE_EQ(played.back().at, now);
+  EXPECT_DOUBLE_EQ(played.front().at, now - static_cast<double>(played.size() - 1));
+}
+
 TEST_F(MutedAudioMix, NothingPlayedMixesToSilence) {
   EXPECT_TRUE(audio.Mixdown().empty());
 }

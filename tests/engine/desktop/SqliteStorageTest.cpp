@@ -1,12 +1,15 @@
 #include "engine/desktop/SqliteStorage.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
+#include <set>
 
 #include "ChildProcess.h"
 #include "engine/desktop/DataDir.h"
@@ -65,8 +68,43 @@ class SqliteStorageTest : public ::testing::Test {
     return found;
   }
   std::string Bytes(const fs::path& path) const {
+    if (fs::is_directory(path)) return "a folder";
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // The coins a store file holds, read as another program would; -1 when it has none.
+  static int CoinsIn(const fs::path& store) {
+    sqlite3* db = nullptr;
+    int coins = -1;
+    const std::string uri = "file:" + store.string() + "?immutable=1";
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+        SQLITE_OK) {
+      sqlite3_exec(
+          db, "SELECT value FROM prefs WHERE key = 'CoinsPlayer'",
+          [](void* into, int, char** cells, char**) {
+            *static_cast<int*>(into) = cells[0] ? std::atoi(cells[0]) : -1;
+            return 0;
+          },
+          &coins, nullptr);
+    }
+    sqlite3_close(db);
+    return coins;
+  }
+  // The names in the store's folder.
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+      names.insert(entry.path().filename().string());
+    return names;
+  }
+  bool AnyTemporaryFile() const {
+    for (const std::string& name : Names()) {
+      if (name.find(".tmp") != std::string::npos) return true;
+    }
+    return false;
+  }
+  void Empty() {
+    for (const auto& entry : fs::directory_iterator(dir.path())) fs::remove_all(entry.path());
   }
 
   ScratchDir dir;
@@ -159,7 +197,7 @@ TEST_F(SqliteStorageTest, ADamagedStoreIsSetAsideAndItsLastGoodCopyRestored) {
   };
   const Case cases[] = {
       {"garbage", true, 42},   {"garbage", false, 0},       {"torn pages", true, 42},
-      {"truncated", true, 42}, {"foreign table", true, 42},
+      {"truncated", true, 42}, {"foreign table", true, 42}, {"a folder", true, 42},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.damage) + (c.copyKept ? " with a copy" : " without a copy"));
@@ -176,6 +214,9 @@ TEST_F(SqliteStorageTest, ADamagedStoreIsSetAsideAndItsLastGoodCopyRestored) {
       patch << std::string(3000, '\x7f');
     } else if (damage == "truncated") {
       fs::resize_file(file, fs::file_size(file) / 2 + 100);
+    } else if (damage == "a folder") {
+      fs::remove(file);
+      fs::create_directories(file / "inside");
     } else {
       fs::remove(file);
       OtherConnection other(file);
@@ -190,6 +231,7 @@ TEST_F(SqliteStorageTest, ADamagedStoreIsSetAsideAndItsLastGoodCopyRestored) {
     EXPECT_TRUE(Bytes(aside[0]) == damagedBytes);
     EXPECT_EQ(prefs->GetInt("CoinsPlayer"), c.coins);
     EXPECT_EQ(log.AnyContains("restored 301 values from the last good copy"), c.copyKept);
+    EXPECT_FALSE(AnyTemporaryFile());
     prefs->SetInt("CoinsPlayer", 60);
     prefs.reset();
     EXPECT_EQ(Open()->GetInt("CoinsPlayer"), 60);
@@ -325,6 +367,176 @@ TEST_F(SqliteStorageTest, AFullDiskRefusesWritesButDamagesNothing) {
   EXPECT_TRUE(DamagedCopies().empty());
   EXPECT_EQ(prefs->GetInt("CoinsPlayer"), 501);
   EXPECT_EQ(prefs->GetString("filler49").size(), 2000u);
+}
+
+// A repair killed half-way, or a hand that removed the store, leaves no store
+// beside what shows there was one: it comes back from the last good copy,
+// and the copy is never replaced by a new, empty store.
+TEST_F(SqliteStorageTest, AMissingStoreComesBackFromItsLastGoodCopy) {
+  const char* const cases[] = {"removed", "set aside by a repair that was killed"};
+  for (const std::string how : cases) {
+    SCOPED_TRACE(how);
+    Empty();
+    PlayTwoStarts();
+    ASSERT_EQ(CoinsIn(lastGood), 42);
+    if (how == "removed") {
+      fs::remove(file);
+    } else {
+      fs::rename(file, dir / "prefs.sqlite.damaged-20270101-000000");
+    }
+    for (int start = 1; start <= 2; ++start) {
+      auto prefs = Open();
+      EXPECT_FALSE(prefs->inMemory());
+      EXPECT_EQ(prefs->GetInt("CoinsPlayer"), 42) << "start " << start;
+    }
+    EXPECT_TRUE(log.Contains(LogKind::Error, "prefs.sqlite is missing"));
+    EXPECT_TRUE(log.AnyContains("restored 301 values from the last good copy"));
+    EXPECT_EQ(CoinsIn(lastGood), 42);
+    EXPECT_FALSE(AnyTemporaryFile());
+    log.lines.clear();
+  }
+}
+
+TEST_F(SqliteStorageTest, AMissingStoreBesideADamagedOneWithoutACopyStartsAgainAndSaysSo) {
+  PlayTwoStarts();
+  fs::remove(lastGood);
+  fs::rename(file, dir / "prefs.sqlite.damaged-20270101-000000");
+  auto prefs = Open();
+  EXPECT_FALSE(prefs->inMemory());
+  EXPECT_TRUE(prefs->All().empty());
+  EXPECT_TRUE(log.Contains(LogKind::Error, "a damaged store was set aside as"));
+  EXPECT_TRUE(log.Contains(LogKind::Warning, "there is no last good copy; starting a new store"));
+}
+
+TEST_F(SqliteStorageTest, AnEmptyStoreNeverReplacesALastGoodCopyThatHoldsMore) {
+  PlayTwoStarts();
+  Open()->DeleteAll();  // this start keeps the 50 coins it found
+  EXPECT_TRUE(Open()->All().empty());
+  EXPECT_EQ(CoinsIn(lastGood), 50);
+  EXPECT_TRUE(log.Contains(LogKind::Warning, "the last good copy (301 values) is kept"));
+}
+
+TEST_F(SqliteStorageTest, TemporaryFilesOfAKilledCopyAreCleared) {
+  PlayTwoStarts();
+  for (const char* left : {"prefs.sqlite.tmp", "prefs.sqlite.tmp-journal",
+                           "prefs.sqlite.last-good.tmp", "prefs.sqlite.last-good.tmp-journal"})
+    std::ofstream(dir / left) << "half a copy";
+  EXPECT_EQ(Open()->GetInt("CoinsPlayer"), 50);
+  EXPECT_FALSE(AnyTemporaryFile());
+  EXPECT_TRUE(DamagedCopies().empty());
+}
+
+// A player's store that another program or an earlier run left read-only,
+// as its owner (without root's rights) meets it: the start reads it and adds
+// nothing beside it, and once it can be written again every change lands,
+// in the same run or in a later one, whatever was left beside it.
+TEST_F(SqliteStorageTest, AStoreThatCouldNotBeWrittenIsWrittenOnceItCanBe) {
+  constexpr uid_t kNobody = 65534;
+  struct Case {
+    const char* what;
+    bool logLeft;         // a run killed before its log was folded into the file
+    bool companionsLeft;  // an earlier build's read-only start left them read-only
+    bool sameRun;         // writable again while the game runs, or only at the next start
+  };
+  const Case cases[] = {
+      {"read-only file", false, false, true},   {"read-only file", true, false, true},
+      {"read-only folder", false, false, true}, {"read-only folder", false, false, false},
+      {"full disk", false, false, true},        {"read-only file", false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + (c.logLeft ? ", log left" : "") +
+                 (c.companionsLeft ? ", read-only companions left" : "") +
+                 (c.sameRun ? ", in the same run" : ", at the next start"));
+    fs::permissions(dir.path(), fs::perms::all);
+    Empty();
+    Open()->SetInt("CoinsPlayer", 500);
+    fs::remove(lastGood);
+    if (c.logLeft) {
+      const std::string killed = InChild([&] {
+        Open().release()->SetInt("CoinsPlayer", 501);  // never closed, as in a kill
+        return std::string("written");
+      });
+      ASSERT_EQ(killed, "written");
+      ASSERT_TRUE(fs::exists(dir / "prefs.sqlite-wal"));
+    }
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+      ASSERT_EQ(::chown(entry.path().c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
+    const int stored = c.logLeft ? 501 : 500;
+    const std::string what = c.what;
+    const std::string seen = InChild([&] {
+      if (!testing::DropRoot()) return std::string("cannot drop root");
+      auto unwritable = [&] {
+        if (what == "read-only file") fs::permissions(file, fs::perms::owner_read);
+        if (what == "read-only folder")
+          fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+        if (what == "full disk") testing::LimitFileSize(fs::file_size(file) + 1);
+      };
+      auto writable = [&] {
+        fs::permissions(dir.path(), fs::perms::owner_all);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        testing::LimitFileSize(RLIM_INFINITY);
+      };
+      unwritable();
+      if (c.companionsLeft) {
+        // What an earlier build's read-only start did.
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_exec(db, "SELECT * FROM prefs", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+      }
+      const auto before = Names();
+      std::string answer;
+      {
+        auto prefs = Open();
+        answer += std::to_string(prefs->GetInt("CoinsPlayer"));
+        // A full disk is no read-only store: a start may make the log there.
+        if (what != "full disk") answer += Names() == before ? " nothing added" : " files added";
+        prefs->SetInt("CoinsPlayer", stored + 1);
+        answer += prefs->pendingChanges() > 0 ? " refused" : " taken";
+        if (!c.sameRun) return answer;  // the run ends with its change unsaved
+        writable();
+        for (int frame = 0; frame < 101 && prefs->pendingChanges() > 0; ++frame) prefs->Poll();
+        answer += prefs->pendingChanges() == 0 ? " saved" : " kept";
+      }
+      return answer + (log.AnyContains("not saved") ? " lost" : "");
+    });
+    const std::string opened =
+        std::to_string(stored) + (what == "full disk" ? "" : " nothing added") + " refused";
+    if (c.sameRun) {
+      EXPECT_EQ(seen, opened + " saved");
+    } else {
+      EXPECT_EQ(seen, opened);
+      const std::string later = InChild([&] {
+        if (!testing::DropRoot()) return std::string("cannot drop root");
+        fs::permissions(dir.path(), fs::perms::owner_all);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        auto prefs = Open();
+        prefs->SetInt("CoinsPlayer", stored + 2);
+        return std::string(prefs->pendingChanges() == 0 ? "saved" : "refused");
+      });
+      EXPECT_EQ(later, "saved");
+    }
+    fs::permissions(dir.path(), fs::perms::all);
+    EXPECT_TRUE(DamagedCopies().empty());
+    EXPECT_EQ(Open()->GetInt("CoinsPlayer"), stored + (c.sameRun ? 1 : 2));
+  }
+}
+
+// The log deleted under a running game holds every change since the last
+// checkpoint, and they would go with the process: they are saved first.
+TEST_F(SqliteStorageTest, ADeletedWriteAheadLogLosesNoChange) {
+  Open()->SetInt("CoinsPlayer", 11);
+  const std::string seen = InChild([&] {
+    auto prefs = Open().release();  // never closed, as in a kill
+    prefs->SetInt("CoinsPlayer", 12);
+    fs::remove(dir / "prefs.sqlite-wal");
+    prefs->SetInt("CoinsPlayer", 13);
+    prefs->SetInt("CoinsPlayer", 14);
+    return std::string(log.Contains(LogKind::Warning, "write-ahead log") ? "said" : "silent");
+  });
+  EXPECT_EQ(seen, "said");
+  EXPECT_EQ(Open()->GetInt("CoinsPlayer"), 14);
 }
 
 TEST_F(SqliteStorageTest, AnUnusableLocationKeepsThePreferencesInMemory) {

@@ -71,6 +71,19 @@ TEST(JsonMappingTest, InvalidUtf8IsReplacedNotThrown) {
   EXPECT_EQ(back->name, "bad \xEF\xBF\xBD byte");
 }
 
+// A document followed by anything but white space is no document, even when
+// a NUL byte stands between them.
+TEST(JsonMappingTest, OnlyTheWholeTextIsADocument) {
+  using namespace std::string_literals;
+  EXPECT_TRUE(ParseJson("{\"a\": 1} \n\t\r "));
+  for (const std::string& text :
+       {"{\"a\": 1}\0\xff\xfe junk"s, "{\"a\": 1}\0"s, "{} {}"s, "[1] ]"s}) {
+    std::string error;
+    EXPECT_FALSE(ParseJson(text, &error)) << testing::PrintToString(text);
+    EXPECT_FALSE(error.empty());
+  }
+}
+
 TEST(JsonMappingTest, ParseJsonNeverThrows) {
   std::string error;
   EXPECT_FALSE(ParseJson("{\"a\":", &error));

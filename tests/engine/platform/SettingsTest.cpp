@@ -53,21 +53,6 @@ TEST(SettingsTest, OverrideWinsAndLogsOnlyTheKey) {
   EXPECT_FALSE(log.AnyContains("VALUE-"));
 }
 
-TEST(SettingsTest, PositiveNumbersFallBackToTheirDefault) {
-  Settings settings;
-  ASSERT_TRUE(settings.LoadText(
-      R"({"hours": "4", "half": 0.5, "zero": "0", "minus": "-2", "word": "soon", "tail": "3d"})",
-      "test"));
-  struct Case {
-    const char* key;
-    double expected;
-  };
-  for (const Case c : {Case{"hours", 4}, Case{"half", 0.5}, Case{"zero", 7}, Case{"minus", 7},
-                       Case{"word", 7}, Case{"tail", 7}, Case{"missing", 7}}) {
-    EXPECT_DOUBLE_EQ(settings.GetPositive(c.key, 7), c.expected) << c.key;
-  }
-}
-
 TEST(SettingsTest, SecretKeysAreRecognisedByName) {
   for (const char* secret : {"api_secret", "session_token", "store_password"}) {
     EXPECT_TRUE(IsSecretKey(secret)) << secret;
