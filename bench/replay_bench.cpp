@@ -4,37 +4,10 @@
 // CPU time a replay; its inverse is the replays a second one core gives.
 #include <benchmark/benchmark.h>
 
-#include "app/GameScene.h"
-#include "app/GameSession.h"
+#include "WholeRun.h"
 #include "app/Replay.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Platform.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/UIDriver.h"
-#include "services/RunRecorder.h"
 
 namespace {
-
-// The built-in player's whole run with `seed`, recorded once the game has ended.
-std::string WholeRun(unsigned long long seed) {
-  engine::Log::SetEchoToStderr(false);
-  app::AppOptions options;
-  options.seed = seed;
-  options.offline = true;
-  app::SetUpPlatform(options);
-  engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
-  engine::Platform::prefs().SetInt("plPref_AcceptPrivacy", 1);
-  app::GameSession session(options, std::make_unique<app::GameScene>());
-  session.Advance(1);
-  if (auto play = engine::FindButton(session.scene(), "PlayButton")) play->Click();
-  session.SetAutoplay(true);
-  constexpr long kLongest = 20 * 60 * 100;  // frames
-  for (long frame = 0; frame < kLongest; ++frame) {
-    session.RunFrame();
-    if (RunRecorder::EndNow() == run_recording::RunEnd::Finished) break;
-  }
-  return RunRecorder::instance->Recording();
-}
 
 void BM_ReplayWholeRun(benchmark::State& state) {
   const std::string recording = WholeRun(static_cast<unsigned long long>(state.range(0)));

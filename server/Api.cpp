@@ -39,10 +39,11 @@ bool OneParam(const httplib::Request& request, const char* name,
 
 }  // namespace
 
-Api::Api(Store& store, ScoreVerifier& verifier, const NameBook& names, ApiLimits limits,
-         Clock clock, std::string trustedProxy)
+Api::Api(Store& store, ScoreVerifier& verifier, Settlements& settlements, const NameBook& names,
+         ApiLimits limits, Clock clock, std::string trustedProxy)
     : store_(store),
       verifier_(verifier),
+      settlements_(settlements),
       names_(names),
       limits_(limits),
       clock_(std::move(clock)),
@@ -183,19 +184,31 @@ void Api::Report(const httplib::Request& request, httplib::Response& response) {
   }
   const ReportStatus status =
       verdict.kind == Verdict::Kind::Pending ? ReportStatus::Pending : ReportStatus::Accepted;
-  const Submitted submitted = store_.Submit(report, status, limits_.reportsPerPlayer);
+  const Submitted submitted = store_.Submit(report, status, limits_.reports);
   switch (submitted.outcome) {
     case Submitted::Outcome::Replayed:
       return AnswerError(response, 409, "replayed", "this run was reported before", rejected);
     case Submitted::Outcome::TooMany:
-      response.set_header("Retry-After", std::to_string(limits_.reportsPerPlayer.windowMs / 1000));
+      response.set_header("Retry-After", std::to_string(limits_.reports.windowMs / 1000));
       return AnswerError(response, 429, "too_many", "too many reports from this player", rejected);
+    case Submitted::Outcome::QueueFull:
+      response.set_header("Retry-After", std::to_string(kQueueFullRetrySeconds));
+      return AnswerError(response, 503, "busy", "too many runs wait for their replay; try later");
     case Submitted::Outcome::Stored:
       break;
   }
-  if (status == ReportStatus::Pending) return AnswerJson(response, 202, {{"status", "pending"}});
+  std::optional<int64_t> rank = submitted.rank;
+  if (status == ReportStatus::Pending) {
+    settlements_.Arrived();
+    const auto settled = settlements_.Await(submitted.reportId);
+    if (!settled) return AnswerJson(response, 202, {{"status", "pending"}});
+    if (settled->verdict.kind == Verdict::Kind::Rejected) {
+      return AnswerError(response, 422, "rejected", settled->verdict.reason, rejected);
+    }
+    rank = settled->rank;
+  }
   topRows_.Forget();
-  AnswerJson(response, 200, {{"status", "accepted"}, {"rank", submitted.rank.value_or(0)}});
+  AnswerJson(response, 200, {{"status", "accepted"}, {"rank", rank.value_or(0)}});
 }
 
 void Api::Leaderboard(const httplib::Request& request, httplib::Response& response) {
@@ -249,6 +262,7 @@ void Api::Leaderboard(const httplib::Request& request, httplib::Response& respon
                            {"around", RowsJson(rows.around)},
                            {"player", rows.player ? RowJson(*rows.player) : nullptr}};
   if (weekly) answer["week"] = WeekDate(board);
+  if (around) answer["pending"] = rows.pending ? nlohmann::json(*rows.pending) : nullptr;
   AnswerJson(response, 200, answer);
 }
 

@@ -15,6 +15,7 @@
 #include "server/NameBook.h"
 #include "server/RateLimiter.h"
 #include "server/ScoreVerifier.h"
+#include "server/Settlements.h"
 #include "server/Store.h"
 #include "server/TopRowsCache.h"
 
@@ -26,7 +27,8 @@ struct ApiLimits {
   double requestsPerSecondPerAddress = 20;
   double playersPerHourPerAddress = 30;
   double renamesPerHourPerPlayer = 30;
-  ReportLimit reportsPerPlayer;  // counted in the store, so across servers
+  // Per player, and waiting for their replay in all: counted in the store, so across servers.
+  ReportLimit reports;
   size_t maxRecordingBytes = 64 * 1024;
   size_t maxBodyBytes = 96 * 1024;
   // How long the best rows of a board are served from memory (0: never).
@@ -37,6 +39,8 @@ inline constexpr int kMaxScore = 1'000'000;
 inline constexpr int kTopRows = 50;
 inline constexpr int kNeighbours = 5;
 inline constexpr size_t kRunIdBytes = 16;
+// When the reports waiting for their replay fill the queue.
+inline constexpr int kQueueFullRetrySeconds = 10;
 
 class Api {
  public:
@@ -44,8 +48,10 @@ class Api {
 
   // `trustedProxy`: the address of a load balancer whose X-Forwarded-For
   // names the client; empty when clients connect directly.
-  Api(Store& store, ScoreVerifier& verifier, const NameBook& names, ApiLimits limits, Clock clock,
-      std::string trustedProxy = {});
+  // Reports the verifier leaves pending wait in the store for a replay
+  // worker; the request may wait for the verdict through `settlements`.
+  Api(Store& store, ScoreVerifier& verifier, Settlements& settlements, const NameBook& names,
+      ApiLimits limits, Clock clock, std::string trustedProxy = {});
 
   void Install(httplib::Server& server);
 
@@ -70,6 +76,7 @@ class Api {
 
   Store& store_;
   ScoreVerifier& verifier_;
+  Settlements& settlements_;
   const NameBook& names_;
   ApiLimits limits_;
   Clock clock_;

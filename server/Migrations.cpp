@@ -9,8 +9,8 @@ namespace {
 
 struct Migration {
   int version;
-  const char* sqlite;
-  const char* postgres;
+  const char* script;
+  const char* postgres = nullptr;  // its own on PostgreSQL, where the types differ
 };
 
 // Players by public id and by the hash of their token; every report as it
@@ -102,6 +102,18 @@ CREATE TABLE score_buckets (
   PRIMARY KEY (period, bucket)
 );
 )"},
+    // What a replay worker needs of a report: why it was rejected, who took
+    // it and until when, how often it was taken, when it was settled; and the
+    // reports still waiting, found without reading the others.
+    {2,
+     R"(
+ALTER TABLE reports ADD COLUMN reason TEXT NOT NULL DEFAULT '';
+ALTER TABLE reports ADD COLUMN claim TEXT NOT NULL DEFAULT '';
+ALTER TABLE reports ADD COLUMN lease_until BIGINT NOT NULL DEFAULT 0;
+ALTER TABLE reports ADD COLUMN attempts INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE reports ADD COLUMN settled_at BIGINT;
+CREATE INDEX reports_waiting ON reports (id) WHERE status = 1;
+)"},
 };
 
 constexpr const char* kVersionsTable =
@@ -135,7 +147,8 @@ void Migrate(SqlSession& session, int64_t now) {
   }
   for (const Migration& step : kMigrations) {
     if (step.version <= current) continue;
-    session.ExecuteScript(session.dialect() == Dialect::Sqlite ? step.sqlite : step.postgres);
+    const bool own = session.dialect() == Dialect::Postgres && step.postgres;
+    session.ExecuteScript(own ? step.postgres : step.script);
     session.Execute(kRecordVersion, {int64_t{step.version}, now});
   }
   transaction.Commit();

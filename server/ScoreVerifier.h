@@ -1,9 +1,9 @@
 #pragma once
 // What stands between a score report and the board. A verifier judges each
-// well-formed report of a signed-in player: accepted (ranked at once),
-// pending (kept in the store until it is settled), or rejected with a reason
-// (answered 422, nothing stored). Today's verifier ranks scores as they are
-// reported; one that plays the recorded run again can take its place.
+// well-formed report of a signed-in player before it is stored: accepted
+// (ranked at once), pending (kept in the store until a replay worker settles
+// it), or rejected with a reason (answered 422, nothing stored). The server
+// judges by the run's recording (ReplayJudge).
 #include <string>
 
 #include "server/Store.h"
@@ -22,6 +22,8 @@ class ScoreVerifier {
   virtual Verdict Judge(const ScoreReport& report) = 0;
 };
 
+// Ranks every report as reported: for the tests of the boards and the load
+// benchmark, whose scores no run made. The command line cannot choose it.
 class RankAsReported final : public ScoreVerifier {
  public:
   Verdict Judge(const ScoreReport&) override { return {}; }

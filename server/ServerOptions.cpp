@@ -4,6 +4,8 @@
 #include <charconv>
 #include <iostream>
 
+#include "server/ReplayProcess.h"
+
 namespace server {
 
 namespace {
@@ -89,7 +91,7 @@ std::optional<int> ParseServerOptions(int argc, char** argv, ServerOptions& o) {
                  "New players an hour from one address")
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
-  cli.add_option("--reports-per-hour", s.limits.reportsPerPlayer.count,
+  cli.add_option("--reports-per-hour", s.limits.reports.count,
                  "Score reports an hour from one player")
       ->capture_default_str()
       ->check(CLI::Range(1, 1'000'000));
@@ -98,6 +100,26 @@ std::optional<int> ParseServerOptions(int argc, char** argv, ServerOptions& o) {
                  "score another server accepted shows after at most this")
       ->capture_default_str()
       ->check(CLI::Range(0, 60'000));
+  cli.add_option("--replay-workers", s.replays.workers,
+                 "Processes that replay reported runs side by side (0: none here, for servers "
+                 "whose workers run elsewhere)")
+      ->capture_default_str()
+      ->check(CLI::Range(0, 256));
+  cli.add_option("--replay-queue", s.limits.reports.waiting,
+                 "Reports that may wait for their replay; past it a report is answered 503")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 1'000'000));
+  auto verifyWaitMs = static_cast<int>(s.replays.answerWithin.count());
+  cli.add_option("--verify-wait-ms", verifyWaitMs,
+                 "How long a report's request waits for its replay before it answers pending")
+      ->capture_default_str()
+      ->check(CLI::Range(0, 10'000));
+  cli.add_flag("--worker", o.worker,
+               "Only replay the reports waiting in the store (--data or --database), serving "
+               "nothing: more replay workers on this or another machine");
+  cli.add_flag(ReplayProcess::kChildFlag, o.replayChild,
+               "Internal: replay the recordings sent on standard input (what a worker starts)")
+      ->group("Internal");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -110,6 +132,7 @@ std::optional<int> ParseServerOptions(int argc, char** argv, ServerOptions& o) {
   }
   if (o.lan) o.host = "0.0.0.0";
   s.store.dataDir = dataDir;
+  s.replays.answerWithin = std::chrono::milliseconds(verifyWaitMs);
   return std::nullopt;
 }
 

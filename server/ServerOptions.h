@@ -10,7 +10,9 @@ namespace server {
 struct ServerOptions {
   std::string host = "127.0.0.1";
   int port = 8080;
-  bool lan = false;  // listen on every address of the machine and say which a phone should open
+  bool lan = false;     // listen on every address of the machine and say which a phone should open
+  bool worker = false;  // replay workers only: no listener
+  bool replayChild = false;  // a worker's replay process (ReplayProcess)
   ServerSetup setup;
 };
 

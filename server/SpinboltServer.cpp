@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "server/Answers.h"
+#include "server/ReplayJudge.h"
 #include "server/SiteRoutes.h"
 
 namespace server {
@@ -13,8 +14,17 @@ int64_t SystemClock() {
 }
 
 SpinboltServer::SpinboltServer(const ServerSetup& setup, Api::Clock clock)
-    : store_(OpenStore(setup.store, clock())), config_(setup.config) {
-  api_ = std::make_unique<Api>(*store_, verifier_, NameBook::BuiltIn(), setup.limits,
+    : store_(OpenStore(setup.store, clock())),
+      verifier_(setup.verifier ? setup.verifier : std::make_shared<ReplayJudge>()),
+      settlements_(
+          setup.replays.workers > 0 ? setup.replays.answerWithin : std::chrono::milliseconds(0),
+          // The most request threads a burst of reports may hold.
+          std::max<size_t>(1, setup.threads / 4)),
+      config_(setup.config) {
+  if (setup.replays.workers > 0) {
+    workers_ = std::make_unique<ReplayWorkers>(*store_, settlements_, setup.replays, clock);
+  }
+  api_ = std::make_unique<Api>(*store_, *verifier_, settlements_, NameBook::BuiltIn(), setup.limits,
                                std::move(clock), setup.trustedProxy);
   if (!setup.site.empty()) site_ = std::make_unique<SiteFiles>(setup.site);
   if (!setup.tlsCert.empty()) {
@@ -57,6 +67,7 @@ SpinboltServer::SpinboltServer(const ServerSetup& setup, Api::Clock clock)
 
 SpinboltServer::~SpinboltServer() {
   Stop();
+  workers_.reset();
 }
 
 int SpinboltServer::Bind(const std::string& host, int port) {

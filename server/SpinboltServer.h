@@ -1,6 +1,7 @@
 #pragma once
 // One server: its store, the API, the page and the configuration on one
-// HTTP (or HTTPS) listener with a pool of request threads.
+// HTTP (or HTTPS) listener with a pool of request threads, and the workers
+// that replay the reported runs.
 #include <httplib.h>
 
 #include <filesystem>
@@ -11,7 +12,9 @@
 #include "server/ConfigDocument.h"
 #include "server/NameBook.h"
 #include "server/OpenStore.h"
+#include "server/ReplayWorkers.h"
 #include "server/ScoreVerifier.h"
+#include "server/Settlements.h"
 #include "server/SiteFiles.h"
 
 namespace server {
@@ -24,6 +27,10 @@ struct ServerSetup {
   ApiLimits limits;
   std::string trustedProxy;
   size_t threads = 64;
+  // How reports are judged before they are stored; none: by their recorded
+  // runs (ReplayJudge), settled by replay workers.
+  std::shared_ptr<ScoreVerifier> verifier;
+  ReplaySettings replays;  // this process's workers
 };
 
 // Milliseconds since 1970, UTC.
@@ -47,7 +54,9 @@ class SpinboltServer {
 
  private:
   std::unique_ptr<Store> store_;
-  RankAsReported verifier_;
+  std::shared_ptr<ScoreVerifier> verifier_;
+  Settlements settlements_;
+  std::unique_ptr<ReplayWorkers> workers_;
   std::unique_ptr<Api> api_;
   std::unique_ptr<SiteFiles> site_;
   ConfigDocument config_;

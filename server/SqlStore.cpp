@@ -6,6 +6,7 @@
 
 #include "server/Migrations.h"
 #include "server/ScoreBuckets.h"
+#include "server/Week.h"
 
 namespace server {
 
@@ -25,6 +26,24 @@ constexpr const char* kRecentReports =
 constexpr const char* kInsertReport =
     "INSERT INTO reports (player_id, run_id, score, recording, status, received_at) "
     "VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT (player_id, run_id) DO NOTHING RETURNING id";
+// Up to $1 of the reports waiting: the count stops at the cap.
+constexpr const char* kWaitingReports =
+    "SELECT count(*) FROM (SELECT 1 FROM reports WHERE status = 1 LIMIT $1) AS waiting";
+// The oldest waiting report no worker holds. PostgreSQL's workers, on any
+// number of machines, pass over the one another is taking; SQLite has one
+// writer at a time already.
+#define CLAIM(lock)                                                                        \
+  "UPDATE reports SET claim = $1, lease_until = $3, attempts = attempts + 1 "              \
+  "WHERE id = (SELECT id FROM reports WHERE status = 1 AND lease_until <= $2 ORDER BY id " \
+  "LIMIT 1" lock ") RETURNING id, player_id, score, recording, received_at, attempts"
+// Whether one waits, without the write lock an idle worker would take for nothing.
+constexpr const char* kAnyClaimable =
+    "SELECT id FROM reports WHERE status = 1 AND lease_until <= $1 LIMIT 1";
+constexpr const char* kClaimSqlite = CLAIM("");
+constexpr const char* kClaimPostgres = CLAIM(" FOR UPDATE SKIP LOCKED");
+constexpr const char* kSettle =
+    "UPDATE reports SET status = $3, reason = $4, settled_at = $5 "
+    "WHERE id = $1 AND claim = $2 AND status = 1";
 constexpr const char* kBestOf = "SELECT score FROM bests WHERE period = $1 AND player_id = $2";
 constexpr const char* kInsertBest =
     "INSERT INTO bests (period, player_id, score, earliness) VALUES ($1, $2, $3, $4)";
@@ -98,10 +117,16 @@ UNION ALL
 SELECT 5, NULL, NULL, NULL, )" PLAYERS_ABOVE("$1", "span.high") R"( FROM span
 UNION ALL
 SELECT 6, NULL, NULL, NULL, coalesce(sum(players), 0) FROM score_buckets WHERE period = $1
+UNION ALL
+SELECT 7, NULL, NULL, max(score), NULL FROM reports
+  WHERE player_id = $2 AND status = 1 AND received_at >= $5
 ORDER BY 1, 4 DESC, 5 DESC
 )";
+// Rows by their first column: see kBoard. kWaiting is the asked player's
+// highest report waiting for its replay since the board began.
+enum Part { kBest = 0, kAbove, kMe, kBelow, kCounts, kAboveShown, kEveryone, kWaiting };
 
-enum Part { kBest = 0, kAbove, kMe, kBelow, kCounts, kAboveShown, kEveryone };
+constexpr int64_t kDayMs = 86'400'000;
 
 BoardRow RowOf(const SqlRow& row) {
   return {0, row.Text(1), row.Text(2), static_cast<int>(row.Int(3))};
@@ -162,56 +187,109 @@ Submitted SqlStore::Submit(const ScoreReport& report, ReportStatus status,
       session->Query(kRecentReports, {report.playerId, report.receivedAt - limit.windowMs})
           .at(0)
           .Int(0);
-  if (recent >= limit.count) return {Submitted::Outcome::TooMany, std::nullopt};
+  Submitted submitted;
+  if (recent >= limit.count) {
+    submitted.outcome = Submitted::Outcome::TooMany;
+    return submitted;
+  }
+  if (status == ReportStatus::Pending &&
+      session->Query(kWaitingReports, {int64_t{limit.waiting}}).at(0).Int(0) >= limit.waiting) {
+    submitted.outcome = Submitted::Outcome::QueueFull;
+    return submitted;
+  }
   const auto inserted = session->Query(
       kInsertReport, {report.playerId, report.runId, int64_t{report.score}, report.recording,
                       int64_t{static_cast<int>(status)}, report.receivedAt});
-  if (inserted.empty()) return {Submitted::Outcome::Replayed, std::nullopt};
-  if (status != ReportStatus::Accepted) {
-    transaction.Commit();
-    return {};
+  if (inserted.empty()) {
+    submitted.outcome = Submitted::Outcome::Replayed;
+    return submitted;
   }
+  submitted.reportId = inserted[0].Int(0);
+  if (status == ReportStatus::Accepted) {
+    submitted.rank = Rank(*session, report.playerId, report.score, report.week, submitted.reportId);
+  }
+  transaction.Commit();
+  return submitted;
+}
 
+std::optional<ClaimedReport> SqlStore::Claim(std::string_view claim, int64_t now, int64_t leaseMs) {
+  auto session = pool_->Take();
+  if (session->Query(kAnyClaimable, {now}).empty()) return std::nullopt;
+  Transaction transaction(*session);
+  const auto rows = session->Query(dialect_ == Dialect::Postgres ? kClaimPostgres : kClaimSqlite,
+                                   {std::string(claim), now, now + leaseMs});
+  transaction.Commit();
+  if (rows.empty()) return std::nullopt;
+  const SqlRow& row = rows[0];
+  return ClaimedReport{row.Int(0),
+                       std::string(claim),
+                       row.Text(1),
+                       static_cast<int>(row.Int(2)),
+                       row.Text(3),
+                       row.Int(4),
+                       static_cast<int>(row.Int(5))};
+}
+
+Settlement SqlStore::Settle(const ClaimedReport& report, ReportStatus status,
+                            std::string_view reason, int64_t now) {
+  auto session = pool_->Take();
+  Transaction transaction(*session);
+  // The player first, as a report does: two transactions never wait on each other.
+  if (dialect_ == Dialect::Postgres) session->Query(kLockPlayer, {report.playerId});
+  const int64_t settled = session->Execute(
+      kSettle,
+      {report.id, report.claim, int64_t{static_cast<int>(status)}, std::string(reason), now});
+  if (settled == 0) return {};
+  Settlement settlement;
+  settlement.applied = true;
+  if (status == ReportStatus::Accepted) {
+    settlement.rank =
+        Rank(*session, report.playerId, report.score, WeekOf(report.receivedAt), report.id);
+  }
+  transaction.Commit();
+  return settlement;
+}
+
+int64_t SqlStore::Rank(SqlSession& session, const std::string& playerId, int score, int week,
+                       int64_t reportId) {
   // The counts change in one order in every transaction, so two never wait on each other.
-  const int64_t earliness = -inserted[0].Int(0);
+  const int64_t earliness = -reportId;
   std::vector<std::tuple<int, int, int>> counts;  // period, score, +1 or -1
-  for (const int period : {kAllTime, report.week}) {
-    const auto best = session->Query(kBestOf, {int64_t{period}, report.playerId});
-    const SqlValue values[] = {int64_t{period}, report.playerId, int64_t{report.score}, earliness};
+  for (const int period : {kAllTime, week}) {
+    const auto best = session.Query(kBestOf, {int64_t{period}, playerId});
+    const SqlValue values[] = {int64_t{period}, playerId, int64_t{score}, earliness};
     if (best.empty()) {
-      session->Execute(kInsertBest, {values[0], values[1], values[2], values[3]});
-      counts.emplace_back(period, report.score, 1);
-    } else if (const int old = static_cast<int>(best[0].Int(0)); report.score > old) {
-      session->Execute(kRaiseBest, {values[0], values[1], values[2], values[3]});
+      session.Execute(kInsertBest, {values[0], values[1], values[2], values[3]});
+      counts.emplace_back(period, score, 1);
+    } else if (const int old = static_cast<int>(best[0].Int(0)); score > old) {
+      session.Execute(kRaiseBest, {values[0], values[1], values[2], values[3]});
       counts.emplace_back(period, old, -1);
-      counts.emplace_back(period, report.score, 1);
+      counts.emplace_back(period, score, 1);
     }
   }
   std::sort(counts.begin(), counts.end());
   for (const auto& [up, down, drop] : {std::tuple{kCountUp, kCountDown, kDropEmptyCount},
                                        std::tuple{kBucketUp, kBucketDown, kDropEmptyBucket}}) {
-    for (const auto& [period, score, change] : counts) {
+    for (const auto& [period, counted, change] : counts) {
       if (change > 0) {
-        session->Execute(up, {int64_t{period}, int64_t{score}});
+        session.Execute(up, {int64_t{period}, int64_t{counted}});
       } else {
-        session->Execute(down, {int64_t{period}, int64_t{score}});
-        session->Execute(drop, {int64_t{period}, int64_t{score}});
+        session.Execute(down, {int64_t{period}, int64_t{counted}});
+        session.Execute(drop, {int64_t{period}, int64_t{counted}});
       }
     }
   }
-  const int64_t best = session->Query(kBestOf, {int64_t{kAllTime}, report.playerId}).at(0).Int(0);
-  const int64_t rank = session->Query(kRankOf, {int64_t{kAllTime}, best}).at(0).Int(0);
-  transaction.Commit();
-  return {Submitted::Outcome::Stored, rank};
+  const int64_t best = session.Query(kBestOf, {int64_t{kAllTime}, playerId}).at(0).Int(0);
+  return session.Query(kRankOf, {int64_t{kAllTime}, best}).at(0).Int(0);
 }
 
 Board SqlStore::Leaderboard(int period, const std::optional<std::string>& around, int limit,
                             int neighbours) {
   const SqlValue asked = around ? SqlValue(*around) : SqlValue(nullptr);
-  const auto rows =
-      (boardReads_ ? *boardReads_ : *pool_)
-          .Take()
-          ->Query(kBoard, {int64_t{period}, asked, int64_t{limit}, int64_t{neighbours}});
+  const auto rows = (boardReads_ ? *boardReads_ : *pool_)
+                        .Take()
+                        ->Query(kBoard, {int64_t{period}, asked, int64_t{limit},
+                                         int64_t{neighbours}, int64_t{period} * kDayMs});
   Board board;
   std::map<int, int64_t, std::greater<>> shownCounts;  // score -> players, highest first
   int64_t aboveShown = 0;
@@ -235,7 +313,13 @@ Board SqlStore::Leaderboard(int period, const std::optional<std::string>& around
       case kEveryone:
         board.players = row.Int(4);
         break;
+      case kWaiting:
+        if (!row.IsNull(3)) board.pending = static_cast<int>(row.Int(3));
+        break;
     }
+  }
+  if (board.pending && board.player && *board.pending <= board.player->score) {
+    board.pending.reset();
   }
   RankFromTheTop(board.top);
   for (BoardRow& row : board.around) {

@@ -27,10 +27,18 @@ class SqlStore final : public Store {
   void Rename(std::string_view playerId, std::string_view name, std::string_view language) override;
   Submitted Submit(const ScoreReport& report, ReportStatus status,
                    const ReportLimit& limit) override;
+  std::optional<ClaimedReport> Claim(std::string_view claim, int64_t now, int64_t leaseMs) override;
+  Settlement Settle(const ClaimedReport& report, ReportStatus status, std::string_view reason,
+                    int64_t now) override;
   Board Leaderboard(int period, const std::optional<std::string>& around, int limit,
                     int neighbours) override;
 
  private:
+  // Raises the player's bests of all time and of `week` to an accepted
+  // report's score (within the caller's transaction); the player's all-time rank.
+  static int64_t Rank(SqlSession& session, const std::string& playerId, int score, int week,
+                      int64_t reportId);
+
   std::unique_ptr<SessionPool> pool_;
   std::unique_ptr<SessionPool> boardReads_;  // or none: the primary's
   Dialect dialect_;

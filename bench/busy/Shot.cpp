@@ -1,5 +1,6 @@
 #include "Shot.h"
 
+#include "Layout.h"
 #include "Volleys.h"
 #include "engine/core/Object.h"
 

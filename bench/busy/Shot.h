@@ -8,8 +8,6 @@ class Volleys;
 
 class Shot : public engine::Component {
  public:
-  static constexpr float kTopY = 6.9f;
-
   engine::Ref<Volleys> volleys;
   // True once the shot hit or left: it reports nothing more.
   bool done = false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Layout.h"
 #include "Shot.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -11,19 +12,8 @@
 
 namespace busy {
 
-namespace {
-constexpr float kArrowLength = 1.0f;
-constexpr float kArrowWidth = 0.06f;
-constexpr float kArrowCentreRadius = 1.9f;
-constexpr float kSlotDegrees = 6;
-constexpr float kLaunchY = -4.5f;
-constexpr float kLaunchSpeed = 16;
-constexpr float kVolleyX[] = {-2.8f, -1.0f, 0.0f, 1.0f, 2.8f};
-}  // namespace
-
-void Volleys::Stick(engine::Object& arrow) {
-  const float degrees = static_cast<float>(tally_.stuck) * kSlotDegrees;
-  const float a = degrees * engine::kDegToRad;
+void Volleys::Stick(engine::Object& arrow, float degrees) {
+  const float a = degrees * kRadiansPerDegree;
   arrow.transform().SetParent(target, false);
   arrow.transform().localPosition = {std::cos(a) * kArrowCentreRadius,
                                      std::sin(a) * kArrowCentreRadius, 0};
@@ -37,8 +27,10 @@ void Volleys::Stick(engine::Object& arrow) {
 
 void Volleys::Hit(Shot& shot) {
   --tally_.inFlight;
-  if (tally_.stuck < kSlots) {
-    Stick(shot.object());
+  engine::Object* on = target.get();
+  if (on && tally_.stuck < kSlots) {
+    const engine::Vec2 at = on->transform().InverseTransformPoint(shot.transform().position().xy());
+    Stick(shot.object(), AngleDegrees(at.x, at.y));
     ++tally_.converted;
   } else {
     scene().Destroy(shot.object().ref());
@@ -61,6 +53,7 @@ void Volleys::Launch(float x) {
   auto shot = scene().CreateObject("Shot");
   shot->transform().localPosition = {x, kLaunchY, 0};
   auto& body = shot->AddComponent<engine::RigidBody2D>();
+  body.SetBullet(true);
   shot->AddComponent<engine::BoxCollider2D>().SetSize({kArrowWidth, kArrowLength});
   if (arrowSprite) shot->AddComponent<engine::SpriteRenderer>().sprite = arrowSprite;
   shot->AddComponent<Shot>().volleys = ref<Volleys>();

@@ -1,9 +1,7 @@
 #pragma once
 // Runs the busy scene: counts the steps, launches a volley of five shots
 // every 50 steps (the first on step 1), turns shots that hit into stuck
-// arrows on the target's free slots while there is room, and keeps the tally.
-#include <vector>
-
+// arrows at their contact angle while there is room, and keeps the tally.
 #include "BusyScene.h"
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
@@ -14,17 +12,13 @@ class Shot;
 
 class Volleys : public engine::Component {
  public:
-  static constexpr int kSlots = 60;
-  static constexpr int kStuckAtStart = 55;
-  static constexpr int kStepsBetweenVolleys = 50;
-
   engine::Ref<engine::Object> target;
   engine::SpritePtr arrowSprite;  // null: nothing is drawn
 
   const Tally& tally() const { return tally_; }
 
-  // Puts `arrow` (a body with its box) on the next free slot of the target.
-  void Stick(engine::Object& arrow);
+  // Puts `arrow` (a body with its box) on the target at `degrees` in its frame.
+  void Stick(engine::Object& arrow, float degrees);
   // A shot touched the target or a stuck arrow.
   void Hit(Shot& shot);
   // A shot rose out of the top.

@@ -211,13 +211,16 @@ int main(int argc, char** argv) {
 
   const auto folder =
       std::filesystem::temp_directory_path() / ("spinbolt-load-" + server::RandomHex(4));
+  // The store's and the requests' load: the scores are random, ranked as reported.
   server::ServerSetup setup;
+  setup.verifier = std::make_shared<server::RankAsReported>();
+  setup.replays.workers = 0;
   setup.store.dataDir = folder;
   setup.store.databaseUrl = o.database;
   setup.store.maxSessions = static_cast<size_t>(o.connections);
   setup.threads = static_cast<size_t>(o.clients) + 8;
   setup.limits.requestsPerSecondPerAddress = 1e9;
-  setup.limits.reportsPerPlayer.count = 1'000'000'000;
+  setup.limits.reports.count = 1'000'000'000;
   int status = 0;
   try {
     server::SpinboltServer spinbolt(setup);

@@ -99,6 +99,9 @@ class GameController : public engine::Component, public IGameConroller {
   // (values 2 to 9) while the budget lasts, then plain levels (0).
   std::vector<int> Generator(const std::vector<int>& mass, int CountVariants);
 
+  // The position after the stage's ordinary levels: its boss.
+  bool AtBossPosition() const;
+
   const engine::OperationTable& Operations() const override;
 
  private:
@@ -109,8 +112,6 @@ class GameController : public engine::Component, public IGameConroller {
 
   const LevelPreference& CurrentPreference() const;
   bool LevelLost() const;
-  // The position after the stage's ordinary levels: its boss.
-  bool AtBossPosition() const;
   // The next level of the stage, or the first of the next stage after its
   // boss; true in that case.
   bool MoveToNextPosition();

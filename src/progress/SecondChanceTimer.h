@@ -51,6 +51,8 @@ class SecondChanceTimer : public engine::Component {
   void UnPauseTimer();
   void ResetContinueCount() { CoinContinueCount = 0; }
   void ShowRestart();
+  // Seconds the offer still stands for, while the countdown runs or waits.
+  float SecondsLeft() const { return timeShow - timeRemain; }
   // Reveals the way to skip the offer.
   void NoThenks();
   // The player turns the offer down: it ends as if the countdown had run out.

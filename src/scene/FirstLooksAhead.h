@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+class GameController;
 class PlayerStats;
 
 namespace scene {
@@ -11,6 +12,7 @@ namespace scene {
 class FirstLooksAhead : public engine::Component {
  public:
   engine::Ref<PlayerStats> stats;
+  engine::Ref<GameController> game;
 
   void Start() override;
   std::string_view TypeName() const override { return "FirstLooksAhead"; }

@@ -10,6 +10,7 @@
 #include "progress/ShopController.h"
 #include "scene/DataFileReader.h"
 #include "scene/GameSettings.h"
+#include "scene/StageLooks.h"
 #include "scene/TurningPatterns.h"
 #include "scene/art/Arrows.h"
 #include "scene/art/Crossbows.h"
@@ -64,7 +65,7 @@ void CheckArt(DataFileReader& reader, size_t index, std::initializer_list<ArtTab
 
 void CheckStageArt(DataFileReader& reader, size_t stage) {
   CheckArt(reader, stage,
-           {{"plain look", art::kPlainLookCount, "plain targets"},
+           {{"stage looks", StageLookSetCount(), "stages' sets of looks"},
             {"boss look", art::kBossLookCount, "bosses"},
             {"boss turning", BossTurningCount(), "boss turnings"},
             {"backdrop", art::kStageLookCount, "stage backdrops"}});

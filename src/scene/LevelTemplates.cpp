@@ -21,9 +21,14 @@
 #include "game/ShotTarget.h"
 #include "game/TargetRotator.h"
 #include "progress/PlayerStats.h"
+#include "scene/HitFeel.h"
 #include "scene/SoundBank.h"
+#include "scene/StageLooks.h"
 #include "scene/TargetMotion.h"
 #include "scene/TurningPatterns.h"
+#include "scene/ui/CoinFlight.h"
+#include "scene/ui/CoinPopAtStart.h"
+#include "scene/ui/HitPops.h"
 #include "scene/ui/WinCheer.h"
 #include "ui/RegularLevelUIController.h"
 #include "ui/SoundTrigger.h"
@@ -120,7 +125,11 @@ Template CoinSlot(int slot, float targetRadius) {
     shape.SetTrigger(true);
     auto& pref = coin->AddComponent<CoinPref>();
     pref.sprites = looks.coins;
-    pref.EffPreff = SparkEffect(0.55f, 0.5f);
+    pref.EffPreff = [](Scene& sc) {
+      auto sparks = SparkEffect(0.55f, 0.5f)(sc);
+      sparks->AddComponent<CoinPopAtStart>();
+      return sparks;
+    };
     return holder;
   };
 }
@@ -171,23 +180,12 @@ Template BrokenTarget(const art::TargetArt& look) {
   };
 }
 
-}  // namespace
-
-// Template 0, the plain target that fills most of a stage, looks different in
-// every stage so that a run changes as it goes.
-const art::TargetArt& PlainTargetOf(int stage) {
-  return LookAt(SceneLooks::Shared().plainTargets, stage);
+// The look a level of `template` shows at the current position of the run.
+const art::TargetArt& OrdinaryLook(const GameController* game, int templateValue) {
+  if (!game) return ArtOf(LookOfPosition(0, {}, 0, templateValue));
+  return ArtOf(
+      LookOfPosition(game->curStageIndex, game->sequence, game->curLevelIndex, templateValue));
 }
-
-const art::TargetArt& OrdinaryLook(int look, int stage) {
-  return look == 0 ? PlainTargetOf(stage) : LookAt(SceneLooks::Shared().targets, look);
-}
-
-const art::TargetArt& BossLook(int stage) {
-  return LookAt(SceneLooks::Shared().bosses, stage);
-}
-
-namespace {
 
 // What ordinary and boss levels share: the target, crossbow, column and wiring.
 // `bossStage` is the stage of a boss level, or -1 for an ordinary one.
@@ -277,9 +275,16 @@ Ref<Object> LevelBody(Scene& s, const std::string& name, const art::TargetArt& l
     level.OnShotEvent.AddListener(bank, &SoundBank::Shot);
     level.OnHitEvent.AddListener(bank, &SoundBank::Thunk);
     level.OnMissEvent.AddListener(bank, &SoundBank::Clink);
-    level.OnLevelEndEvent.AddListener(bank, &SoundBank::Break);
+    level.OnLevelEndEvent.AddListener(
+        bank, type == LevelType::Boss ? &SoundBank::BossBeaten : &SoundBank::Break);
   }
   level.OnHitEvent.AddListener(flinch.ref<Animator>(), [](Animator& a) { a.Play("Flinch"); });
+  level.OnHitEvent.AddListener(targetMotion.ref<Animator>(), &Squash);
+  AddHitFeel(level, look, kTargetCenter);
+  if (auto pops = s.FindObjectOfType<HitPops>(true)) {
+    const Vec2 in{kTargetCenter.x, kTargetCenter.y - look.radius};
+    level.OnHitEvent.AddListener(pops, [in](HitPops& p) { p.PointAt(in); });
+  }
   // The arrow about to fly takes its pictures along.
   level.OnShotEvent.AddListener(level.ref<LevelController>(), [](LevelController& l) {
     if (auto arrow = l.CurBullet) EndLoadSlide(*arrow);
@@ -287,7 +292,11 @@ Ref<Object> LevelBody(Scene& s, const std::string& name, const art::TargetArt& l
   level.OnLevelEndEvent.AddListener(shadowMotion.ref<Animator>(),
                                     [](Animator& a) { a.Play("Vanish"); });
   if (type == LevelType::Boss) {
-    // A beaten boss bursts into sparks, and its arrows fall away with its pieces.
+    // A beaten boss bursts into sparks in a flash, and its arrows fall away with its pieces.
+    if (auto flash = s.Find("BossWinFlash", true)) {
+      level.OnLevelEndEvent.AddListener(flash->GetRef<Animator>(),
+                                        [](Animator& a) { a.Play("Flash"); });
+    }
     level.OnLevelEndEvent.AddListener(level.ref<LevelController>(), [](LevelController& l) {
       ReleaseStuckArrows(l);
       l.scene()
@@ -298,6 +307,9 @@ Ref<Object> LevelBody(Scene& s, const std::string& name, const art::TargetArt& l
   }
   if (auto cheer = s.FindObjectOfType<WinCheer>(true)) {
     level.OnLevelEndEvent.AddListener(cheer, &WinCheer::LevelWon);
+  }
+  if (auto flight = s.FindObjectOfType<CoinFlight>(true)) {
+    level.OnLevelEndEvent.AddListener(flight, &CoinFlight::LevelWon);
   }
   return root;
 }
@@ -361,7 +373,7 @@ Template CrossbowTemplate(int index) {
 Template OrdinaryLevel(int look) {
   return [look](Scene& s) {
     auto game = s.FindObjectOfType<GameController>();
-    const art::TargetArt& art = OrdinaryLook(look, game ? game->curStageIndex : 0);
+    const art::TargetArt& art = OrdinaryLook(game.get(), look);
     auto root = LevelBody(s, "Level" + std::to_string(look), art, -1);
     auto& level = *root->GetComponent<LevelController>();
     for (int slot = 0; slot < kCoinSlots; ++slot)
@@ -375,13 +387,35 @@ Template OrdinaryLevel(int look) {
 
 Template BossLevel(int stage) {
   return [stage](Scene& s) {
-    return LevelBody(s, "Boss" + std::to_string(stage), BossLook(stage), stage);
+    return LevelBody(s, "Boss" + std::to_string(stage), BossArtOf(stage), stage);
   };
 }
 
-void PaintFirstLooksAhead(const PlayerStats& stats) {
+namespace {
+
+// What the first level of `stage` shows: its first plain look, or, when the
+// stage opens on a special slot, whose draw is not made yet, its specials.
+void PaintStageOpeningAhead(const GameController& game, int stage) {
+  const auto& stages = game.levelPreferences;
+  const std::vector<int> none;
+  const auto& types =
+      stages.empty() ? none : stages[static_cast<size_t>(stage) % stages.size()].TargetTypes;
+  if (types.empty() || types[0] == 0) {
+    art::PaintAhead(ArtOf(LookOfPosition(stage, {}, 0, 0)));
+    return;
+  }
+  for (const LevelLook& look : LooksOfStage(stage)) {
+    if (!look.plain) art::PaintAhead(ArtOf(look));
+  }
+}
+
+}  // namespace
+
+void PaintFirstLooksAhead(const PlayerStats& stats, const GameController& game) {
   const auto& looks = SceneLooks::Shared();
-  for (const SpritePtr& coin : looks.coins) art::PaintAhead(coin);
+  for (const auto* sprites : {&looks.coins, &looks.chips}) {
+    for (const SpritePtr& sprite : *sprites) art::PaintAhead(sprite);
+  }
   art::PaintAhead(looks.arrowIcon);
   if (!looks.crossbows.empty()) {
     const art::CrossbowArt& crossbow = LookAt(looks.crossbows, stats.GetCurCross());
@@ -393,17 +427,17 @@ void PaintFirstLooksAhead(const PlayerStats& stats) {
     art::PaintAhead(arrow.Single);
     art::PaintAhead(arrow.Down);
   }
-  for (int stage = 0; stage <= kLastSavableStage; ++stage) art::PaintAhead(PlainTargetOf(stage));
+  for (int stage = 0; stage <= kLastSavableStage; ++stage) PaintStageOpeningAhead(game, stage);
 }
 
 void PaintNextLooksAhead(const GameController& game) {
   const int stage = game.curStageIndex;
-  for (size_t i = static_cast<size_t>(std::max(game.curLevelIndex + 1, 0));
-       i < game.sequence.size(); ++i) {
-    art::PaintAhead(OrdinaryLook(game.sequence[i], stage));
+  const std::vector<LevelLook> plan = PlanStageLooks(stage, game.sequence);
+  for (size_t i = static_cast<size_t>(std::max(game.curLevelIndex + 1, 0)); i < plan.size(); ++i) {
+    art::PaintAhead(ArtOf(plan[i]));
   }
-  art::PaintAhead(BossLook(stage));
-  art::PaintAhead(PlainTargetOf(stage + 1));
+  art::PaintAhead(BossArtOf(stage));
+  if (stage < game.StageCount() - 1) PaintStageOpeningAhead(game, stage + 1);
 }
 
 }  // namespace scene

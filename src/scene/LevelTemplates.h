@@ -20,12 +20,11 @@ inline constexpr float kArrowLength = 1.2f;
 inline constexpr float kArrowColliderLength = 1.0f;
 inline constexpr float kArrowColliderWidth = 0.06f;
 
-// The target of ordinary level template `look` in `stage`, of a stage's
-// boss, and a stage's plain target (template 0).
-const art::TargetArt& OrdinaryLook(int look, int stage);
-const art::TargetArt& BossLook(int stage);
-const art::TargetArt& PlainTargetOf(int stage);
+// The level sequence's values are 0 to 9: that many ordinary templates.
+inline constexpr int kLevelTemplateCount = 10;
 
+// A template of the level sequence; its target is the look the run's
+// position has (StageLooks.h).
 engine::Template OrdinaryLevel(int look);
 engine::Template BossLevel(int stage);
 // One arrow, assembled from the sprite set of the arrow in use.
@@ -33,10 +32,10 @@ engine::Template ArrowTemplate();
 engine::Template CrossbowTemplate(int index);
 
 // Paints the targets a level may show ahead, beside the frames: before a run,
-// the plain target of every stage a run can start in, the coins, the quiver's
+// the first target of every stage a run can start in, the coins, the quiver's
 // marks and the player's crossbow and arrow; once a level starts,
-// the rest of its stage, the stage's boss and the next stage's plain target.
-void PaintFirstLooksAhead(const PlayerStats& stats);
+// the rest of its stage, the stage's boss and the next stage's first target.
+void PaintFirstLooksAhead(const PlayerStats& stats, const GameController& game);
 void PaintNextLooksAhead(const GameController& game);
 
 }  // namespace scene

@@ -6,9 +6,12 @@
 #include "game/GameController.h"
 #include "progress/PlayerStats.h"
 #include "progress/ShopController.h"
+#include "scene/EventSounds.h"
 #include "scene/FirstLooksAhead.h"
 #include "scene/GameData.h"
 #include "scene/LevelTemplates.h"
+#include "scene/NextTargetPreview.h"
+#include "scene/PlayClock.h"
 #include "scene/ServiceScene.h"
 #include "scene/SoundBank.h"
 #include "scene/SoundToggle.h"
@@ -42,11 +45,12 @@ void BuildMainScene(Scene& s, Advertising ads) {
 
   auto gameObject = s.CreateObject("Game");
   auto& game = gameObject->AddComponent<GameController>();
+  PlayClock::Of(game);
   game.levelPreferences = LoadStages();
-  for (int look = 0; look < art::kTargetLookCount; ++look)
-    game.Levels.push_back(OrdinaryLevel(look));
+  for (int look = 0; look < kLevelTemplateCount; ++look) game.Levels.push_back(OrdinaryLevel(look));
   for (int stage = 0; stage < game.StageCount(); ++stage)
     game.BossLevels.push_back(BossLevel(stage));
+  BuildNextTargetPreview(s, game);
 
   InterfaceLinks links;
   links.game = game.ref<GameController>();
@@ -60,11 +64,12 @@ void BuildMainScene(Scene& s, Advertising ads) {
   const InterfaceParts parts = BuildInterface(s, links);
   BuildSoundToggle(s, parts);
 
-  auto bankRef = bank.ref<SoundBank>();
   stats.BuySavesEvent.AddListener(parts.helper, &UIControllerHelper::SetUpButtonPlay);
   game.OnGameStart.AddListener(backdrop.ref<StageBackdrop>(), &StageBackdrop::OnLevelStart);
   // A target's first showing then costs its level's first frame nothing.
-  gameObject->AddComponent<FirstLooksAhead>().stats = stats.ref<PlayerStats>();
+  auto& firstLooks = gameObject->AddComponent<FirstLooksAhead>();
+  firstLooks.stats = stats.ref<PlayerStats>();
+  firstLooks.game = game.ref<GameController>();
   game.OnGameStart.AddListener(game.ref<GameController>(), &PaintNextLooksAhead);
   // Nor is a popup's first showing (a boss's, the stage's end): their
   // pictures are painted during the levels before them.
@@ -72,15 +77,11 @@ void BuildMainScene(Scene& s, Advertising ads) {
                                [popups = parts.popupCanvas](GameController&) {
                                  if (popups) ui_kit::PaintPicturesAhead(*popups);
                                });
-  game.OnGameStart.AddListener(bankRef, [](SoundBank& b) {
-    GameController* g = SingletonObj<GameController>::Instance();
-    if (g && g->isBossLevel) b.Boss();
-  });
-  game.OnGameOver.AddListener(bankRef, [](SoundBank& b, int) { b.Lose(); });
   // Every button clicks, those made later (advertisements, lists) too.
   s.System<UIClicks>().clicked.AddListener(sound.ref<SoundController>(),
                                            [](SoundController& c) { c.playSound(Sounds::click); });
   BuildServices(s, game.ref<GameController>(), ads);
+  WireEventSounds(s, bank, game);
 }
 
 }  // namespace scene

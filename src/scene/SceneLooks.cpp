@@ -21,6 +21,7 @@ SceneLooks Gather() {
   looks.crossbows.assign(art.crossbows.begin(), art.crossbows.end());
   looks.coins.assign(art.coins.begin(), art.coins.end());
   looks.sparks = art.sparks;
+  looks.chips = art.chips;
   return looks;
 }
 

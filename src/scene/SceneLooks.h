@@ -19,6 +19,7 @@ struct SceneLooks {
   engine::SpritePtr arrowIcon;
   std::vector<engine::SpritePtr> coins;
   std::vector<engine::SpritePtr> sparks;
+  std::vector<engine::SpritePtr> chips;
   std::vector<art::CrossbowArt> crossbows;  // by crossbow index
 
   static const SceneLooks& Shared();

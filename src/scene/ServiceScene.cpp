@@ -1,13 +1,12 @@
 #include "scene/ServiceScene.h"
 
-#include <memory>
-
 #include "engine/core/Object.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
 #include "scene/GameData.h"
+#include "scene/PlayClock.h"
 #include "scene/ui/AdViews.h"
 #include "services/AdController.h"
 #include "services/GPGSManager.h"
@@ -33,17 +32,12 @@ StandInAdNetwork& BuildStandInNetwork(engine::Object& holder) {
   return network;
 }
 
-// While a full-screen advertisement covers the game, the game's clock stands
-// still through the controller's own time scale (it applies it every frame).
+// While a full-screen advertisement covers the game, the game's clock stands still.
 void HoldPlayDuringAds(AdNetwork& network, const engine::Ref<GameController>& game) {
-  auto heldScale = std::make_shared<float>(1.0f);
-  network.OnAppPause.AddListener(game, [heldScale](GameController& g, bool paused) {
-    if (paused) {
-      *heldScale = g.time;
-      g.time = 0;
-    } else {
-      g.time = *heldScale;
-    }
+  if (!game) return;
+  auto clock = scene::PlayClock::Of(*game).ref<scene::PlayClock>();
+  network.OnAppPause.AddListener(clock, [](scene::PlayClock& c, bool paused) {
+    c.Hold(scene::PlayClock::kAdvertisement, paused);
   });
 }
 
@@ -69,14 +63,18 @@ void BuildSocial(engine::Scene& scene) {
   holder->AddComponent<LeaderboardController>();
 }
 
-// How hard the view trembles: a loss jolts it, a hit on a boss only nudges it.
+// How hard the view trembles: a loss jolts it, a hit on a boss only nudges
+// it, a beaten boss shakes it hardest.
 constexpr float kLossShakeSeconds = 0.35f;
 constexpr float kLossShakePower = 0.12f;
 constexpr float kBossHitShakeSeconds = 0.15f;
 constexpr float kBossHitShakePower = 0.04f;
+constexpr float kBossWinShakeSeconds = 0.5f;
+constexpr float kBossWinShakePower = 0.2f;
 
-// The camera shakes on a loss, and on every hit of a boss's target; on the
-// desktop a vibration shakes it too, since there is nothing to vibrate.
+// The camera shakes on a loss, on every hit of a boss's target and when the
+// boss breaks; on the desktop a vibration shakes it too, since there is
+// nothing to vibrate.
 void BuildShake(engine::Scene& scene, const engine::Ref<GameController>& game) {
   auto camera = scene.FindObjectOfType<engine::Camera>(true);
   if (!camera) return;
@@ -96,6 +94,9 @@ void BuildShake(engine::Scene& scene, const engine::Ref<GameController>& game) {
     if (!level) return;
     level->OnHitEvent.AddListener(s.ref<ShakeObject>(), [](ShakeObject&) {
       ShakeObject::Shake(kBossHitShakeSeconds, kBossHitShakePower, ShakeMode::XY);
+    });
+    level->OnLevelEndEvent.AddListener(s.ref<ShakeObject>(), [](ShakeObject&) {
+      ShakeObject::Shake(kBossWinShakeSeconds, kBossWinShakePower, ShakeMode::XY);
     });
   });
 }

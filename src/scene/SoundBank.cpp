@@ -25,14 +25,24 @@ SoundBank& BuildSoundBank(engine::Scene& scene, SoundController& sound) {
   bank.boss = source(*holder, clips.boss);
   bank.win = source(*holder, clips.win);
   bank.lose = source(*holder, clips.lose);
+  bank.dot = source(*holder, clips.dot);
+  bank.tally = source(*holder, clips.tally);
+  bank.gift = source(*holder, clips.gift);
+  bank.purchase = source(*holder, clips.purchase);
+  bank.tick = source(*holder, clips.tick);
   sound.soundElements = {{Sounds::oneCoin, bank.coin}, {Sounds::click, bank.click}};
 
-  // The jingle plays on a source of its own, the one on its object.
-  auto jingle = scene.CreateObject("WinJingle", holder);
-  source(*jingle, nullptr);
-  auto& player = jingle->AddComponent<RandomSoundPlayer>();
-  player.clips.assign(clips.wins.begin(), clips.wins.end());
-  bank.winJingle = player.ref<RandomSoundPlayer>();
+  // The jingle and the fanfare play late, each on a source of its own, the
+  // one on its object.
+  auto late = [&](const char* name, std::vector<sound::ClipPtr> played) {
+    auto on = scene.CreateObject(name, holder);
+    source(*on, nullptr);
+    auto& player = on->AddComponent<RandomSoundPlayer>();
+    player.clips.assign(played.begin(), played.end());
+    return player.ref<RandomSoundPlayer>();
+  };
+  bank.winJingle = late("WinJingle", clips.wins);
+  bank.bossFanfare = late("BossFanfare", {clips.bossBeaten});
   return bank;
 }
 

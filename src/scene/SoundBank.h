@@ -2,7 +2,7 @@
 // The audio sources of the game's sounds, one a clip, all following the
 // sound switch (they are the sound manager's sources). A won level breaks
 // its target at once and, a moment later, cheers with a jingle drawn from
-// several keys.
+// several keys; a beaten boss breaks and, as late, sounds its fanfare.
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
@@ -14,24 +14,32 @@ namespace scene {
 
 class SoundBank : public engine::Component {
  public:
-  static constexpr float kWinDelay = 0.3f;  // seconds from the break to the jingle
+  static constexpr float kWinDelay = 0.3f;  // seconds from the break to the jingle or fanfare
 
-  engine::Ref<engine::AudioSource> shot, thunk, clink, coin, breakApart, click, boss, win, lose;
-  engine::Ref<RandomSoundPlayer> winJingle;
+  engine::Ref<engine::AudioSource> shot, thunk, clink, coin, breakApart, click, boss, win, lose,
+      dot, tally, gift, purchase, tick;
+  engine::Ref<RandomSoundPlayer> winJingle, bossFanfare;
 
   void Shot() { Play(shot); }
   void Thunk() { Play(thunk); }
   void Clink() { Play(clink); }
-  void Break() {
-    Play(breakApart);
-    if (auto jingle = winJingle) jingle->Play(kWinDelay);
-  }
+  void Break() { BreakInto(winJingle); }
+  void BossBeaten() { BreakInto(bossFanfare); }
   void Boss() { Play(boss); }
   void Lose() { Play(lose); }
+  void Dot() { Play(dot); }
+  void Tally() { Play(tally); }
+  void Gift() { Play(gift); }
+  void Purchase() { Play(purchase); }
+  void Tick() { Play(tick); }
 
   std::string_view TypeName() const override { return "SoundBank"; }
 
  private:
+  void BreakInto(const engine::Ref<RandomSoundPlayer>& cheer) {
+    Play(breakApart);
+    if (auto c = cheer) c->Play(kWinDelay);
+  }
   static void Play(const engine::Ref<engine::AudioSource>& source) {
     if (auto s = source) s->Play();
   }

@@ -28,7 +28,7 @@ void BuildSoundToggle(engine::Scene& scene, const InterfaceParts& parts) {
   auto toggle = scene.CreateObject("SoundToggle");
   toggle->transform().localPosition = {kSoundTogglePosition.x, kSoundTogglePosition.y, 0};
   auto& plate = toggle->AddComponent<engine::SpriteRenderer>();
-  plate.sprite = art::RoundButton(kSoundToggleRadius * 200, art::ButtonColor::Blue);
+  plate.sprite = art::RoundButton(kSoundTogglePlate, art::ButtonColor::Blue);
   plate.sortingLayer = kLayer;
   // A sensor: what flies about the field passes through it.
   auto& area = toggle->AddComponent<engine::CircleCollider2D>();

@@ -26,7 +26,10 @@ class SoundToggleIcon : public engine::Component {
 namespace scene {
 
 inline constexpr engine::Vec2 kSoundTogglePosition{2.92f, -4.7f};  // world units
-inline constexpr float kSoundToggleRadius = 0.4f;  // 80 logical pixels across: a finger's size
+// Drawn 80 logical pixels across; a finger finds it over a circle that holds
+// a square of 88 x 88 around its middle.
+inline constexpr float kSoundTogglePlate = 80;
+inline constexpr float kSoundToggleRadius = 0.63f;
 
 // Call inside the main scene's build scope, after the interface.
 void BuildSoundToggle(engine::Scene& scene, const InterfaceParts& parts);

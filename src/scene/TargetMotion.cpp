@@ -24,7 +24,17 @@ constexpr float kArriveSeconds = 0.42f;
 void AddTargetMotion(engine::Animator& look) {
   look.AddState(Clip("Arrive", kArriveSeconds)
                     .Scale("", {{0, {0.35f, 0.35f}}, {kArriveSeconds, {1, 1}}}, Ease::OutBack));
+  // Flattened along the arrow's way, then bulging back, then still.
+  look.AddState(
+      Clip("Squash", 0.22f)
+          .Scale("", {{0, {1.06f, 0.94f}}, {0.08f, {0.97f, 1.03f}}, {0.22f, {1, 1}}}, Ease::Out));
+  look.AddState(Clip("Settled", 0.01f).Scale("", {{0, {1, 1}}}));
   look.SetDefaultState("Arrive");
+}
+
+void Squash(engine::Animator& look) {
+  if (look.IsPlaying() && look.currentState() == "Arrive") return;  // let it land first
+  look.Play("Squash");
 }
 
 // Away from the crossbow, a little past its place on the way back, and still.
@@ -43,6 +53,7 @@ void AddShadowMotion(engine::Animator& shadow) {
   shadow.AddState(Clip("Vanish", 0.3f)
                       .Scale("", {{0, {1, 1}}, {0.3f, {0.6f, 0.6f}}}, Ease::In)
                       .Color("", {{0, Color{}}, {0.3f, Color{1, 1, 1, 0}}}));
+  shadow.AddState(Clip("Settled", 0.01f).Scale("", {{0, {1, 1}}}).Color("", {{0, Color{}}}));
   shadow.SetDefaultState("Arrive");
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The small motions around the target that make a level feel alive: the
-// target and its shadow pop in when a level starts and the target flinches at
-// each hit; the shadow goes with a broken target; coins fade in; the waiting
+// target and its shadow pop in when a level starts and the target flinches
+// and squashes at each hit; the shadow goes with a broken target; coins fade in; the waiting
 // arrow slides into the crossbow; a boss's stuck arrows fall away with its
 // pieces. The flinch moves the whole target, with everything stuck in it and
 // their colliders; the others move only pictures.
@@ -12,12 +12,15 @@ class LevelController;
 
 namespace scene {
 
-// The state of the target's picture: "Arrive" (its default).
+// The states of the target's picture: "Arrive" (its default), "Squash" (a
+// hit) and "Settled" (in place at once, when it came in another way).
 void AddTargetMotion(engine::Animator& look);
+// Squashes the picture, unless it is still arriving.
+void Squash(engine::Animator& look);
 // The state "Flinch" of the mount that carries the turning target, resting at
 // `rest`: knocked back by a hit, it springs back into place.
 void AddFlinch(engine::Animator& mount, engine::Vec2 rest);
-// States of the shadow: "Arrive" (its default) and "Vanish".
+// States of the shadow: "Arrive" (its default), "Vanish" and "Settled".
 void AddShadowMotion(engine::Animator& shadow);
 // A coin's default state: it fades in as the target arrives.
 engine::AnimationClip CoinAppear();

@@ -61,7 +61,11 @@ void LeaderboardView::Open(Period period, bool periodsOffered) {
 }
 
 void LeaderboardView::Close() {
-  object().SetActive(false);
+  if (leave && object().activeInHierarchy()) {
+    leave();
+  } else {
+    object().SetActive(false);
+  }
 }
 
 bool LeaderboardView::isOpen() const {
@@ -99,8 +103,12 @@ void LeaderboardView::ShowRow(size_t index, const LeaderboardRow& entry, float t
   if (!root) return;
   root->SetActive(true);
   if (auto* rect = engine::RectOf(*root)) rect->Anchor({0.5f, 0}, rect->size(), {0, top});
-  if (auto t = row.rank) t->text = std::to_string(entry.rank);
-  if (auto t = row.name) t->text = entry.name.empty() ? TextOf(lines.you) : entry.name;
+  if (auto t = row.rank) t->text = entry.pending ? std::string() : std::to_string(entry.rank);
+  if (auto t = row.name) {
+    t->text = entry.pending        ? TextOf(lines.pending)
+              : entry.name.empty() ? TextOf(lines.you)
+                                   : entry.name;
+  }
   if (auto t = row.score) t->text = std::to_string(entry.score);
   if (auto b = row.back) {
     b->color = entry.player ? playerRowColor : (index % 2 ? shadedRowColor : plainRowColor);
@@ -118,22 +126,30 @@ void LeaderboardView::ShowUnreachable() {
 }
 
 void LeaderboardView::ShowPage(const LeaderboardPage& page, std::optional<int64_t> keptAt) {
-  const auto isPlayer = [](const LeaderboardRow& row) { return row.player; };
-  const auto playerOnTop = std::find_if(page.top.begin(), page.top.end(), isPlayer);
-  const bool below = playerOnTop == page.top.end() && !page.around.empty();
-  std::vector<LeaderboardRow> shown = page.top;
-  if (below) shown.insert(shown.end(), page.around.begin(), page.around.end());
+  const auto isPlayer = [](const LeaderboardRow& row) { return row.player && !row.pending; };
+  std::vector<LeaderboardRow> best = page.top, around = page.around;
+  const bool onTop = std::any_of(best.begin(), best.end(), isPlayer);
+  if (page.pending) {
+    // After the player's row, wherever it shows; below the best when they have none.
+    auto& rows = onTop ? best : around;
+    const auto player = std::find_if(rows.begin(), rows.end(), isPlayer);
+    LeaderboardRow checked{0, {}, *page.pending, true, true};
+    rows.insert(player == rows.end() ? rows.end() : player + 1, checked);
+  }
+  const bool below = !onTop && !around.empty();
+  std::vector<LeaderboardRow> shown = best;
+  if (below) shown.insert(shown.end(), around.begin(), around.end());
 
   float top = 0;
   std::optional<float> playerTop;
   for (size_t i = 0; i < shown.size(); ++i) {
-    if (below && i == page.top.size()) {
+    if (below && i == best.size()) {
       if (auto* rect = gap ? engine::RectOf(*gap) : nullptr) {
         rect->Anchor({0.5f, 0}, rect->size(), {0, top});
       }
       top += rowPitch;
     }
-    if (shown[i].player) playerTop = top;
+    if (shown[i].player && !playerTop) playerTop = top;
     ShowRow(i, shown[i], top);
     top += rowPitch;
   }

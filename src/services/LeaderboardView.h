@@ -2,7 +2,8 @@
 // The leaderboard screen, whichever social service fills it: the best scores
 // in rank order in a list that scrolls, the player's row marked (and, when
 // they rank below the best, their own rows under a gap, so their rank shows
-// however far down they are), a choice of board (all time or this week) and
+// however far down they are; a better score still being checked in a marked
+// row after theirs), a choice of board (all time or this week) and
 // a line that says where the player stands, that the list is on its way, or
 // that it is the one kept from an earlier visit because there is no
 // connection, with its time. The scene builds it (its rows through
@@ -32,12 +33,16 @@ struct LeaderboardRow {
   std::string name;  // empty for a player the service knows by no name: shown as "You"
   int64_t score = 0;
   bool player = false;
+  bool pending = false;  // the player's score still being checked: no rank yet
 };
 
 struct LeaderboardPage {
   std::vector<LeaderboardRow> top;     // best first
   std::vector<LeaderboardRow> around;  // the player and their neighbours, when below `top`
   int64_t players = 0;                 // everyone on the board
+  // The player's better score that the service is still checking: a row of
+  // its own after the player's, marked so, without a rank.
+  std::optional<int64_t> pending;
 };
 
 class LeaderboardView : public engine::Component {
@@ -63,6 +68,7 @@ class LeaderboardView : public engine::Component {
     engine::Ref<engine::UIText> loading;
     engine::Ref<engine::UIText> offline;      // the kept list's "{dd}", "{mm}", "{hh}", "{mi}"
     engine::Ref<engine::UIText> unreachable;  // no connection and nothing kept
+    engine::Ref<engine::UIText> pending;      // the mark of a score still being checked
   };
 
   // Set by the builder. Rows are made as the lists need them.
@@ -78,6 +84,9 @@ class LeaderboardView : public engine::Component {
   engine::Color playerRowColor, shadedRowColor, plainRowColor, chosenPeriodColor, periodColor;
 
   SceneEvent<int> OnPeriodChosen;  // a Period, once the player picks the other board
+  // The scene's way out, which deactivates the screen when it ends; without
+  // one the screen closes at once.
+  std::function<void()> leave;
 
   void Awake() override;
 

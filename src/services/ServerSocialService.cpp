@@ -79,6 +79,11 @@ std::optional<LeaderboardPage> PageOf(const json& answer, const std::string& pla
       rows->push_back(std::move(*row));
     }
   }
+  // A report of the player's still waiting for the server's replay of its run.
+  if (const auto pending = answer.find("pending"); pending != answer.end() && !pending->is_null()) {
+    if (!pending->is_number_integer() || pending->get<int64_t>() < 0) return std::nullopt;
+    page.pending = pending->get<int64_t>();
+  }
   return page;
 }
 

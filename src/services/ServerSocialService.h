@@ -5,8 +5,10 @@
 // ("online_player": the id and the display name; "online_token": the token,
 // never shown or logged); from then on the player counts as signed in, in
 // later runs too, until the server no longer knows the token. Scores go out
-// with the token and the recording of the run that made them; the
-// leaderboard screen shows the server's rows and, without
+// with the token and the recording of the run that made them, which the
+// server plays again before it ranks them (a score it is still checking shows
+// as such on the player's board); the leaderboard screen shows the server's
+// rows and, without
 // a connection, the last list received ("online_board") with its time.
 // Nothing waits for the server: answers come from Update, in a later frame.
 #include <memory>

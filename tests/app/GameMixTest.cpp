@@ -1,5 +1,6 @@
-// What a player hears: a recorded run of the game mixed down as a sound
-// device would mix it, and the click of every button, those made late too.
+// What a player hears: a recorded run of the game, with every sound in it,
+// mixed down as a sound device would mix it, and the click of every button,
+// those made late too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,7 +49,11 @@ class GameMix : public ::testing::Test {
   std::unique_ptr<HeadlessGame> world;
 };
 
-TEST_F(GameMix, AWholeStageAndALossStayBelowFullScale) {
+// Every sound of the game comes in it: the gift taken, a whole stage and its
+// boss, a lost level whose second chance runs out, and an arrow taken in
+// the market.
+TEST_F(GameMix, ARunWithEverySoundStaysBelowFullScale) {
+  Press("GiftButton");
   Press("PlayButton");
   world->session().SetAutoplay(true);
   // The first stage, its boss and the next stage's first level.
@@ -63,13 +68,33 @@ TEST_F(GameMix, AWholeStageAndALossStayBelowFullScale) {
     Run(0.03);
   }
   ASSERT_GT(game().CountLose, losses) << "no loss";
-  Run(4);
+  Run(2 + 16);  // the second chance opens and runs out
+  // A granted arrow taken in the market.
+  Press("LostMenuButton");
+  // Past the interstitial that going back to the menu may show.
+  for (int wait = 0; wait < 100 && scene().Find("AdInterstitialCanvas"); ++wait) {
+    if (engine::FindButton(scene(), "AdCloseButton")) {
+      Press("AdCloseButton");
+    } else {
+      Run(0.1);
+    }
+  }
+  Press("ShopButton");
+  Press("ArrowsTabButton");
+  for (int i = 0; i < 7; ++i) Press("ArrowsRightButton");
+  Press("ArrowItem7");
+  Press("GetForCoinsArrowButton");
 
   std::set<std::string> heard;
   for (const auto& p : audio->played()) heard.insert(p.clip);
-  for (const char* event : {"shot", "thunk", "break", "win", "boss", "clink", "lose", "click"}) {
-    EXPECT_TRUE(heard.count(event)) << "the run has no " << event;
+  const auto& sounds = sound::GameSounds::Shared();
+  for (const sound::ClipPtr& clip : sounds.All()) {
+    if (clip == sounds.win) continue;  // the jingle comes in one key or another
+    EXPECT_TRUE(heard.count(clip->name)) << "the run has no " << clip->name;
   }
+  EXPECT_TRUE(std::any_of(sounds.wins.begin(), sounds.wins.end(), [&](const sound::ClipPtr& w) {
+    return heard.count(w->name) > 0;
+  })) << "no jingle";
   const std::vector<float> mix = audio->Mixdown();
   float peak = 0;
   size_t clipped = 0;

@@ -25,9 +25,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIDriver.h"
 #include "game/GameController.h"
+#include "game/LevelController.h"
 #include "progress/PlayerStats.h"
 #include "progress/ShopController.h"
 #include "services/AdController.h"
+#include "services/LeaderboardView.h"
 #include "services/LikeKontroller.h"
 #include "ui/UIController.h"
 #include "ui/UIControllerHelper.h"
@@ -80,9 +82,26 @@ class ScreenShots : public ::testing::Test {
     input.pointerReleased = true;
     Run(settle);
   }
+  bool LevelWon() {
+    auto level = game().level;
+    return level && level->BulletAmount > 0 && level->PushedBullets >= level->BulletAmount;
+  }
   void Back(double settle = 0.6) {
     scene().input().backPressed = true;
     Run(settle);
+  }
+
+  // The board as the game's server fills it while it checks the player's
+  // better score: the player's row, and the marked one after it.
+  void ShowAScoreBeingChecked() {
+    auto view = scene().FindObjectOfType<LeaderboardView>();
+    ASSERT_TRUE(view);
+    LeaderboardPage page;
+    page.top = {{1, "Flinke Eule", 420}, {2, "Nutria Veloz", 310}, {3, "", 120, true}};
+    page.players = 3;
+    page.pending = 150;
+    view->ShowPage(page);
+    Run(0.2);
   }
 
   // Checks the screen as it stands, draws it and keeps the picture.
@@ -92,7 +111,8 @@ class ScreenShots : public ::testing::Test {
     for (const auto& problem : screen_check::SpriteProblems(scene(), sprites)) {
       ADD_FAILURE() << name << ": " << problem;
     }
-    for (auto* check : {&screen_check::TextProblems, &screen_check::TapProblems}) {
+    for (auto* check : {&screen_check::TextProblems, &screen_check::TapProblems,
+                        &screen_check::SpacingProblems}) {
       for (const auto& problem : check(scene())) ADD_FAILURE() << name << ": " << problem;
     }
     auto image = std::make_shared<const engine::Image>(renderer->Capture(scene()));
@@ -121,12 +141,25 @@ class ScreenShots : public ::testing::Test {
   }
 
   // From the menu: play, the pause and a lost level's second chance.
-  void PlayToTheSecondChance() {
+  // Through a won level too, when `throughAWin`: its coins on their way to
+  // the counter, then the next target coming in.
+  void PlayToTheSecondChance(bool throughAWin = false) {
     Press("PlayButton", 2);
     Look("hud");
     Press("PauseButton", 0.8);
     Look("pause");
     Press("ResumeButton", 1);
+    if (throughAWin) {
+      world->session().SetAutoplay(true);
+      for (int frame = 0; frame < 6000 && !LevelWon(); ++frame) world->session().RunFrame();
+      world->session().SetAutoplay(false);
+      ASSERT_TRUE(LevelWon()) << "the built-in player wins a level";
+      Run(1.2);
+      Look("level-won");
+      Run(3.2);
+      Look("level-won-next-target");
+      Run(1);
+    }
     game().GameOver();
     Run(2);
     Look("second-chance");
@@ -168,6 +201,8 @@ TEST_P(InterfaceShots, EveryPageAndPopup) {
   Press("AdCloseButton", 1);
   Press("LeaderboardButton", 1.5);
   Look("leaderboard");
+  ShowAScoreBeingChecked();
+  Look("leaderboard-pending");
   Press("LeaderboardCloseButton", 0.6);
 
   Press("SettingsButton", 1.2);
@@ -208,7 +243,7 @@ TEST_P(InterfaceShots, EveryPageAndPopup) {
   Press("DetailCloseButton", 0.6);
   Press("MarketBackButton", 1.2);
 
-  PlayToTheSecondChance();
+  PlayToTheSecondChance(true);
   Run(16);
   Look("second-chance-over");
 

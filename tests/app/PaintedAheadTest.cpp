@@ -18,6 +18,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/GameController.h"
 #include "scene/LevelTemplates.h"
+#include "scene/StageLooks.h"
 #include "scene/art/Targets.h"
 #include "ui/PopupBase.h"
 #include "ui/UIController.h"
@@ -102,11 +103,12 @@ TEST_F(PaintedAhead, TheTargetsOfTheLevelsAheadAreCutBeforeThem) {
   auto check = [&](const art::TargetArt& look) {
     if (!look.pieces->ready()) uncut.push_back(look.name);
   };
-  for (size_t i = static_cast<size_t>(flow.curLevelIndex) + 1; i < flow.sequence.size(); ++i) {
-    check(scene::OrdinaryLook(flow.sequence[i], flow.curStageIndex));
+  const auto plan = scene::PlanStageLooks(flow.curStageIndex, flow.sequence);
+  for (size_t i = static_cast<size_t>(flow.curLevelIndex) + 1; i < plan.size(); ++i) {
+    check(scene::ArtOf(plan[i]));
   }
-  check(scene::BossLook(flow.curStageIndex));
-  check(scene::PlainTargetOf(flow.curStageIndex + 1));
+  check(scene::BossArtOf(flow.curStageIndex));
+  check(scene::ArtOf(scene::LookOfPosition(flow.curStageIndex + 1, {}, 0, 0)));
   EXPECT_TRUE(uncut.empty()) << "not cut ahead: " << ::testing::PrintToString(uncut);
 }
 

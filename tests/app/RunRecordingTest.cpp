@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UIDriver.h"
 #include "game/GameController.h"
+#include "game/LevelController.h"
 #include "scene/SoundToggle.h"
 #include "services/RunRecorder.h"
 #include "ui/UIController.h"
@@ -162,6 +163,52 @@ TEST(RunRecording, ARunPlayedAtTheWindowReplaysToItsEndAtAnyFrameRate) {
     EXPECT_TRUE(kept.agrees) << kept.reason;
     EXPECT_EQ(kept.points, run.state["points"]);
   }
+}
+
+// The moments that hold or move play after a win: each won level's last
+// arrow holds the game for a few frames, taps land through that and through
+// the coins' flight, a pause comes while the next target drops in, and the
+// stage's boss falls into its popups. The run replays to the same end.
+TEST(RunRecording, ARunTappedThroughItsWinsAndItsBeatenBossReplaysToItsEnd) {
+  WindowPlayer player(1.0 / 30, 13);
+  player.Play(1);
+  player.Press("PlayButton");
+  auto won = [&player] {
+    auto level = player.game().level;
+    return level && level->PushedBullets >= level->BulletAmount;
+  };
+  int moments = 0;
+  player.session().SetAutoplay(true);
+  for (int frame = 0; frame < 30 * 240 && player.game().curStageIndex < 1; ++frame) {
+    player.Frame();
+    if (!won() || player.game().isBossLevel || player.game().IsInvoking("StartGame")) continue;
+    player.session().SetAutoplay(false);
+    for (int tap = 0; tap < 45; ++tap) {  // 1.5 s: the hit-stop and the coins' flight
+      player.scene().input().pointerPressed = true;
+      player.Frame();
+    }
+    player.Play(2.6);  // the next target on its way
+    player.Press("PauseButton");
+    player.Press("ResumeButton");
+    player.session().SetAutoplay(true);
+    ++moments;
+    player.Play(2);
+  }
+  ASSERT_EQ(player.game().curStageIndex, 1) << "the first stage's boss is beaten";
+  // Through its popups, the built-in player answering them, into the next stage.
+  for (int frame = 0; frame < 30 * 30 && !player.game().IsPlaing; ++frame) player.Frame();
+  player.session().SetAutoplay(false);
+  ASSERT_TRUE(player.game().IsPlaing);
+  EXPECT_GE(moments, 4);
+  player.TapUntilLost();
+  player.Play(2);
+  const nlohmann::json state = player.session().State();
+  const std::string recording = RunRecorder::instance->Recording();
+  const ReplayOutcome replayed = ReplayRecording(recording);
+  EXPECT_TRUE(replayed.agrees) << replayed.reason;
+  EXPECT_EQ(replayed.end, rr::RunEnd::Lost);
+  EXPECT_EQ(replayed.points, state["points"]);
+  EXPECT_EQ(WithoutClock(StateAfterScript(recording)), WithoutClock(state));
 }
 
 // Runs that begin otherwise than with Play: Continue from a saved stage, and

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <unordered_map>
 
 #include "engine/core/Object.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIText.h"
+#include "scene/ui/LabelSizeGroup.h"
 #include "scene/ui/RendererMeasure.h"
 
 namespace screen_check {
@@ -107,7 +109,112 @@ bool ReachedSomewhere(const engine::UISystem& ui, const engine::Selectable& widg
   return false;
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+  const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+  return {x, y, std::max(a.x + a.w, b.x + b.w) - x, std::max(a.y + a.h, b.y + b.h) - y};
+}
+
+// The lines of a shown text as they are drawn, one box around them all.
+Rect LinesOf(const engine::UIText& text, const engine::TextMeasure& measure) {
+  const engine::TextLayout layout = text.Layout(measure);
+  const std::vector<Vec2> at = text.LinePositions(layout);
+  Rect lines{};
+  for (size_t i = 0; i < at.size() && i < layout.lines.size(); ++i) {
+    const Rect line{at[i].x, at[i].y, layout.lines[i].width, layout.lineHeight};
+    lines = i == 0 ? line : Union(lines, line);
+  }
+  return lines;
+}
+
+// How far apart two boxes are; below zero where they overlap.
+float GapBetween(const Rect& a, const Rect& b) {
+  return std::max({b.x - (a.x + a.w), a.x - (b.x + b.w), b.y - (a.y + a.h), a.y - (b.y + b.h)});
+}
+
+bool Related(const engine::Object& a, const engine::Object& b) {
+  return &a == &b || a.transform().IsChildOf(b) || b.transform().IsChildOf(a);
+}
+
+// The button (or other widget) a graphic belongs to, if any.
+const engine::Object* WidgetAbove(const engine::Graphic& g) {
+  for (const engine::Transform* t = &g.transform(); t; t = t->parentTransform()) {
+    if (t->object().GetComponent<engine::Selectable>()) return &t->object();
+  }
+  return nullptr;
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+         inner.x + inner.w <= outer.x + outer.w + kSlack &&
+         inner.y + inner.h <= outer.y + outer.h + kSlack;
+}
+
 }  // namespace
+
+std::vector<std::string> SpacingProblems(engine::Scene& scene) {
+  const interface_test::RendererMeasure measure;
+  auto& ui = scene.System<engine::UISystem>();
+  struct Placed {
+    const engine::Object* object;
+    Rect rect;
+    std::string what;
+  };
+  std::vector<Placed> texts, widgets;
+  const std::vector<engine::UIElement> drawn = ui.Elements();
+  const Rect screen = scene.screen().visible;
+  // Where each graphic is drawn, bottom first: a text under a press-taking
+  // graphic drawn after it (a popup's backdrop) is out of sight.
+  std::unordered_map<const engine::Graphic*, size_t> order;
+  for (size_t i = 0; i < drawn.size(); ++i) order[drawn[i].graphic.get()] = i;
+  auto inSight = [&](const engine::Graphic& g, const Rect& at) {
+    const engine::UIHit hit = ui.Raycast(at.Center());
+    const auto above = hit.graphic ? order.find(hit.graphic.get()) : order.end();
+    return above == order.end() || above->second <= order[&g];
+  };
+  std::vector<const engine::Object*> textWidget;  // the button each text is on
+  for (const auto& e : drawn) {
+    const auto* text = dynamic_cast<const engine::UIText*>(e.graphic.get());
+    if (text && !text->text.empty() && Shown(*text) && !Empty(VisibleRect(e, screen))) {
+      Rect lines = LinesOf(*text, measure);
+      if (e.clipped) lines = Intersect(lines, e.clip);
+      if (!Empty(lines) && inSight(*text, lines)) {
+        texts.push_back({&text->object(), lines, "text " + Named(text->object())});
+        textWidget.push_back(WidgetAbove(*text));
+      }
+    }
+    const engine::Graphic* g = e.graphic.get();
+    auto widget = g ? InteractableOn(g->object()) : engine::Ref<engine::Selectable>();
+    if (!widget || !Shown(*g)) continue;
+    const Rect visible = VisibleRect(e, screen);
+    if (Empty(visible) || !ReachedSomewhere(ui, *widget, visible)) continue;
+    if (std::none_of(widgets.begin(), widgets.end(),
+                     [&](const Placed& w) { return w.object == &widget->object(); })) {
+      widgets.push_back({&widget->object(), visible, Named(widget->object())});
+    }
+  }
+  std::vector<std::string> problems;
+  auto tooClose = [&](const Placed& a, const Placed& b) {
+    const float gap = GapBetween(a.rect, b.rect);
+    if (gap >= kTextGap) return;
+    problems.push_back(a.what + " is " + (gap < 0 ? "over " : Px(gap) + " px from ") + b.what +
+                       " (its lines " + Box(a.rect) + ")");
+  };
+  for (size_t i = 0; i < texts.size(); ++i) {
+    for (size_t j = i + 1; j < texts.size(); ++j) {
+      // The labels of one button are laid out together ("+" "10").
+      const bool sameButton = textWidget[i] && textWidget[i] == textWidget[j];
+      if (!sameButton && !Related(*texts[i].object, *texts[j].object)) tooClose(texts[i], texts[j]);
+    }
+    for (const Placed& widget : widgets) {
+      // A text on a widget (its label, or one laid over it) is its business.
+      if (Related(*texts[i].object, *widget.object) || Contains(widget.rect, texts[i].rect)) {
+        continue;
+      }
+      tooClose(texts[i], widget);
+    }
+  }
+  return problems;
+}
 
 std::vector<std::string> TextProblems(engine::Scene& scene) {
   std::vector<std::string> problems;
@@ -124,10 +231,16 @@ std::vector<std::string> TextProblems(engine::Scene& scene) {
       problems.push_back(what + " needs " + Px(layout.width()) + "x" + Px(layout.height()) +
                          " and is cut by its box " + Box(box));
     }
-    const float style = text->bestFit ? text->maxSize : text->fontSize;
+    // A label that shares its size with its neighbours' is held to its own look's.
+    const LabelSizeGroup::Member* shared = LabelSizeGroup::MemberFor(*text);
+    const float style = shared ? shared->style : text->bestFit ? text->maxSize : text->fontSize;
     if (layout.fontSize < style * kTextFloor - 0.01f) {
       problems.push_back(what + " is shrunk to " + Px(layout.fontSize) + " px of its " + Px(style) +
                          " px");
+    }
+    if (layout.fontSize < kMinTextSize - 0.01f) {
+      problems.push_back(what + " is drawn at " + Px(layout.fontSize) + " px, under " +
+                         Px(kMinTextSize) + " px");
     }
   }
   return problems;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/Object.h"
@@ -64,7 +65,7 @@ class ScreenCheckScene : public ::testing::Test {
     return button;
   }
   engine::UIText& MakeText(const std::string& text, engine::Rect at, float size) {
-    engine::UIText& shown = engine::CreateText(canvas.object().ref(), "Text", text, size);
+    engine::UIText& shown = engine::CreateText(canvas.object().ref(), text, text, size);
     shown.bestFit = true;
     shown.maxSize = size;
     shown.minSize = 8;
@@ -112,16 +113,47 @@ TEST_F(ScreenCheckScene, ASpriteButtonInTheWorldMustBeBigEnough) {
   EXPECT_NE(problems[0].find("\"SmallSpriteButton\" is 60x60"), std::string::npos) << problems[0];
 }
 
-TEST_F(ScreenCheckScene, ATextMustFitItsBoxNearItsOwnSize) {
+TEST_F(ScreenCheckScene, ATextMustFitItsBoxNearItsOwnSizeAndBeReadable) {
   MakeText("Fits", {0, 0, 400, 60}, 40);
   MakeText("Unbreakablewordthatneedsmuchroom", {0, 100, 200, 60}, 40);
+  MakeText("Tiny", {0, 200, 400, 60}, 18);
   scene.Frame(0.01);
   const auto problems = TextProblems(scene);
-  ASSERT_FALSE(problems.empty());
-  for (const auto& problem : problems) {
-    EXPECT_NE(problem.find("Unbreakable"), std::string::npos) << problem;
-  }
-  EXPECT_NE(problems.back().find("is shrunk to"), std::string::npos) << problems.back();
+  auto has = [&](const std::string& what, const std::string& problem) {
+    return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+      return p.find(what) != std::string::npos && p.find(problem) != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(has("Unbreakable", "is shrunk to")) << ::testing::PrintToString(problems);
+  EXPECT_TRUE(has("Tiny", "is drawn at 18 px")) << ::testing::PrintToString(problems);
+  EXPECT_FALSE(has("Fits", "")) << ::testing::PrintToString(problems);
+}
+
+// Texts need a few pixels of room from each other and from the buttons
+// beside them; a button's own label and a text laid over a widget are fine.
+TEST_F(ScreenCheckScene, ATextKeepsItsDistanceFromItsNeighbours) {
+  MakeText("Title", {100, 100, 500, 50}, 40);
+  MakeText("Pressed", {100, 152, 500, 50}, 40);  // right under the title
+  MakeText("Apart", {100, 300, 500, 50}, 40);
+  MakeButton("Near", {100, 354, 500, 100});  // the text above almost touches it
+  engine::Button& labelled = MakeButton("Labelled", {100, 600, 500, 100});
+  engine::UIText& label = engine::CreateText(labelled.object().ref(), "Label", "Go", 40);
+  label.rectTransform()->Stretch();
+  MakeButton("Wide", {0, 800, 720, 200});
+  MakeText("Over", {200, 850, 300, 50}, 40);  // laid on the wide button
+  MakeText("Under a popup", {100, 1100, 500, 50}, 40);
+  MakeText("Also under it", {100, 1152, 500, 50}, 40);
+  engine::Canvas& popup = engine::CreateCanvas(scene, "Popup", 10);
+  engine::CreateImage(popup.object().ref(), "Dim")
+      .rectTransform()
+      ->Anchor({0, 0}, {720, 200}, {0, 1080});
+  scene.Frame(0.01);
+  const auto problems = SpacingProblems(scene);
+  ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
+  EXPECT_NE(problems[0].find("\"Title\""), std::string::npos) << problems[0];
+  EXPECT_NE(problems[0].find("\"Pressed\""), std::string::npos) << problems[0];
+  EXPECT_NE(problems[1].find("\"Apart\""), std::string::npos) << problems[1];
+  EXPECT_NE(problems[1].find("\"Near\""), std::string::npos) << problems[1];
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/BulletController.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
+#include "scene/HitFeel.h"
 #include "ui/UIController.h"
 
 namespace app {
@@ -120,8 +121,10 @@ TEST_F(WinMoment, ABeatenBossMovesOnUntilItsPopup) {
   Run(2.5);
   PlayToAWin(120);
   ASSERT_TRUE(game().isBossLevel);
-  // The stage's popups come 2 s after the win; the next level waits for them.
-  WatchTheMoment("boss-win-moment", "A beaten boss, from its last arrow to its popup", 2);
+  // The stage's popups come 2 s of play after the win, the hit-stop's frames
+  // later; the next level waits for them.
+  WatchTheMoment("boss-win-moment", "A beaten boss, from its last arrow to its popup",
+                 2 + scene::kBossHitStopFrames * 0.01 + 0.5);
   // Its arrows went with its pieces: none hangs where the boss was.
   auto level = game().level;
   ASSERT_TRUE(level);

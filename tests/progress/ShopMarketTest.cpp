@@ -167,6 +167,9 @@ TEST_F(MarketWorld, AnArrowTooDearShowsTheBannerThenIsBoughtWhenTheCoinsAreThere
   EXPECT_TRUE(Active("NotEnoughCoinsBanner"));
   EXPECT_EQ(TextOf("NotEnoughCoinsText"), "You need 15 more coins.");
   Press("BannerCloseButton");
+  // It eases out as every popup does, taking no second press meanwhile.
+  EXPECT_FALSE(engine::FindButton(scene, "BannerCloseButton"));
+  Run(0.3);
   EXPECT_FALSE(Active("NotEnoughCoinsBanner"));
 
   stats->AddCoin(40);

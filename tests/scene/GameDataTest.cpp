@@ -11,6 +11,7 @@
 #include "engine/platform/Resources.h"
 #include "progress/PlayerStats.h"
 #include "scene/GameSettings.h"
+#include "scene/StageLooks.h"
 #include "scene/TurningPatterns.h"
 #include "scene/art/Arrows.h"
 #include "scene/art/Crossbows.h"
@@ -127,8 +128,8 @@ TEST(GameDataTest, ARecordBeyondTheArtIsAFaultNamingTheRecordAndWhatIsNotDrawn) 
     const char* record;
     const char* field;
   };
-  const int stageArt = std::min(
-      {art::kPlainLookCount, art::kBossLookCount, art::kStageLookCount, scene::BossTurningCount()});
+  const int stageArt = std::min({scene::StageLookSetCount(), art::kBossLookCount,
+                                 art::kStageLookCount, scene::BossTurningCount()});
   for (const Beyond& c :
        {Beyond{"stages.json", "stages", stageArt, "stage ", ""},
         Beyond{"catalogue.json", "arrows", art::kArrowTypeCount, "arrow ", "art"},

@@ -19,8 +19,9 @@ float PeakOf(const engine::AudioClip& clip, size_t from = 0, size_t to = SIZE_MA
 
 TEST(GameSounds, EveryEventHasItsOwnShortNormalizedClip) {
   const sound::GameSounds sounds = sound::GameSounds::Make();
-  const std::set<std::string> expected = {"shot", "thunk", "clink", "coin",  "break", "click",
-                                          "boss", "win",   "lose",  "win-d", "win-f"};
+  const std::set<std::string> expected = {
+      "shot",  "thunk", "clink",       "coin", "break", "click", "boss",     "win", "lose",
+      "win-d", "win-f", "boss-beaten", "dot",  "tally", "gift",  "purchase", "tick"};
   std::vector<sound::ClipPtr> clips(sounds.wins.begin(), sounds.wins.end());
   for (const sound::ClipPtr& clip : sounds.All()) clips.push_back(clip);
   std::set<std::string> names;

@@ -1,5 +1,6 @@
 // The game's sounds as the scene plays them: a won level breaks its target
-// at once and cheers a moment later, in one key or another.
+// at once and cheers a moment later, in one key or another; a beaten boss
+// sounds its own fanfare.
 #include "scene/SoundBank.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,16 @@ TEST_F(SoundBankWorld, AWonLevelBreaksAtOnceAndCheersInADrawnKeyAMomentLater) {
     keys.insert(jingle[0]);
   }
   EXPECT_EQ(keys, (std::set<std::string>{"win", "win-d", "win-f"}));
+}
+
+TEST_F(SoundBankWorld, ABeatenBossBreaksAtOnceAndSoundsItsFanfareNotAJingle) {
+  Run(0.01);
+  bank->BossBeaten();
+  EXPECT_EQ(Played(), std::vector<std::string>{"break"});
+  Run(scene::SoundBank::kWinDelay - 0.05);
+  EXPECT_TRUE(Played().empty());
+  Run(0.1);
+  EXPECT_EQ(Played(), std::vector<std::string>{"boss-beaten"});
 }
 
 TEST_F(SoundBankWorld, WithTheSoundOffAWonLevelDoesNotCheer) {

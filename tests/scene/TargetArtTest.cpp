@@ -19,10 +19,8 @@ std::vector<const art::TargetArt*> AllDiscs() {
   const art::GameArt& art = art::GameArt::Shared();
   std::vector<const art::TargetArt*> discs;
   for (const art::TargetArt& t : art.targets) discs.push_back(&t);
-  // The first stage's plain target is the log of targets[0].
-  for (int stage = 1; stage < art::kPlainLookCount; ++stage) {
-    discs.push_back(&art.plainTargets[stage]);
-  }
+  // The first plain target is the log of targets[0].
+  for (int i = 1; i < art::kPlainLookCount; ++i) discs.push_back(&art.plainTargets[i]);
   for (const art::TargetArt& t : art.bosses) discs.push_back(&t);
   return discs;
 }

@@ -14,36 +14,22 @@ using nlohmann::json;
 
 constexpr const char* kJson = "application/json";
 
-struct Answer {
-  int status = 0;
-  json body;
-  std::string retryAfter;
-};
-
 class ApiTest : public ::testing::TestWithParam<StoreKind> {
  protected:
   ApiTest() : scratch(GetParam()), server(SetupFor()), client(server.Client()) {}
 
   server::ServerSetup SetupFor() {
-    server::ServerSetup setup;
+    server::ServerSetup setup = Trusting();
     setup.store = scratch.address();
     setup.limits = limits;
     return setup;
   }
 
-  static Answer Of(const httplib::Result& result) {
-    if (!result) return {};
-    Answer answer{result->status, json::parse(result->body, nullptr, false),
-                  result->get_header_value("Retry-After")};
-    EXPECT_FALSE(answer.body.is_discarded()) << "not JSON: " << result->body;
-    EXPECT_EQ(result->get_header_value("Access-Control-Allow-Origin"), "*");
-    return answer;
-  }
   Answer Post(const std::string& path, const std::string& body, const char* type = kJson) {
-    return Of(client.Post(path.c_str(), body, type));
+    return AnswerOf(client.Post(path.c_str(), body, type));
   }
   Answer PostJson(const std::string& path, const json& body) { return Post(path, body.dump()); }
-  Answer Get(const std::string& path) { return Of(client.Get(path.c_str())); }
+  Answer Get(const std::string& path) { return AnswerOf(client.Get(path.c_str())); }
 
   // A new player: id, token and name.
   json NewPlayer(const char* language = "en") {
@@ -285,14 +271,13 @@ TEST_P(ApiTest, HealthNamesTheStoreAndErrorsAreJson) {
   EXPECT_EQ(preflight->get_header_value("Access-Control-Allow-Headers"), "Content-Type");
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, ApiTest, ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres),
-                         [](const auto& info) { return KindName(info.param); });
+INSTANTIATE_ON_BOTH_STORES(ApiTest);
 
 // Limits need no database to show: SQLite alone.
 class ApiLimitsTest : public ::testing::Test {
  protected:
   static server::ServerSetup Setup(const server::ApiLimits& limits, const ScratchStore& scratch) {
-    server::ServerSetup setup;
+    server::ServerSetup setup = Trusting();
     setup.store = scratch.address();
     setup.limits = limits;
     return setup;
@@ -320,7 +305,7 @@ TEST_F(ApiLimitsTest, AnAddressThatAsksTooOftenWaitsAndIsToldHowLong) {
 TEST_F(ApiLimitsTest, NewPlayersAndReportsAreCountedPerAddressAndPerPlayer) {
   server::ApiLimits limits = GenerousLimits();
   limits.playersPerHourPerAddress = 30;  // a burst of ten
-  limits.reportsPerPlayer = {3'600'000, 2};
+  limits.reports = {3'600'000, 2};
   LiveServer server(Setup(limits, scratch));
   auto client = server.Client();
   json player;

@@ -7,10 +7,28 @@ namespace {
 TEST(CommandLineTest, HelpListsEveryOption) {
   std::string output;
   EXPECT_EQ(RunServerProgram({"--help"}, &output), 0);
-  for (const char* option :
-       {"--listen", "--data", "--database", "--read-database", "--site", "--config", "--tls-cert",
-        "--tls-key", "--lan", "--threads", "--db-connections", "--trusted-proxy", "--address-rate",
-        "--players-per-hour", "--reports-per-hour", "--top-rows-ms", "--help", "--version"}) {
+  for (const char* option : {"--listen",
+                             "--data",
+                             "--database",
+                             "--read-database",
+                             "--site",
+                             "--config",
+                             "--tls-cert",
+                             "--tls-key",
+                             "--lan",
+                             "--threads",
+                             "--db-connections",
+                             "--trusted-proxy",
+                             "--address-rate",
+                             "--players-per-hour",
+                             "--reports-per-hour",
+                             "--top-rows-ms",
+                             "--replay-workers",
+                             "--replay-queue",
+                             "--verify-wait-ms",
+                             "--worker",
+                             "--help",
+                             "--version"}) {
     EXPECT_NE(output.find(option), std::string::npos) << option;
   }
   EXPECT_NE(output.find("127.0.0.1:8080"), std::string::npos) << "the default address";
@@ -31,6 +49,8 @@ TEST(CommandLineTest, ABadCommandLineExitsWithStatusTwoAndSaysWhy) {
       {{"--tls-cert", "/etc/hostname"}, "--tls-key"},
       {{"--site", "/no/such/folder"}, "--site"},
       {{"--threads", "0"}, "--threads"},
+      {{"--replay-workers", "-1"}, "--replay-workers"},
+      {{"--replay-queue", "0"}, "--replay-queue"},
   };
   for (const Case& c : cases) {
     std::string output;

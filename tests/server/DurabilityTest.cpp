@@ -1,9 +1,11 @@
 // What the server promises when things go wrong: a score answered
-// "accepted" survives the server being killed, and a database that goes
+// "accepted" (once its run replayed) survives the server being killed, and a database that goes
 // away gives quick 503s and then service again on its own.
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
 
+#include "RealRun.h"
 #include "ServerTestSupport.h"
 #include "server/Secrets.h"
 
@@ -29,14 +31,19 @@ std::vector<std::string> StoreArguments(const server::StoreAddress& address) {
 
 class KilledServerTest : public ::testing::TestWithParam<StoreKind> {};
 
+// Many players report the same real run, each as a run of their own: every
+// report is replayed before it is accepted.
 TEST_P(KilledServerTest, NoAcceptedScoreIsLostWhenTheServerIsKilledInABurst) {
+  const RealRun& run = ShortLostRun();
   ScratchStore scratch(GetParam());
-  constexpr int kThreads = 8, kPlayersEach = 3;
+  std::vector<std::string> arguments = StoreArguments(scratch.address());
+  arguments.insert(arguments.end(), {"--replay-workers", "4"});
+  constexpr int kThreads = 8, kPlayersEach = 3, kAccepted = 24;
   std::vector<json> players;
-  std::map<std::string, int> accepted, sent;  // player -> highest score
+  std::set<std::string> accepted;
   std::mutex mutex;
   {
-    ServerProcess process(StoreArguments(scratch.address()));
+    ServerProcess process(arguments);
     auto client = process.Client();
     for (int i = 0; i < kThreads * kPlayersEach; ++i) {
       const auto made = client.Post("/v1/players", "{}", kJson);
@@ -48,49 +55,43 @@ TEST_P(KilledServerTest, NoAcceptedScoreIsLostWhenTheServerIsKilledInABurst) {
     for (int t = 0; t < kThreads; ++t) {
       threads.emplace_back([&, t] {
         auto own = process.Client();
-        for (int score = 1;; ++score) {
-          const json& player =
-              players[static_cast<size_t>(t * kPlayersEach + score % kPlayersEach)];
-          const std::string id = player["id"];
-          const json report = {{"player", id},
+        for (int i = 0;; ++i) {
+          const json& player = players[static_cast<size_t>(t * kPlayersEach + i % kPlayersEach)];
+          const json report = {{"player", player["id"]},
                                {"token", player["token"]},
-                               {"score", score},
-                               {"run", server::RandomHex(16)}};
-          {
-            std::lock_guard lock(mutex);
-            sent[id] = score;
-          }
+                               {"score", run.points},
+                               {"run", server::RandomHex(16)},
+                               {"recording", run.recording}};
           const auto answer = own.Post("/v1/scores", report.dump(), kJson);
           if (!answer) return;  // the server is gone
           if (answer->status != 200 || json::parse(answer->body)["status"] != "accepted") continue;
           ++answered;
           std::lock_guard lock(mutex);
-          accepted[id] = score;
+          accepted.insert(player["id"].get<std::string>());
         }
       });
     }
-    while (answered < 200) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    while (answered < kAccepted && Clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_EQ(process.Stop(SIGKILL), 128 + SIGKILL);
     for (auto& thread : threads) thread.join();
   }
   ASSERT_FALSE(accepted.empty());
 
-  ServerProcess again(StoreArguments(scratch.address()));
+  ServerProcess again(arguments);
   auto client = again.Client();
-  for (const auto& [id, best] : accepted) {
+  for (const std::string& id : accepted) {
     const auto board = client.Get(("/v1/leaderboard?limit=1&around=" + id).c_str());
     ASSERT_TRUE(board && board->status == 200);
     const json row = json::parse(board->body)["player"];
-    ASSERT_FALSE(row.is_null()) << "the player's scores are gone";
-    // What was accepted is there; a report the killed server never answered may be too.
-    EXPECT_GE(row["score"].get<int>(), best) << id;
-    EXPECT_LE(row["score"].get<int>(), sent[id]) << id;
+    ASSERT_FALSE(row.is_null()) << "an accepted score is gone: " << id;
+    EXPECT_EQ(row["score"], run.points) << id;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, KilledServerTest,
-                         ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres),
-                         [](const auto& info) { return KindName(info.param); });
+INSTANTIATE_ON_BOTH_STORES(KilledServerTest);
 
 // A cluster of this test's own: stopping it must not disturb the others.
 TEST(DatabaseOutageTest, ReadsGetQuick503sWhileTheDatabaseIsDownAndServiceAfter) {

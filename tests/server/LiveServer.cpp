@@ -20,6 +20,7 @@ TempDir::~TempDir() {
 
 LiveServer::LiveServer(server::ServerSetup setup) {
   setup.threads = 16;
+  if (setup.replays.program.empty()) setup.replays.program = SPINBOLT_SERVER_BINARY;
   spinbolt_ = std::make_unique<server::SpinboltServer>(setup, [this] { return now_.load(); });
   port_ = spinbolt_->Bind("127.0.0.1", 0);
   EXPECT_GT(port_, 0);
@@ -30,6 +31,12 @@ LiveServer::LiveServer(server::ServerSetup setup) {
   while (!client.Get("/v1/health") && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
+}
+
+server::ServerSetup Trusting(server::ServerSetup setup) {
+  setup.verifier = std::make_shared<server::RankAsReported>();
+  setup.replays.workers = 0;
+  return setup;
 }
 
 LiveServer::~LiveServer() {

@@ -1,6 +1,8 @@
 #pragma once
 // A folder of a test's own, and a spinbolt-server in the test's process on
-// a free port of 127.0.0.1, with a clock the test moves.
+// a free port of 127.0.0.1, with a clock the test moves. Its replay workers
+// start the spinbolt-server program; tests of the boards and of the game's
+// client, whose scores no run made, rank every report as it comes.
 #include <httplib.h>
 
 #include <atomic>
@@ -24,6 +26,9 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// `setup` ranking every report as reported, with no replay workers.
+server::ServerSetup Trusting(server::ServerSetup setup = {});
 
 // A moment to start the clock at: Wednesday 15 May 2024, 12:00 UTC.
 inline constexpr int64_t kWednesdayNoon = 1715774400000;

@@ -89,8 +89,17 @@ server::ApiLimits GenerousLimits() {
   limits.requestsPerSecondPerAddress = 100'000;
   limits.playersPerHourPerAddress = 1'000'000;
   limits.renamesPerHourPerPlayer = 1'000'000;
-  limits.reportsPerPlayer.count = 1'000'000;
+  limits.reports.count = 1'000'000;
   return limits;
+}
+
+Answer AnswerOf(const httplib::Result& result) {
+  if (!result) return {};
+  Answer answer{result->status, nlohmann::json::parse(result->body, nullptr, false),
+                result->get_header_value("Retry-After")};
+  EXPECT_FALSE(answer.body.is_discarded()) << "not JSON: " << result->body;
+  EXPECT_EQ(result->get_header_value("Access-Control-Allow-Origin"), "*");
+  return answer;
 }
 
 namespace {
@@ -126,7 +135,8 @@ int ExitStatus(pid_t pid) {
 }  // namespace
 
 ServerProcess::ServerProcess(std::vector<std::string> arguments) {
-  if (std::find(arguments.begin(), arguments.end(), "--listen") == arguments.end()) {
+  const bool worker = std::find(arguments.begin(), arguments.end(), "--worker") != arguments.end();
+  if (!worker && std::find(arguments.begin(), arguments.end(), "--listen") == arguments.end()) {
     arguments.insert(arguments.end(), {"--listen", "127.0.0.1:0"});
   }
   int output = -1;
@@ -135,12 +145,16 @@ ServerProcess::ServerProcess(std::vector<std::string> arguments) {
     ADD_FAILURE() << "cannot start " << SPINBOLT_SERVER_BINARY;
     return;
   }
-  // "spinbolt-server: listening on http://127.0.0.1:PORT/ ..."
+  // "spinbolt-server: listening on http://127.0.0.1:PORT/ ...", or "... replay workers on ..."
   std::string said;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  const std::string mark = "listening on http://127.0.0.1:";
-  while (said.find(mark) == std::string::npos ||
-         said.find('/', said.find(mark) + mark.size()) == std::string::npos) {
+  const std::string mark = worker ? "replay workers on " : "listening on http://127.0.0.1:";
+  const auto ready = [&] {
+    const size_t at = said.find(mark);
+    return at != std::string::npos &&
+           said.find(worker ? '\n' : '/', at + mark.size()) != std::string::npos;
+  };
+  while (!ready()) {
     pollfd ready{output, POLLIN, 0};
     if (std::chrono::steady_clock::now() > deadline || ::poll(&ready, 1, 100) < 0) break;
     char buffer[256];
@@ -155,7 +169,7 @@ ServerProcess::ServerProcess(std::vector<std::string> arguments) {
     ADD_FAILURE() << "the server did not start: " << said;
     return;
   }
-  port_ = std::stoi(said.substr(at + mark.size()));
+  if (!worker) port_ = std::stoi(said.substr(at + mark.size()));
 }
 
 ServerProcess::~ServerProcess() {

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +26,12 @@ std::string PostgresUrl();
 
 enum class StoreKind { Sqlite, Postgres };
 std::string KindName(StoreKind kind);
+
+// A suite of tests with a StoreKind parameter, run on both stores.
+#define INSTANTIATE_ON_BOTH_STORES(suite)                                             \
+  INSTANTIATE_TEST_SUITE_P(Stores, suite,                                             \
+                           ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres), \
+                           [](const auto& info) { return KindName(info.param); })
 
 // A store of `kind` that no other test sees, removed with it.
 class ScratchStore {
@@ -45,11 +52,21 @@ class ScratchStore {
 // Limits that a test's bursts never reach, but for the one the test looks at.
 server::ApiLimits GenerousLimits();
 
+// An answer of the API: its status (0: none came), its JSON body (checked
+// to be JSON, and to allow any origin) and its Retry-After.
+struct Answer {
+  int status = 0;
+  nlohmann::json body;
+  std::string retryAfter;
+};
+Answer AnswerOf(const httplib::Result& result);
+
 // Runs a command through the shell; its exit status.
 int Shell(const std::string& command);
 
 // The spinbolt-server program, started with `arguments` (and --listen
-// 127.0.0.1:0 unless they name one); ready once it has said where it listens.
+// 127.0.0.1:0 unless they name one); ready once it has said where it listens,
+// or, as a replay worker (--worker), that its workers run.
 class ServerProcess {
  public:
   explicit ServerProcess(std::vector<std::string> arguments);

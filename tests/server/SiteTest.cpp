@@ -32,6 +32,7 @@ class SiteTest : public ::testing::Test {
   std::filesystem::path config() const { return dir.path() / "config.json"; }
   server::ServerSetup Setup() const {
     server::ServerSetup setup;
+    setup.replays.workers = 0;  // no runs to replay here
     setup.store = scratch.address();
     setup.site = site();
     setup.config = config();

@@ -4,7 +4,9 @@
 // and floods refused with nothing stored.
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <thread>
+#include <tuple>
 
 #include "ServerTestSupport.h"
 #include "server/Migrations.h"
@@ -211,6 +213,93 @@ TEST_P(StoreTest, ReplaysFloodsAndPendingReportsLeaveTheBoardAsItWas) {
   EXPECT_EQ(Shown(board.top), (std::vector<std::string>{"Ann:80@1", "Bob:20@2"}));
 }
 
+// The replay workers' queue: the oldest waiting report first, each held by
+// one worker until its lease runs out, settled only by the worker holding it.
+TEST_P(StoreTest, WorkersTakeTheOldestReportAndSettleOnlyWhatTheyHold) {
+  const std::string ann = Player("Ann"), bob = Player("Bob");
+  constexpr int64_t kLease = 60'000;
+  limit.waiting = 3;
+  ASSERT_EQ(Report(ann, 50, kWednesdayNoon, ReportStatus::Pending).outcome,
+            Submitted::Outcome::Stored);
+  ASSERT_EQ(Report(bob, 70, kWednesdayNoon, ReportStatus::Pending).outcome,
+            Submitted::Outcome::Stored);
+  // Received on Sunday night, settled in the next week: ranked in the week it came in.
+  const int64_t sunday = kWednesdayNoon + 4 * kDayMs + 11 * 3'600'000;
+  ASSERT_EQ(Report(ann, 90, sunday, ReportStatus::Pending).outcome, Submitted::Outcome::Stored);
+  EXPECT_EQ(Report(bob, 99, sunday, ReportStatus::Pending).outcome, Submitted::Outcome::QueueFull);
+  EXPECT_EQ(Report(bob, 10, sunday).outcome, Submitted::Outcome::Stored) << "accepted: no queue";
+  EXPECT_EQ(AllTime(ann).pending, 90);
+  EXPECT_EQ(AllTime(bob).pending, 70) << "above Bob's 10";
+
+  const int64_t monday = sunday + 2 * 3'600'000;
+  const auto first = store->Claim("w1", monday, kLease),
+             second = store->Claim("w2", monday, kLease),
+             third = store->Claim("w3", monday, kLease);
+  ASSERT_TRUE(first && second && third);
+  EXPECT_FALSE(store->Claim("w4", monday, kLease)) << "every report is held";
+  EXPECT_EQ(std::make_tuple(first->playerId, first->score, first->attempts, first->receivedAt),
+            std::make_tuple(ann, 50, 1, kWednesdayNoon));
+  EXPECT_EQ(second->score, 70);
+  EXPECT_EQ(third->score, 90);
+  EXPECT_EQ(third->claim, "w3");
+
+  server::ClaimedReport forged = *first;
+  forged.claim = "w9";
+  EXPECT_FALSE(store->Settle(forged, ReportStatus::Accepted, "", monday).applied);
+  const server::Settlement settled = store->Settle(*first, ReportStatus::Accepted, "", monday);
+  EXPECT_TRUE(settled.applied);
+  EXPECT_EQ(settled.rank, 1);
+  EXPECT_FALSE(store->Settle(*first, ReportStatus::Accepted, "", monday).applied) << "settled";
+  EXPECT_TRUE(store->Settle(*second, ReportStatus::Rejected, "another score", monday).applied);
+  EXPECT_EQ(Shown(AllTime().top), (std::vector<std::string>{"Ann:50@1", "Bob:10@2"}));
+  EXPECT_FALSE(AllTime(bob).pending) << "rejected: waits no more";
+
+  // The third's worker died: once its lease runs out another takes it, and the first cannot settle.
+  EXPECT_FALSE(store->Claim("w5", monday + kLease - 1, kLease));
+  const auto again = store->Claim("w5", monday + kLease, kLease);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(std::make_pair(again->id, again->attempts), std::make_pair(third->id, 2));
+  EXPECT_FALSE(store->Settle(*third, ReportStatus::Accepted, "", monday + kLease).applied);
+  EXPECT_TRUE(store->Settle(*again, ReportStatus::Accepted, "", monday + kLease).applied);
+  EXPECT_EQ(Shown(AllTime().top), (std::vector<std::string>{"Ann:90@1", "Bob:10@2"}));
+  EXPECT_EQ(Shown(store->Leaderboard(server::WeekOf(sunday), std::nullopt, 50, 5).top),
+            (std::vector<std::string>{"Ann:90@1", "Bob:10@2"}));
+  EXPECT_TRUE(store->Leaderboard(server::WeekOf(monday), std::nullopt, 50, 5).top.empty());
+  EXPECT_FALSE(AllTime(ann).pending);
+}
+
+// Workers on many connections at once (many machines, on PostgreSQL) never
+// take the same report twice, and leave none behind.
+TEST_P(StoreTest, ConcurrentWorkersTakeEachReportOnce) {
+  constexpr int kReports = 48;
+  std::vector<std::string> players;
+  for (int i = 0; i < 6; ++i) players.push_back(Player("W" + std::to_string(i)));
+  limit.waiting = kReports;
+  for (int i = 0; i < kReports; ++i) {
+    ASSERT_EQ(Report(players[static_cast<size_t>(i) % players.size()], i, kWednesdayNoon,
+                     ReportStatus::Pending)
+                  .outcome,
+              Submitted::Outcome::Stored);
+  }
+  std::mutex mutex;
+  std::vector<int64_t> taken;
+  std::vector<std::thread> workers;
+  for (int w = 0; w < 8; ++w) {
+    workers.emplace_back([&, w] {
+      while (auto report = store->Claim("w" + std::to_string(w), kWednesdayNoon, 60'000)) {
+        store->Settle(*report, ReportStatus::Accepted, "", kWednesdayNoon);
+        std::lock_guard lock(mutex);
+        taken.push_back(report->id);
+      }
+    });
+  }
+  for (auto& worker : workers) worker.join();
+  std::sort(taken.begin(), taken.end());
+  EXPECT_EQ(taken.size(), static_cast<size_t>(kReports));
+  EXPECT_EQ(std::adjacent_find(taken.begin(), taken.end()), taken.end()) << "taken twice";
+  EXPECT_EQ(AllTime().top.size(), players.size());
+}
+
 // Ranks count the players above across the runs of scores the store sums by.
 TEST_P(StoreTest, RanksAreTrueAcrossEveryRunOfScores) {
   const int scores[] = {0, 63, 64, 64, 127, 128, 129, 1000, 1'000'000, 63, 0};
@@ -273,9 +362,7 @@ TEST_P(StoreTest, ConcurrentReportsKeepTheCountsTrue) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, StoreTest,
-                         ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres),
-                         [](const auto& info) { return KindName(info.param); });
+INSTANTIATE_ON_BOTH_STORES(StoreTest);
 
 }  // namespace
 }  // namespace server_testing

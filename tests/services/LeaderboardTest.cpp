@@ -11,6 +11,7 @@
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "scene/ui/PopupMotion.h"
 #include "scene/ui/UiKit.h"
 #include "services/GPGSIds.h"
 #include "services/GPGSManager.h"
@@ -193,10 +194,12 @@ TEST(LeaderboardControllerTest, TheButtonSignsInMarksTheFlagAndOpensTheBoardButP
   EXPECT_EQ(world.Posted(), std::nullopt);
   EXPECT_EQ(world.board->CurRecord(), 120);
 
+  world.Advance(PopupMotion::kInTime);  // the board eases in before it takes a press
   ASSERT_EQ(engine::PressButton(world.scene, "LeaderboardCloseButton",
                                 [&] { world.scene.Frame(kFrame); }),
             "");
-  world.Advance(kFrame);
+  EXPECT_TRUE(world.BoardShown()) << "it eases out";
+  world.Advance(PopupMotion::kOutTime + kFrame);
   EXPECT_FALSE(world.BoardShown());
   // Once signed in, the button opens the board at once.
   world.board->ShowLeaderboard();

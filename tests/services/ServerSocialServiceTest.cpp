@@ -31,7 +31,9 @@ using Strings = std::vector<std::string>;
 
 class OnlineWorld {
  public:
-  OnlineWorld() : server(Setup()) {
+  // `verifier`: how the server judges reports (by default, as reported).
+  explicit OnlineWorld(std::shared_ptr<server::ScoreVerifier> verifier = nullptr)
+      : server(Setup(std::move(verifier))) {
     engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
     engine::Platform::SetHttp(std::make_unique<engine::CurlHttpClient>());
     Start();
@@ -42,8 +44,9 @@ class OnlineWorld {
     engine::Platform::SetSettings(engine::Settings::LoadResource());
   }
 
-  server::ServerSetup Setup() {
-    server::ServerSetup setup;
+  server::ServerSetup Setup(std::shared_ptr<server::ScoreVerifier> verifier) {
+    server::ServerSetup setup = server_testing::Trusting();
+    if (verifier) setup.verifier = std::move(verifier);
     setup.store.dataDir = dir.path() / "store";
     return setup;
   }
@@ -205,6 +208,42 @@ TEST(ServerSocialServiceTest, TheScreenShowsTheServersRowsWithThePlayersMarkedFa
   world.FramesUntil([&] { return world.View().shownRows() == 1; });
   EXPECT_EQ(world.Rows(), (Strings{"1 " + world.service->PlayerName() + " 900 *"}));
   EXPECT_FALSE(world.View().gap->activeSelf());
+}
+
+// Every report waits for a replay that never comes.
+class HoldEveryReport final : public server::ScoreVerifier {
+ public:
+  server::Verdict Judge(const server::ScoreReport&) override {
+    return {server::Verdict::Kind::Pending, {}};
+  }
+};
+
+TEST(ServerSocialServiceTest, AScoreStillBeingCheckedShowsMarkedAfterThePlayersRow) {
+  OnlineWorld world(std::make_shared<HoldEveryReport>());
+  world.Rival("Ann", 300);
+  ASSERT_TRUE(world.SignIn());
+  world.manager->PostScoreToLeaders(200);
+  world.Await("Posted");  // taken; its check comes later
+  const std::string pending = " " + world.View().lines.pending->text + " 200 *";
+  world.View().lines.rank->text = "{rank} of {players}";
+  world.manager->ShowLeaderboardUI();
+  world.FramesUntil([&] { return world.View().shownRows() == 2; });
+  EXPECT_EQ(world.Rows(), (Strings{"1 Ann 300", pending}));
+  EXPECT_TRUE(world.View().gap->activeSelf()) << "the player has no row among the best";
+  EXPECT_EQ(world.View().note->text, world.View().lines.noScore->text);
+
+  // Once an earlier score is ranked, the one being checked follows the player's row.
+  world.server.store().Submit(
+      {world.service->playerId(), server::RandomHex(16), 150, "", world.server.now(), 0},
+      server::ReportStatus::Accepted, {});
+  world.server.MoveClock(server::ApiLimits{}.topRowsLifeMs);  // past the best rows kept
+  world.View().Close();
+  world.manager->ShowLeaderboardUI();
+  world.FramesUntil([&] { return world.View().shownRows() == 3; });
+  const std::string name = world.service->PlayerName();
+  EXPECT_EQ(world.Rows(), (Strings{"1 Ann 300", "2 " + name + " 150 *", pending}));
+  EXPECT_FALSE(world.View().gap->activeSelf());
+  EXPECT_EQ(world.View().note->text, "2 of 2");
 }
 
 TEST(ServerSocialServiceTest, OfflineTheScreenShowsTheListKeptWithItsTime) {

@@ -37,8 +37,9 @@ TEST_F(SecondChanceFlow, EnoughCoinsContinueTheLevelAndTheNextContinueCostsMore)
   EXPECT_EQ(TextOf("indicator"), "15");
   EXPECT_EQ(TextOf("PriceContinLBL"), "25");
   Press("PriceContinueButton");
-  EXPECT_FALSE(Open(Popup::SECONDCHANCE));
   EXPECT_TRUE(game->IsPlaing) << "the level goes on";
+  Settle();
+  EXPECT_FALSE(Open(Popup::SECONDCHANCE));
   EXPECT_EQ(stats->GetCurCoinsAmount(), 75);
 
   game->Playing(false);
@@ -48,6 +49,7 @@ TEST_F(SecondChanceFlow, EnoughCoinsContinueTheLevelAndTheNextContinueCostsMore)
   Run(5);
   Press("NoThanksButton");
   Press("LostMenuButton");
+  Settle();
   Press("PlayButton");
   Run(0.5);
   game->Playing(false);
@@ -58,8 +60,9 @@ TEST_F(SecondChanceFlow, EnoughCoinsContinueTheLevelAndTheNextContinueCostsMore)
 TEST_F(SecondChanceFlow, ARewardedContinueClosesThePopupAndContinues) {
   Lose();
   game->OnContinueGameSuccess.Invoke();
-  EXPECT_FALSE(Open(Popup::SECONDCHANCE));
   EXPECT_TRUE(game->IsPlaing);
+  Settle();
+  EXPECT_FALSE(Open(Popup::SECONDCHANCE));
 }
 
 TEST_F(SecondChanceFlow, ShortOfCoinsTheBannerLeadsToTheMarketAndBackToThePausedCountdown) {
@@ -104,7 +107,7 @@ TEST_F(SecondChanceFlow, WhenTheCountdownEndsOnlyTheRestartIsLeft) {
   EXPECT_FALSE(Active("NoThanksButton"));
   EXPECT_FALSE(Active("indicator"));
   Press("RestartButton");
-  Run(0.1);
+  Settle();
   EXPECT_FALSE(Open(Popup::SECONDCHANCE));
   EXPECT_TRUE(game->level);
   EXPECT_EQ(game->countLevel, 0);

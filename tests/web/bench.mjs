@@ -77,6 +77,7 @@ async function play(site) {
     await browser.addInitScript(timeAnimationFrames);
     const game = await GamePage.open(browser, `${urlOf(site)}?seed=5&offline&ads=nofill`);
     await game.run('press AcceptPrivacyButton');
+    await game.page.waitForTimeout(400);  // the consent eases out
     await game.run('press PlayButton');
     await game.run('autoplay on');
     await game.page.evaluate(() => {

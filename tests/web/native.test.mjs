@@ -24,7 +24,7 @@ describe('the browser build beside the native one', () => {
   test(
       'a seeded autoplayed run gives the same levels, coins and score as the native build',
       async () => {
-        const lines = ['press AcceptPrivacyButton', 'press PlayButton', 'autoplay on'];
+        const lines = ['press AcceptPrivacyButton', 'wait 0.3', 'press PlayButton', 'autoplay on'];
         for (let i = 0; i < 10; ++i) lines.push('wait 15', 'state');
         const native =
             runNative(lines.join('\n'), ['--seed', '21', '--offline', '--ads', 'nofill']);
@@ -42,6 +42,7 @@ describe('the browser build beside the native one', () => {
     // the browser draws.
     const game = await GamePage.fresh(shared.browser, `${urlOf(shared.site)}?seed=6&offline`);
     await game.run('press AcceptPrivacyButton');
+    await game.page.waitForTimeout(400);  // the consent eases out
     await game.run('press PlayButton');
     await game.run('autoplay on');
     await game.page.waitForTimeout(12000);

@@ -142,6 +142,7 @@ describe('playing in the page', () => {
       async () => {
         const game = await freshGame(10);
         await game.run('press AcceptPrivacyButton');
+        await game.run('wait 0.3');  // the consent eases out
         for (const back of [() => game.page.keyboard.press('Escape'), () => game.page.goBack()]) {
           await game.run('press ShopButton');
           await game.run('wait 1');
@@ -174,6 +175,7 @@ describe('playing in the page', () => {
       const [entries, ours] = await history();
       assert.equal(entries, ours, 'a page behind this one');
       await game.run('press AcceptPrivacyButton');
+      await game.run('wait 0.3');  // the consent eases out
       for (const quit of [() => page.goBack(), () => page.keyboard.press('Escape')]) {
         // The back key on the menu quits, and there is nowhere to go: the menu stays,
         // and the page's history is down to its first entry, so the next back leaves.

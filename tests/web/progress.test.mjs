@@ -15,6 +15,7 @@ describe('what the page keeps', () => {
   test('coins and the saved stage survive a reload', async () => {
     const game = await freshGame('seed=11&offline&ads=nofill');
     await game.run('press AcceptPrivacyButton');
+    await game.run('wait 0.3');  // the consent eases out
     await game.run('press PlayButton');
     await game.run('autoplay on');
     // The built-in player saves after the boss: the next stage is saved.

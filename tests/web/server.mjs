@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import {ROOT, SITE} from './support.mjs';
+import {ROOT, runNative, SITE} from './support.mjs';
 
 export const SERVER =
     process.env.SPINBOLT_SERVER || path.join(ROOT, 'build/debug/server/spinbolt-server');
@@ -45,4 +45,27 @@ export async function callServer(url, pathname, body) {
     body: JSON.stringify(body),
   });
   return {status: response.status, body: await response.json()};
+}
+
+// A run of the native game, recorded as the game records it: Play, the
+// built-in player for `autoplaySeconds`, then quick taps until an arrow
+// strikes an arrow. Its recording and the points its end line gives.
+export function nativeRun(seed, autoplaySeconds) {
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'spinbolt-run-')), 'run.txt');
+  // The consent eases out before Play takes a press.
+  const lines = ['press AcceptPrivacyButton', 'wait 0.3', 'press PlayButton', 'wait 1'];
+  if (autoplaySeconds > 0) lines.push('autoplay on', `wait ${autoplaySeconds}`, 'autoplay off');
+  for (let i = 0; i < 30; ++i) lines.push('tap', 'frames 3');
+  lines.push('wait 2', `record ${file}`);
+  runNative(lines.join('\n') + '\n', ['--seed', String(seed), '--offline']);
+  const recording = fs.readFileSync(file, 'utf8');
+  fs.rmSync(path.dirname(file), {recursive: true, force: true});
+  const end = recording.trim().split('\n').pop().split(' ');
+  return {recording, end: end[2], points: Number(end[3])};
+}
+
+// `recording` with its end line's points raised by `by`: a run that claims more than it played.
+export function raisedEnd(recording, by) {
+  return recording.replace(/^end (\d+) (\w+) (\d+) /m,
+                           (line, frames, end, points) => `end ${frames} ${end} ${Number(points) + by} `);
 }

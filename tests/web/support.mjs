@@ -186,6 +186,7 @@ export class GamePage {
   // Past the consent, Play pressed: the state once the level is under way.
   async startPlaying() {
     await this.run('press AcceptPrivacyButton');
+    await this.run('wait 0.3');  // the consent eases out
     await this.run('press PlayButton');
     return this.playUntil(
         (s) => s.playing && s.screen === 'GAME_PLAY', {step: 'wait 0.5', limit: 20});

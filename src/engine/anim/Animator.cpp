@@ -160,7 +160,7 @@ void Animator::OnDisable() {
 
 void Animator::Update() {
   if (!playing_ || !clip_) return;
-  const float dt = scene().time().deltaTime;
+  const float dt = unscaledTime ? scene().time().unscaledDeltaTime : scene().time().deltaTime;
   if (dt <= 0) return;
   stateTime_ += dt;
   Evaluate();

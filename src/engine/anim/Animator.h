@@ -6,7 +6,9 @@
 //   fire at once. Played before that (on an inactive object, in a template's
 //   builder), the state is posed as the animator goes live and its first
 //   events fire with the first Update.
-// - Update advances by the scaled frame time: time scale 0 freezes the pose.
+// - Update advances by the scaled frame time: time scale 0 freezes the pose
+//   (unless `unscaledTime` is set: an interface's motions go on while the
+//   game's clock is held).
 // - Events fire once each time the state's time passes them: on every pass of
 //   a looping clip, and at the very end of a clip that does not loop, which
 //   then holds its last frame and stops playing.
@@ -31,6 +33,8 @@ class Animator : public Component {
   // Adds (or replaces) a state named after the clip, or under its own name.
   void AddState(AnimationClip clip);
   void AddState(std::string name, std::shared_ptr<const AnimationClip> clip);
+  bool unscaledTime = false;
+
   // Played at every activation of the object; empty for none.
   void SetDefaultState(std::string name) { defaultState_ = std::move(name); }
   const std::string& defaultState() const { return defaultState_; }

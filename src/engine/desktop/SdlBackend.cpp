@@ -87,6 +87,7 @@ SdlBackend::SdlBackend(Private, SDL_Window* window, SDL_Renderer* renderer, SDL_
 
 SdlBackend::~SdlBackend() {
   for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+  if (layer_) SDL_DestroyTexture(layer_);
   SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -153,10 +154,23 @@ void SdlBackend::BeginFrame(const Background& background) {
   box_ = CurrentLetterbox();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SetDrawColor(renderer_, barColor);
+  SetDrawColor(renderer_, background.plain() && !background.covered ? background.top : barColor);
   SDL_RenderClear(renderer_);
   SetClip(std::nullopt);
-  if (background.covered) return;
+  if (!background.covered && !background.plain()) DrawGradient(background);
+}
+
+void SdlBackend::FillBackground(const Background& background) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  if (!background.plain()) {
+    DrawGradient(background);
+    return;
+  }
+  SetDrawColor(renderer_, background.top);
+  SDL_RenderFillRect(renderer_, nullptr);
+}
+
+void SdlBackend::DrawGradient(const Background& background) {
   // The background reaches past the play field to every edge of the screen.
   const Rect area = box_.outputArea();
   const SDL_Color top = ToSdl(background.top), bottom = ToSdl(background.bottom);
@@ -166,6 +180,33 @@ void SdlBackend::BeginFrame(const Background& background) {
                                  {{area.x, area.y + area.h}, bottom, {0, 0}}};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, nullptr, corners, 4, indices, 6);
+}
+
+SdlBackend::LayerPixels SdlBackend::OpenLayer() {
+  box_ = CurrentLetterbox();
+  const Vec2 size = OutputSize();
+  const bool kept = layer_ && layerSize_ == size;
+  if (!kept) {
+    if (layer_) SDL_DestroyTexture(layer_);
+    layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                               static_cast<int>(size.x), static_cast<int>(size.y));
+    if (!layer_) {
+      Log::Warning(std::string("Render: no layer kept between frames (") + SDL_GetError() + ")");
+      layerFailed_ = true;
+      return LayerPixels::None;
+    }
+    SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
+    layerSize_ = size;
+  }
+  SDL_SetRenderTarget(renderer_, layer_);
+  return kept ? LayerPixels::Kept : LayerPixels::Lost;
+}
+
+void SdlBackend::ShowLayer() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
 }
 
 void SdlBackend::CopyQuad(SDL_Texture* texture, const TexturedQuad& quad) {

@@ -10,6 +10,11 @@
 //
 // Offscreen: a software renderer into a surface of the given size, needing
 // no display (the headless `shot` command).
+//
+// A window keeps a layer between frames (a target texture at the output's
+// size) for the frame renderer to draw only what changed. Offscreen keeps
+// none: the software renderer samples a clipped, scaled copy from other
+// texels than the whole copy, so a part drawn again would not match.
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -53,6 +58,10 @@ class SdlBackend final : public RenderBackend {
   float pixelScale() const override { return CurrentLetterbox().scale; }
   ScreenShape screenShape() override { return CurrentLetterbox().shape(); }
   void BeginFrame(const Background& background) override;
+  void FillBackground(const Background& background) override;
+  bool keepsLayer() const override { return window_ && !layerFailed_; }
+  LayerPixels OpenLayer() override;
+  void ShowLayer() override;
   void UpdateTexture(TextureId texture, int x, int y, const Image& image) override;
   void DrawQuads(TextureId texture, const std::vector<TexturedQuad>& quads) override;
   void DrawGeometry(TextureId texture, const std::vector<Vertex>& vertices,
@@ -66,6 +75,7 @@ class SdlBackend final : public RenderBackend {
   Vec2 OutputSize() const;
   SDL_Texture* Find(TextureId texture) const;
   void CopyQuad(SDL_Texture* texture, const TexturedQuad& quad);
+  void DrawGradient(const Background& background);
 
   SDL_Window* window_;  // not owned; null offscreen
   SDL_Renderer* renderer_;
@@ -75,6 +85,9 @@ class SdlBackend final : public RenderBackend {
   std::vector<int> quadIndices_;
   Letterbox box_;
   std::unordered_map<TextureId, SDL_Texture*> textures_;
+  SDL_Texture* layer_ = nullptr;  // the kept layer, at layerSize_
+  Vec2 layerSize_;
+  bool layerFailed_ = false;
   TextureId nextTexture_ = 1;
 };
 

@@ -156,6 +156,7 @@ void Collider2D::Mount() {
   def.density = density_;
   def.userData.pointer = key_;
   fixture_ = target->CreateFixture(&def);
+  if (fixture_ && trigger_) world.SensorMounted(*fixture_);
   if (rb) {
     body_ = rb;
     rb->AttachCollider(ref<Collider2D>());
@@ -165,6 +166,7 @@ void Collider2D::Mount() {
 void Collider2D::Unmount() {
   if (!fixture_) return;
   PhysicsWorld& world = scene().System<PhysicsWorld>();
+  if (fixture_->IsSensor()) world.SensorUnmounted(*fixture_);
   if (ownBody_ != PhysicsWorld::kNoBody) {
     world.DestroyBody(ownBody_);  // takes the fixture with it
     ownBody_ = PhysicsWorld::kNoBody;
@@ -181,6 +183,10 @@ void Collider2D::Unmount() {
 
 void Collider2D::ApplyMaterial() {
   if (!fixture_) return;
+  if (fixture_->IsSensor() != trigger_) {
+    PhysicsWorld& world = scene().System<PhysicsWorld>();
+    trigger_ ? world.SensorMounted(*fixture_) : world.SensorUnmounted(*fixture_);
+  }
   fixture_->SetSensor(trigger_);
   fixture_->SetFriction(friction_);
   fixture_->SetRestitution(restitution_);

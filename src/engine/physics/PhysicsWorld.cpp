@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr float kPositionTolerance = 1e-4f;  // metres
 constexpr float kRotationTolerance = 1e-3f;  // degrees
 constexpr float kRestingDrift = 1e-6f;       // metres or radians per step
+constexpr size_t kMostPlacedOneByOne = 64;
 
 bool SamePose(Vec2 p, float deg, Vec2 q, float otherDeg) {
   return std::abs(p.x - q.x) <= kPositionTolerance && std::abs(p.y - q.y) <= kPositionTolerance &&
@@ -106,6 +108,8 @@ PhysicsWorld::BodyId PhysicsWorld::CreateBody(const b2BodyDef& def, const Ref<Ob
 
 void PhysicsWorld::DestroyBody(BodyId id) {
   if (!body(id)) return;
+  // Its fixtures go with it.
+  std::erase_if(sensors_, [&](const b2Fixture* f) { return f->GetBody() == bodies_[id].body; });
   world_->DestroyBody(bodies_[id].body);
   bodies_[id] = BodyRecord{};
   freeBodies_.push_back(id);
@@ -123,6 +127,14 @@ void PhysicsWorld::AddForce(BodyId id, Vec2 force) {
 }
 void PhysicsWorld::AddImpulse(BodyId id, Vec2 impulse) {
   if (body(id)) bodies_[id].pendingImpulse += impulse;
+}
+
+void PhysicsWorld::SensorMounted(b2Fixture& fixture) {
+  sensors_.push_back(&fixture);
+}
+
+void PhysicsWorld::SensorUnmounted(const b2Fixture& fixture) {
+  std::erase(sensors_, &fixture);
 }
 
 uintptr_t PhysicsWorld::RegisterCollider(const Ref<Collider2D>& collider) {
@@ -166,47 +178,81 @@ b2Sweep PhysicsWorld::MotionOf(b2Body& body) const {
 
 void PhysicsWorld::JoinBody(RigidBody2D& body) {
   liveBodies_.push_back(body.ref<RigidBody2D>());
-  PlacementsChanged();
+  PlacementsChanged(body.object());
 }
 
-void PhysicsWorld::LeaveBody(const RigidBody2D& body) {
-  std::erase_if(liveBodies_, [&](const Ref<RigidBody2D>& b) { return !b || b.get() == &body; });
-  PlacementsChanged();
+void PhysicsWorld::LeaveBody(RigidBody2D& body) {
+  const Ref<RigidBody2D> leaving = body.ref<RigidBody2D>();
+  std::erase_if(liveBodies_,
+                [&](const Ref<RigidBody2D>& b) { return b.expired() || b == leaving; });
+  PlacementsChanged(body.object());
 }
 
 void PhysicsWorld::JoinRider(RigidBody2D& body) {
   riders_.push_back(body.ref<RigidBody2D>());
+  mountedStale_ = true;
 }
 
 void PhysicsWorld::LeaveRider(const RigidBody2D& body) {
   std::erase_if(riders_, [&](const Ref<RigidBody2D>& b) { return !b || b.get() == &body; });
+  mountedStale_ = true;
+}
+
+void PhysicsWorld::PlacementsChanged(Object& below) {
+  if (placing_ || placeAll_) return;
+  toPlace_.push_back(below.ref());
+  if (toPlace_.size() > kMostPlacedOneByOne) placeAll_ = true;
+}
+
+void PhysicsWorld::PlaceAll() {
+  // Ancestors first: a body rides on what its ancestor rides on.
+  std::vector<std::pair<int, RigidBody2D*>> byDepth;
+  for (const auto& ref : liveBodies_) {
+    if (RigidBody2D* body = ref.get()) {
+      int depth = 0;
+      for (const Transform* t = body->transform().parentTransform(); t; t = t->parentTransform()) {
+        ++depth;
+      }
+      byDepth.emplace_back(depth, body);
+    }
+  }
+  std::stable_sort(byDepth.begin(), byDepth.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Placing creates and destroys Box2D bodies only: every component stays alive.
+  for (const auto& [depth, body] : byDepth) body->Place();
+}
+
+void PhysicsWorld::PlaceChanged() {
+  for (const auto& ref : std::exchange(toPlace_, {})) {
+    const Object* below = ref.get();
+    if (!below) continue;
+    // Depth first from `below`: ancestors before descendants.
+    for (const auto& body : below->GetComponentsInChildren<RigidBody2D>()) {
+      if (RigidBody2D* b = body.get()) b->Place();
+    }
+  }
 }
 
 void PhysicsWorld::PlaceRiders() {
-  if (placementsChanged_ || placedAtHierarchy_ != scene_.hierarchyVersion()) {
-    placing_ = true;
-    // Ancestors first: a body rides on what its ancestor rides on.
-    std::vector<std::pair<int, Ref<RigidBody2D>>> byDepth;
-    for (const auto& body : liveBodies_) {
-      int depth = 0;
-      if (const RigidBody2D* b = body.get()) {
-        for (const Transform* t = b->transform().parentTransform(); t; t = t->parentTransform()) {
-          ++depth;
-        }
-        byDepth.emplace_back(depth, body);
-      }
-    }
-    std::stable_sort(byDepth.begin(), byDepth.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [depth, body] : byDepth) {
-      if (RigidBody2D* b = body.get()) b->Place();
-    }
-    placing_ = placementsChanged_ = false;
+  placing_ = true;
+  if (placeAll_ || placedAtHierarchy_ != scene_.hierarchyVersion()) {
+    PlaceAll();
+    toPlace_.clear();
+    placeAll_ = false;
     placedAtHierarchy_ = scene_.hierarchyVersion();
+    mountedStale_ = true;
+  } else {
+    PlaceChanged();
   }
-  for (size_t i = 0; i < riders_.size(); ++i) {
-    if (RigidBody2D* rider = riders_[i].get()) rider->FollowHost();
+  placing_ = false;
+  if (mountedStale_) {
+    mounted_.clear();
+    for (const auto& ref : riders_) {
+      if (RigidBody2D* rider = ref.get()) mounted_.push_back({rider, rider->ridesOnParent()});
+    }
+    mountedStale_ = false;
   }
+  for (const Mounted& m : mounted_) m.onParent ? m.rider->FollowParent() : m.rider->FollowHost();
 }
 
 void PhysicsWorld::FixedStep(Scene&, float dt) {

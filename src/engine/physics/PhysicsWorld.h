@@ -26,6 +26,7 @@
 
 class b2World;
 class b2Body;
+class b2Fixture;
 struct b2BodyDef;
 struct b2Sweep;
 
@@ -79,6 +80,11 @@ class PhysicsWorld : public SceneSystem {
   // A force for the next step only; an impulse applied before the next step.
   void AddForce(BodyId id, Vec2 force);
   void AddImpulse(BodyId id, Vec2 impulse);
+  // The sensor fixtures, as the colliders mount and unmount them: a body
+  // that moves is swept against these.
+  void SensorMounted(b2Fixture& fixture);
+  void SensorUnmounted(const b2Fixture& fixture);
+  const std::vector<b2Fixture*>& sensors() const { return sensors_; }
   // A key for a fixture's user data that resolves to the collider while it lives.
   uintptr_t RegisterCollider(const Ref<Collider2D>& collider);
   void ReleaseCollider(uintptr_t key);
@@ -87,11 +93,12 @@ class PhysicsWorld : public SceneSystem {
   b2Sweep MotionOf(b2Body& body) const;
   // Live bodies, and those of them riding on an ancestor's body (RigidBody2D.h).
   void JoinBody(RigidBody2D& body);
-  void LeaveBody(const RigidBody2D& body);
+  void LeaveBody(RigidBody2D& body);
   void JoinRider(RigidBody2D& body);
   void LeaveRider(const RigidBody2D& body);
-  // Which body rides on which is worked out again before the next step.
-  void PlacementsChanged() { placementsChanged_ = placementsChanged_ || !placing_; }
+  // Which of the bodies of `below` and its descendants rides on which is
+  // worked out again before the next step (the others are not affected).
+  void PlacementsChanged(Object& below);
 
  private:
   struct BodyRecord {
@@ -108,6 +115,8 @@ class PhysicsWorld : public SceneSystem {
 
   // Bodies ride on their ancestors as the scene now says; riders follow their moves.
   void PlaceRiders();
+  void PlaceAll();
+  void PlaceChanged();
   void SyncFromTransforms(float dt);
   void SyncBody(BodyRecord& record, Object& owner, float dt);
   void WriteBackAndSweep();
@@ -120,11 +129,22 @@ class PhysicsWorld : public SceneSystem {
   std::vector<BodyRecord> bodies_;
   std::vector<BodyId> freeBodies_;
   std::vector<Ref<Collider2D>> colliders_;
+  std::vector<b2Fixture*> sensors_;
   std::vector<uint32_t> freeColliders_;
   std::vector<Ref<RigidBody2D>> liveBodies_;
   std::vector<Ref<RigidBody2D>> riders_;
+  // riders_ as raw pointers for the step, made again whenever a rider joins
+  // or leaves (a rider leaves before it is disabled or destroyed) or the
+  // hierarchy changes, so that no pointer outlives its rider.
+  struct Mounted {
+    RigidBody2D* rider;
+    bool onParent;
+  };
+  std::vector<Mounted> mounted_;
+  bool mountedStale_ = true;
   uint64_t placedAtHierarchy_ = 0;
-  bool placementsChanged_ = false;
+  std::vector<Ref<Object>> toPlace_;
+  bool placeAll_ = false;  // too many changes to place them one by one
   bool placing_ = false;
 };
 

@@ -110,7 +110,7 @@ void RigidBody2D::Separate() {
   LeaveHost();
   if (!removed_ && isActiveAndEnabled() && !body()) CreateBody();
   RemountColliders();
-  world().PlacementsChanged();
+  world().PlacementsChanged(object());
 }
 
 void RigidBody2D::ReleaseRiders() {
@@ -128,13 +128,20 @@ void RigidBody2D::RemountColliders() {
   }
 }
 
+bool RigidBody2D::ridesOnParent() const {
+  const RigidBody2D* host = host_.get();
+  return host && transform().parentTransform() == &host->transform();
+}
+
+RigidBody2D::RelativePose RigidBody2D::LocalPose() const {
+  const Transform& own = transform();
+  return {own.localPosition.xy(), own.localRotation, own.localScale};
+}
+
 RigidBody2D::RelativePose RigidBody2D::PoseOnHost() const {
+  if (ridesOnParent()) return LocalPose();
   const std::shared_ptr<RigidBody2D> host = host_.lock();
   const Transform& own = transform();
-  const Transform* parent = own.parentTransform();
-  if (host && parent == &host->transform()) {  // the usual case: a child of the body it rides on
-    return {own.localPosition.xy(), own.localRotation, own.localScale};
-  }
   RelativePose pose;
   for (const Transform* t = &own; t && (!host || t != &host->transform());
        t = t->parentTransform()) {
@@ -147,8 +154,14 @@ RigidBody2D::RelativePose RigidBody2D::PoseOnHost() const {
 }
 
 void RigidBody2D::FollowHost() {
-  if (!host_) return;
-  const RelativePose now = PoseOnHost();
+  if (host_) Follow(PoseOnHost());
+}
+
+void RigidBody2D::FollowParent() {
+  Follow(LocalPose());
+}
+
+void RigidBody2D::Follow(const RelativePose& now) {
   if (now == mountedPose_) return;
   mountedPose_ = now;
   RemountColliders();
@@ -188,7 +201,7 @@ void RigidBody2D::CreateBody() {
   AdoptColliders();
   // A body without colliders gets no mass from Box2D: a chosen one must be set here.
   if (settings_.mass > 0) ApplyMass();
-  w.PlacementsChanged();  // bodies below may ride on this one now
+  w.PlacementsChanged(object());  // bodies below may ride on this one now
 }
 
 void RigidBody2D::AdoptColliders() {
@@ -246,7 +259,7 @@ void RigidBody2D::SetBodyType(BodyType type) {
       return;
     }
   }
-  world().PlacementsChanged();
+  world().PlacementsChanged(object());
   b2Body* b = body();
   if (!b || b->GetType() == ToB2Type(type)) return;
   b->SetType(ToB2Type(type));
@@ -263,7 +276,7 @@ void RigidBody2D::SetSimulated(bool simulated) {
       return;
     }
   }
-  world().PlacementsChanged();
+  world().PlacementsChanged(object());
   b2Body* b = body();
   if (!b || !isActiveAndEnabled() || b->IsEnabled() == simulated) return;
   if (simulated) Snap();

@@ -88,6 +88,11 @@ class RigidBody2D : public Component {
   void Place();
   // While riding: its colliders follow it when it moved on the ancestor's body.
   void FollowHost();
+  // The same for a rider on its parent's body (the usual case), from its own
+  // local pose alone.
+  void FollowParent();
+  // True while it rides on its parent's body.
+  bool ridesOnParent() const;
   // False once the component is going away: colliders look further up for a body.
   bool acceptsColliders() const { return !removed_; }
   void AttachCollider(const Ref<Collider2D>& collider);
@@ -131,6 +136,8 @@ class RigidBody2D : public Component {
   void ReleaseRiders();
   void RemountColliders();
   RelativePose PoseOnHost() const;
+  RelativePose LocalPose() const;
+  void Follow(const RelativePose& now);
 
   Settings settings_;
   PhysicsWorld::BodyId bodyId_ = PhysicsWorld::kNoBody;

@@ -26,7 +26,18 @@ void TriggerSweep::Sweep(b2Body& body, const PhysicsWorld& world, ContactGathere
   for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
     moving_ = f;
     candidates_.clear();
-    body.GetWorld()->QueryAABB(this, SweptBounds(*f->GetShape(), motion));
+    const b2AABB swept = SweptBounds(*f->GetShape(), motion);
+    if (f->IsSensor()) {
+      body.GetWorld()->QueryAABB(this, swept);
+    } else {
+      // A solid shape crosses sensors only: fewer of them than the broad phase holds.
+      for (b2Fixture* sensor : world.sensors()) {
+        const b2Body* on = sensor->GetBody();
+        if (on != &body && on->IsEnabled() && b2TestOverlap(swept, sensor->GetAABB(0))) {
+          candidates_.push_back(sensor);
+        }
+      }
+    }
     for (b2Fixture* other : candidates_) {
       if (contacts.InEpisode(*f, *other) || !Crossed(*f, motion, *other, world)) continue;
       const bool stillOverlapping =

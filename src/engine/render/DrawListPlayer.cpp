@@ -7,14 +7,16 @@
 
 namespace engine {
 
-void DrawListPlayer::Play(const DrawList& list, size_t first) {
+void DrawListPlayer::Play(const DrawList& list, size_t first, std::optional<Rect> within) {
+  within_ = within;
   clips_.clear();
+  if (within_) backend_.SetClip(within_);
   const auto& commands = list.commands();
   for (size_t i = first; i < commands.size(); ++i) {
     std::visit([this](const auto& c) { Draw(c); }, commands[i]);
   }
   Flush();
-  if (!clips_.empty()) {
+  if (!clips_.empty() || within_) {
     clips_.clear();
     backend_.SetClip(std::nullopt);
   }
@@ -75,7 +77,8 @@ void DrawListPlayer::Draw(const TextCommand& text) {
 
 void DrawListPlayer::Draw(const PushClipCommand& clip) {
   Flush();
-  clips_.push_back(clips_.empty() ? clip.rect : Intersect(clips_.back(), clip.rect));
+  const std::optional<Rect> outer = clips_.empty() ? within_ : clips_.back();
+  clips_.push_back(outer ? Intersect(*outer, clip.rect) : clip.rect);
   backend_.SetClip(clips_.back());
 }
 
@@ -86,7 +89,7 @@ void DrawListPlayer::Draw(const PopClipCommand&) {
   }
   Flush();
   clips_.pop_back();
-  backend_.SetClip(clips_.empty() ? std::nullopt : std::optional<Rect>(clips_.back()));
+  backend_.SetClip(clips_.empty() ? within_ : std::optional<Rect>(clips_.back()));
 }
 
 }  // namespace engine

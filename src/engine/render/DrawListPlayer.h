@@ -5,6 +5,7 @@
 // clips are intersected. Consecutive quads on one texture go to the backend
 // as one batch, so a frame costs a few draw calls rather than one a sprite.
 // A PopClip without its PushClip is logged and ignored.
+#include <optional>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -20,8 +21,9 @@ class DrawListPlayer {
   DrawListPlayer(RenderBackend& backend, TextureCache& textures, TextRenderer& text)
       : backend_(backend), textures_(textures), text_(text) {}
 
-  // Plays the commands from `first` on (those before are hidden under it).
-  void Play(const DrawList& list, size_t first = 0);
+  // Plays the commands from `first` on (those before are hidden under it),
+  // all of them inside `within` when given.
+  void Play(const DrawList& list, size_t first = 0, std::optional<Rect> within = std::nullopt);
 
  private:
   void Draw(const QuadCommand& quad);
@@ -36,6 +38,7 @@ class DrawListPlayer {
   RenderBackend& backend_;
   TextureCache& textures_;
   TextRenderer& text_;
+  std::optional<Rect> within_;
   std::vector<Rect> clips_;
   std::vector<QuadCommand> runs_;
   TextureId batchTexture_ = 0;

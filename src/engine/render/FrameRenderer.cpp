@@ -196,8 +196,27 @@ bool FrameRenderer::DrawFrame(Scene& scene) {
 
   Background background = camera ? camera->background : Background{};
   const size_t first = FirstVisible(frame_, *textures_, scene.screen().visible, background.covered);
-  backend_->BeginFrame(background);
-  DrawListPlayer(*backend_, *textures_, text_).Play(frame_, first);
+  DrawListPlayer player(*backend_, *textures_, text_);
+  KeptLayer::Plan plan;
+  if (backend_->keepsLayer()) {
+    const KeptLayer::Look look{background, scene.screen().visible, backend_->pixelScale(),
+                               text_.fontsVersion(), backend_->texturesGeneration()};
+    plan = layer_.Next(frame_, first, look, text_);
+  }
+  const auto pixels = plan.draw == KeptLayer::Draw::Screen ? RenderBackend::LayerPixels::None
+                                                           : backend_->OpenLayer();
+  if (pixels == RenderBackend::LayerPixels::None) layer_.Forget();
+  if (pixels != RenderBackend::LayerPixels::Kept || plan.draw == KeptLayer::Draw::WholeLayer) {
+    backend_->BeginFrame(background);
+    player.Play(frame_, first);
+  } else {
+    for (const Rect& part : plan.parts) {
+      backend_->SetClip(part);
+      if (!background.covered) backend_->FillBackground(background);
+      player.Play(frame_, first, part);
+    }
+  }
+  if (pixels != RenderBackend::LayerPixels::None) backend_->ShowLayer();
   return true;
 }
 

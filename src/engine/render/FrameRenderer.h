@@ -2,7 +2,9 @@
 // Draws a Scene: clears with the main camera's background, collects the
 // Drawables of active objects (enabled components only), draws the World
 // ones sorted by (layer, order, creation), then the Screen ones sorted by
-// (canvas order, order, hierarchy pre-order), and presents.
+// (canvas order, order, hierarchy pre-order), and presents. With a backend
+// that keeps a layer between frames, a frame where little moves draws only
+// what changed into that layer and shows it (KeptLayer).
 //
 // The app layer makes one per backend, for example on the desktop:
 //   window:   FrameRenderer r(SdlBackend::ForWindow(window));  ... r.Render(scene);
@@ -14,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
+#include "engine/render/KeptLayer.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/TextureCache.h"
@@ -62,6 +65,7 @@ class FrameRenderer {
   int texturesGeneration_ = 0;              // the backend's, when textures_ was made
   TextRenderer& text_;
   DrawList frame_;
+  KeptLayer layer_;  // what the backend's kept layer holds, when it keeps one
   bool backgrounded_ = false;
 };
 

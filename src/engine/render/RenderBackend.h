@@ -25,6 +25,9 @@ struct Background {
   Color bottom{0, 0, 0, 1};
   // An opaque picture covers the whole screen: nothing else needs clearing.
   bool covered = false;
+  // One colour: the clear alone draws it (a full-screen gradient costs a
+  // software rasterizer a shaded pass).
+  bool plain() const { return top == bottom; }
 };
 
 // A rectangle of a texture drawn into a rectangle of the screen.
@@ -62,6 +65,19 @@ class RenderBackend {
   virtual int texturesGeneration() const { return 0; }
 
   virtual void BeginFrame(const Background& background) = 0;
+  // The background alone, inside the current clip (part of a kept layer drawn again).
+  virtual void FillBackground(const Background& /*background*/) {}
+
+  // A layer kept between frames at the output's size: the frame renderer
+  // draws into it only what changed (KeptLayer), then shows it whole.
+  virtual bool keepsLayer() const { return false; }
+  enum class LayerPixels { None, Lost, Kept };
+  // Later drawing goes into the layer, until ShowLayer. Kept: it still holds
+  // the last frame drawn into it; Lost: it is new (or the output changed
+  // size); None: no layer can be made, drawing stays on the screen.
+  virtual LayerPixels OpenLayer() { return LayerPixels::None; }
+  // Drawing goes to the screen again, which gets the whole layer, opaque.
+  virtual void ShowLayer() {}
   // Quads that all sample `texture`, in order: one geometry call where the
   // renderer can take one (the frame renderer gathers sprites of one atlas
   // page into a batch).

@@ -1,5 +1,7 @@
 #include "engine/ui/UIText.h"
 
+#include "engine/ui/RectTransform.h"
+
 #include "engine/render/TextRenderer.h"
 
 namespace engine {
@@ -31,6 +33,13 @@ TextLayout UIText::LayoutIn(Vec2 box, const TextMeasure& measure) const {
 
 TextLayout UIText::Layout(const TextMeasure& measure) const {
   const Rect r = WorldRect();
+  return LayoutIn({r.w, r.h}, measure);
+}
+
+TextLayout UIText::LayoutAtRest(const TextMeasure& measure) const {
+  const RectTransform* rect = rectTransform();
+  if (!rect) return Layout(measure);
+  const Rect r = rect->LocalRect();
   return LayoutIn({r.w, r.h}, measure);
 }
 

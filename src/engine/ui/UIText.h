@@ -55,6 +55,9 @@ class UIText : public Graphic {
   // The lines and the size the text is drawn at, inside the current
   // rectangle, as `measure` measures them (worked out afresh).
   TextLayout Layout(const TextMeasure& measure) const;
+  // The layout in its own rectangle at rest, whatever the scales above it
+  // are doing for the moment (a popup springing open).
+  TextLayout LayoutAtRest(const TextMeasure& measure) const;
   // The same as the shared TextRenderer measures them: the layout drawn,
   // kept between frames.
   const TextLayout& Layout() const;

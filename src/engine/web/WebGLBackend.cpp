@@ -281,10 +281,11 @@ void WebGLBackend::BeginFrame(const Background& background) {
   glViewport(0, 0, static_cast<int>(output.x), static_cast<int>(output.y));
   glUniform2f(viewportLocation_, output.x, output.y);
   glDisable(GL_SCISSOR_TEST);
-  glClearColor(barColor.r, barColor.g, barColor.b, 1);
+  const Color clear = background.plain() && !background.covered ? background.top : barColor;
+  glClearColor(clear.r, clear.g, clear.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   SetClip(std::nullopt);
-  if (background.covered) return;
+  if (background.covered || background.plain()) return;
   // The background reaches past the play field to every edge of the screen.
   const Rect area = box_.outputArea();
   const Vec2 uv{0.5f, 0.5f};

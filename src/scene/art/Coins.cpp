@@ -77,4 +77,22 @@ std::vector<SpritePtr> MakeSparks() {
   };
 }
 
+std::vector<SpritePtr> MakeChips() {
+  // Splinters and flakes, each a shaded polygon: light on the top-left side.
+  const std::vector<std::vector<Vec2>> outlines = {
+      {{-6, -3}, {1, -5}, {7, -1}, {4, 4}, {-3, 3}},
+      {{-3, -7}, {3, -4}, {2, 6}, {-2, 7}, {-4, 0}},
+      {{-5, -4}, {5, -5}, {6, 2}, {-1, 5}},
+  };
+  std::vector<SpritePtr> chips;
+  for (const auto& corners : outlines) {
+    chips.push_back(PaintSprite(Extent::Around(9, 9), [corners](Painter& p) {
+      const Shape chip = Shape::Polygon(corners);
+      p.Fill(chip, Paint::Linear({-6, -6}, {6, 6}, Hex(0xFFFFFF), Hex(0xB8B8B8)));
+      p.Stroke(chip, 1, Hex(0x000000, 0.35f), engine::StrokeAlign::Inside);
+    }));
+  }
+  return chips;
+}
+
 }  // namespace art

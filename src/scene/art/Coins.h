@@ -14,6 +14,8 @@ inline constexpr int kCoinLookCount = 3;
 SpritePtr MakeCoin(CoinLook look);
 // A four-point twinkle, a five-point star, a soft dot and a ring.
 std::vector<SpritePtr> MakeSparks();
+// Small white flakes, tinted with a target's colour: what a hit knocks off it.
+std::vector<SpritePtr> MakeChips();
 
 // The coin face centred at the origin, logical pixels (icons reuse it).
 void DrawCoin(Painter& p, CoinLook look, float radius);

@@ -7,7 +7,7 @@ GameArt GameArt::Make() {
   for (int i = 0; i < kBossLookCount; ++i) art.bosses[i] = MakeBoss(i);
   for (int i = 0; i < kTargetLookCount; ++i) art.targets[i] = MakeTarget(i);
   art.plainTargets[0] = art.targets[0];  // one picture of the log, drawn once
-  for (int s = 1; s < kPlainLookCount; ++s) art.plainTargets[s] = MakePlainTarget(s);
+  for (int i = 1; i < kPlainLookCount; ++i) art.plainTargets[i] = MakePlainTarget(i);
   for (int i = 0; i < kCrossbowCount; ++i) {
     art.crossbows[i] = MakeCrossbow(i);
     art.crossbowPreviews[i] = CrossbowPreview(i);
@@ -19,6 +19,7 @@ GameArt GameArt::Make() {
   for (int i = 0; i < kStageLookCount; ++i) art.stages[i] = MakeStage(i);
   for (int i = 0; i < kCoinLookCount; ++i) art.coins[i] = MakeCoin(CoinLook(i));
   art.sparks = MakeSparks();
+  art.chips = MakeChips();
   art.arrowIcon = MakeArrowIcon();
   return art;
 }

@@ -26,7 +26,7 @@ namespace art {
 
 struct GameArt {
   std::array<TargetArt, kTargetLookCount> targets;
-  std::array<TargetArt, kPlainLookCount> plainTargets;  // by stage; the first is targets[0]
+  std::array<TargetArt, kPlainLookCount> plainTargets;  // the first is targets[0]
   std::array<TargetArt, kBossLookCount> bosses;
   std::array<ArrowArt, kArrowTypeCount> arrows;
   SpritePtr arrowIcon;
@@ -35,6 +35,7 @@ struct GameArt {
   std::array<SpritePtr, kArrowTypeCount> arrowPreviews;
   std::array<SpritePtr, kCoinLookCount> coins;
   std::vector<SpritePtr> sparks;
+  std::vector<SpritePtr> chips;
   std::array<StageLook, kStageLookCount> stages;
 
   static GameArt Make();

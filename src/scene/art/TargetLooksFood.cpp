@@ -1,4 +1,5 @@
-// Ordinary targets that grew: the orange, the cheese, the melon, the cookie.
+// Ordinary targets that grew or were baked: the orange, the cheese, the
+// melon, the cookie, the doughnut.
 #include <cmath>
 #include <vector>
 
@@ -119,6 +120,36 @@ void Cookie(Painter& p, float r) {
            Hex(0xFFFFFF, 0.25f));
   }
   FinishDisc(p, kO, r, 0.8f, Hex(0x8A5222));
+}
+
+void Donut(Painter& p, float r) {
+  // Dough round the edge, pink icing in the middle with its drips, sprinkles on top.
+  ShadeFill(p, Shape::Circle(kO, r), [&](Vec2 v) {
+    const float d = v.Length();
+    const Color dough = Lerp(Hex(0xE2A65C), Hex(0xB8732F), Smooth(r * 0.75f, r, d));
+    return Darker(dough, ValueNoise(v * 0.12f, 141) * 0.12f);
+  });
+  ShadeFill(p, Shape::Circle(kO, r - 10), [&](Vec2 v) {
+    const float drip =
+        6 * std::sin(ClockAngle(v) * 0.1396f) + 4 * ValueNoise({ClockAngle(v) * 0.2f, 0}, 142);
+    const float d = v.Length();
+    const float edge = r - 16 + drip;
+    const Color icing = Lerp(Hex(0xFF8FC0), Hex(0xF25C9A), Smooth(r * 0.25f, edge, d));
+    return icing.WithAlpha(Clamp01(edge - d + 0.5f));
+  });
+  // The hole, filled with the shade of the plate below so the disc stays whole.
+  FastFill(p, Shape::Circle(kO, r * 0.2f), Hex(0x9C5A26));
+  FastFill(p, Shape::Circle(kO, r * 0.2f - 4), Hex(0x6E3A14));
+  Scatter rng(143);
+  const Color sprinkles[] = {Hex(0xFFFFFF), Hex(0x4DD0E1), Hex(0xFFEB3B), Hex(0x7E57C2),
+                             Hex(0x66BB6A)};
+  for (int i = 0; i < 34; ++i) {
+    const float angle = rng.Range(0, 360);
+    const Vec2 c = ClockDirection(angle) * rng.Range(r * 0.3f, r - 24);
+    const Vec2 along = ClockDirection(rng.Range(0, 360)) * 3.5f;
+    p.Fill(Shape::Capsule(c - along, c + along, 1.6f), sprinkles[i % 5]);
+  }
+  FinishDisc(p, kO, r, 1, Hex(0x7A4416));
 }
 
 }  // namespace art::looks

@@ -14,25 +14,33 @@ using DrawFace = void (*)(Painter&, float);
 struct Look {
   DrawFace draw;
   int pieces;
+  uint32_t material;
 };
 
-constexpr Look kTargets[] = {{looks::WoodLog, 6}, {looks::Orange, 5},      {looks::Cheese, 6},
-                             {looks::Tyre, 7},    {looks::Dartboard, 8},   {looks::Watermelon, 5},
-                             {looks::Cog, 6},     {looks::RoundShield, 4}, {looks::Cookie, 7},
-                             {looks::Planet, 6}};
+constexpr Look kTargets[] = {{looks::WoodLog, 6, 0xE0A862},   {looks::Orange, 5, 0xFB8C00},
+                             {looks::Cheese, 6, 0xFFD65A},    {looks::Tyre, 7, 0x3A3A3A},
+                             {looks::Dartboard, 8, 0xF1E4C3}, {looks::Watermelon, 5, 0xE8343A},
+                             {looks::Cog, 6, 0xB0B8C0},       {looks::RoundShield, 4, 0x2F6FD0},
+                             {looks::Cookie, 7, 0xD99A52},    {looks::Planet, 6, 0x9C7BD8},
+                             {looks::Donut, 6, 0xFF8FC0}};
 
-constexpr Look kPlains[] = {{looks::WoodLog, 6},    {looks::BirchLog, 6},   {looks::CherryLog, 7},
-                            {looks::MossyStone, 5}, {looks::CharredLog, 7}, {looks::FrostedLog, 6}};
+constexpr Look kPlains[] = {{looks::WoodLog, 6, 0xE0A862},    {looks::BirchLog, 6, 0xF0DDB8},
+                            {looks::CherryLog, 7, 0xC8643E},  {looks::MossyStone, 5, 0x8A9094},
+                            {looks::CharredLog, 7, 0x5A3520}, {looks::FrostedLog, 6, 0xF1CF96},
+                            {looks::HayBale, 6, 0xE8C25E},    {looks::SandDollar, 5, 0xE6D2B0},
+                            {looks::Sandstone, 6, 0xD98A4E},  {looks::Toadstool, 5, 0xD32F2F},
+                            {looks::Basalt, 7, 0x34302F},     {looks::FrozenPond, 6, 0x9FD8F2}};
 
 struct BossLook {
   DrawFace draw;
   const char* name;
+  uint32_t material;
 };
 
 constexpr BossLook kBosses[] = {
-    {looks::AngryFace, "Red Rage"},     {looks::SpikedBall, "Iron Urchin"},
-    {looks::DragonEye, "Dragon's Eye"}, {looks::LavaPlanet, "Magma Moon"},
-    {looks::IceCrystal, "Frost Heart"}, {looks::CrownShield, "Crown Warden"}};
+    {looks::AngryFace, "Red Rage", 0xD32F2F},     {looks::SpikedBall, "Iron Urchin", 0x4A4E55},
+    {looks::DragonEye, "Dragon's Eye", 0x2E7D32}, {looks::LavaPlanet, "Magma Moon", 0xFF7A1F},
+    {looks::IceCrystal, "Frost Heart", 0xBFE6FF}, {looks::CrownShield, "Crown Warden", 0xD4A017}};
 
 // A table shorter than its count would leave looks undrawn: the build says which.
 static_assert(std::size(kTargets) == kTargetLookCount, "kTargets needs kTargetLookCount looks");
@@ -60,13 +68,14 @@ const SpritePtr& TargetShadow() {
   return shadow;
 }
 
-TargetArt MakeDisc(std::string name, float radius, DrawFace draw, int pieces, uint32_t seed,
-                   SpritePtr shadow) {
+TargetArt MakeDisc(std::string name, float radius, DrawFace draw, int pieces, uint32_t material,
+                   uint32_t seed, SpritePtr shadow) {
   const float px = radius * kLogicalPerUnit;
   const float half = px + 1;
   TargetArt art;
   art.name = std::move(name);
   art.radius = radius;
+  art.material = Hex(material);
   art.shadow = std::move(shadow);
   const Extent extent = Extent::Around(half, half);
   const DrawFn face = [=](Painter& p) { draw(p, px); };
@@ -117,8 +126,8 @@ void DrawTargetFace(Painter& p, int index, float radius) {
   kTargets[Checked(index, kTargetLookCount, "target")].draw(p, radius);
 }
 
-void DrawPlainFace(Painter& p, int stage, float radius) {
-  kPlains[Checked(stage, kPlainLookCount, "plain target")].draw(p, radius);
+void DrawPlainFace(Painter& p, int index, float radius) {
+  kPlains[Checked(index, kPlainLookCount, "plain target")].draw(p, radius);
 }
 
 void DrawBossFace(Painter& p, int index, float radius) {
@@ -131,20 +140,23 @@ const char* BossName(int index) {
 
 TargetArt MakeTarget(int index) {
   index = Checked(index, kTargetLookCount, "target");
-  return MakeDisc("target " + std::to_string(index), kTargetRadius, kTargets[index].draw,
-                  kTargets[index].pieces, 101 + index, TargetShadow());
+  const Look& look = kTargets[index];
+  return MakeDisc("target " + std::to_string(index), kTargetRadius, look.draw, look.pieces,
+                  look.material, 101 + index, TargetShadow());
 }
 
-TargetArt MakePlainTarget(int stage) {
-  stage = Checked(stage, kPlainLookCount, "plain target");
-  return MakeDisc("plain target " + std::to_string(stage), kTargetRadius, kPlains[stage].draw,
-                  kPlains[stage].pieces, 301 + stage, TargetShadow());
+TargetArt MakePlainTarget(int index) {
+  index = Checked(index, kPlainLookCount, "plain target");
+  const Look& look = kPlains[index];
+  return MakeDisc("plain target " + std::to_string(index), kTargetRadius, look.draw, look.pieces,
+                  look.material, 301 + index, TargetShadow());
 }
 
 TargetArt MakeBoss(int index) {
   static const SpritePtr shadow = DiscShadow(kBossRadius * kLogicalPerUnit);
   index = Checked(index, kBossLookCount, "boss");
-  return MakeDisc(kBosses[index].name, kBossRadius, kBosses[index].draw, 8, 201 + index, shadow);
+  const BossLook& look = kBosses[index];
+  return MakeDisc(look.name, kBossRadius, look.draw, 8, look.material, 201 + index, shadow);
 }
 
 }  // namespace art

@@ -1,6 +1,8 @@
 #pragma once
-// The discs the player shoots at: ten ordinary looks and six bosses, each
-// with a drop shadow and the pieces it breaks into.
+// The discs the player shoots at: the special looks (and the log), the plain
+// looks the stages fill their levels with, and six bosses, each with a drop
+// shadow and the pieces it breaks into. Which stage shows which is the
+// scene's choice (scene/StageLooks.h).
 //
 // Sprites are centred on the disc (pivot at its centre); the picture stays
 // inside `radius` (the collider), so an arrow stuck at the radius touches
@@ -19,8 +21,8 @@ namespace art {
 
 inline constexpr float kTargetRadius = 1.15f;  // world units
 inline constexpr float kBossRadius = 1.35f;
-inline constexpr int kTargetLookCount = 10;  // 0 is the plain wooden log
-inline constexpr int kPlainLookCount = 6;    // the plain target of each stage; 0 is the log
+inline constexpr int kTargetLookCount = 11;  // 0 is the plain wooden log, the rest special
+inline constexpr int kPlainLookCount = 12;   // 0 is the log
 inline constexpr int kBossLookCount = 6;
 
 struct TargetPiece {
@@ -60,6 +62,7 @@ class TargetPieces {
 struct TargetArt {
   std::string name;  // bosses: the name shown to the player
   float radius = 0;  // world units
+  Color material;    // its main colour: what the chips a hit knocks off look like
   SpritePtr sprite;
   SpritePtr shadow;
   std::shared_ptr<const TargetPieces> pieces;
@@ -69,9 +72,9 @@ struct TargetArt {
 TargetArt MakeTarget(int index);
 // index 0..kBossLookCount-1 (out of range: the first boss, with a log line).
 TargetArt MakeBoss(int index);
-// stage 0..kPlainLookCount-1 (out of range: the log, with a log line); the
-// first stage's is the log.
-TargetArt MakePlainTarget(int stage);
+// index 0..kPlainLookCount-1 (out of range: the log, with a log line); 0 is
+// the log that MakeTarget(0) draws too.
+TargetArt MakePlainTarget(int index);
 
 // Paints the disc and its shadow ahead of their first showing, a band of
 // rows a step as jobs beside the frames, and cuts its pieces after them; a
@@ -80,7 +83,7 @@ void PaintAhead(const TargetArt& look);
 
 // The faces alone, drawn centred at the origin in logical pixels: previews reuse them.
 void DrawTargetFace(Painter& p, int index, float radius);
-void DrawPlainFace(Painter& p, int stage, float radius);
+void DrawPlainFace(Painter& p, int index, float radius);
 void DrawBossFace(Painter& p, int index, float radius);
 const char* BossName(int index);
 

@@ -24,19 +24,26 @@ GameSounds GameSounds::Make() {
     const char* name;
     engine::Synth::Signal (*make)();
     float peak;
+    ClipPtr GameSounds::*member;  // none for the jingle's other keys
   };
-  static constexpr std::array<Recipe, 11> kRecipes{{
-      {"shot", [] { return ShotSound(); }, 0.26f},
-      {"thunk", [] { return ThunkSound(); }, 0.28f},
-      {"clink", [] { return ClinkSound(); }, 0.26f},
-      {"coin", [] { return CoinSound(); }, 0.2f},
-      {"break", [] { return BreakSound(); }, 0.28f},
-      {"click", [] { return ClickSound(); }, 0.24f},
-      {"boss", [] { return BossSound(); }, 0.5f},
-      {"win", [] { return WinSound(); }, kWin},
-      {"win-d", [] { return WinSound(kD); }, kWin},
-      {"win-f", [] { return WinSound(kF); }, kWin},
-      {"lose", [] { return LoseSound(); }, 0.3f},
+  static constexpr std::array<Recipe, 17> kRecipes{{
+      {"shot", [] { return ShotSound(); }, 0.26f, &GameSounds::shot},
+      {"thunk", [] { return ThunkSound(); }, 0.28f, &GameSounds::thunk},
+      {"clink", [] { return ClinkSound(); }, 0.26f, &GameSounds::clink},
+      {"coin", [] { return CoinSound(); }, 0.2f, &GameSounds::coin},
+      {"break", [] { return BreakSound(); }, 0.28f, &GameSounds::breakApart},
+      {"click", [] { return ClickSound(); }, 0.24f, &GameSounds::click},
+      {"boss", [] { return BossSound(); }, 0.5f, &GameSounds::boss},
+      {"win", [] { return WinSound(); }, kWin, &GameSounds::win},
+      {"win-d", [] { return WinSound(kD); }, kWin, nullptr},
+      {"win-f", [] { return WinSound(kF); }, kWin, nullptr},
+      {"lose", [] { return LoseSound(); }, 0.3f, &GameSounds::lose},
+      {"boss-beaten", [] { return BossBeatenSound(); }, 0.42f, &GameSounds::bossBeaten},
+      {"dot", [] { return DotSound(); }, 0.22f, &GameSounds::dot},
+      {"tally", [] { return TallySound(); }, 0.2f, &GameSounds::tally},
+      {"gift", [] { return GiftSound(); }, 0.3f, &GameSounds::gift},
+      {"purchase", [] { return PurchaseSound(); }, 0.3f, &GameSounds::purchase},
+      {"tick", [] { return TickSound(); }, 0.2f, &GameSounds::tick},
   }};
   // The clips are independent and together take tens of milliseconds: each is a job.
   std::array<ClipPtr, kRecipes.size()> clips;
@@ -44,16 +51,10 @@ GameSounds GameSounds::Make() {
     clips[i] = Finish(kRecipes[i].make(), kRecipes[i].name, kRecipes[i].peak);
   });
   GameSounds s;
-  s.shot = clips[0];
-  s.thunk = clips[1];
-  s.clink = clips[2];
-  s.coin = clips[3];
-  s.breakApart = clips[4];
-  s.click = clips[5];
-  s.boss = clips[6];
-  s.win = clips[7];
-  s.wins = {clips[7], clips[8], clips[9]};
-  s.lose = clips[10];
+  for (size_t i = 0; i < kRecipes.size(); ++i) {
+    if (kRecipes[i].member) s.*kRecipes[i].member = clips[i];
+    if (std::string_view(kRecipes[i].name).starts_with("win")) s.wins.push_back(clips[i]);
+  }
   return s;
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 // Every sound of the game, synthesized once and shared by the audio sources
 // that play them. Each clip is named after its event ("shot", "thunk",
-// "clink", "coin", "break", "click", "boss", "win", "lose") and lasts under a
-// second and a bit.
+// "clink", "coin", "break", "click", "boss", "win", "lose", "boss-beaten",
+// "dot", "tally", "gift", "purchase", "tick") and lasts under a second and a
+// bit.
 //
 // Each peaks at its own level, set for the mix rather than for the sound
 // alone: the sounds of every arrow sit lowest, a won level, a loss and a
-// boss's entrance stand out, and whatever plays at once (the last arrow's
-// knock under the break and the jingle, the shot of a tap still in flight)
-// stays below kMixCeiling, so that no device clips.
+// boss's entrance and fall stand out, and whatever plays at once (the last
+// arrow's knock under the break and the jingle, the shot of a tap still in
+// flight, the dot's pop and the coins' tally over the jingle's tail) stays
+// below kMixCeiling, so that no device clips.
 #include <array>
 #include <memory>
 #include <string_view>
@@ -23,7 +25,8 @@ using ClipPtr = std::shared_ptr<const engine::AudioClip>;
 inline constexpr float kMixCeiling = 0.708f;  // -3 dB below full scale
 
 struct GameSounds {
-  ClipPtr shot, thunk, clink, coin, breakApart, click, boss, win, lose;
+  ClipPtr shot, thunk, clink, coin, breakApart, click, boss, win, lose, bossBeaten, dot, tally,
+      gift, purchase, tick;
   // The level-won jingle in C ("win"), D ("win-d") and F ("win-f"): a won
   // level sounds one of them at random.
   std::vector<ClipPtr> wins;
@@ -33,8 +36,10 @@ struct GameSounds {
   // The clips made on first use, for the life of the process.
   static const GameSounds& Shared();
 
-  std::array<ClipPtr, 9> All() const {
-    return {shot, thunk, clink, coin, breakApart, click, boss, win, lose};
+  // One clip an event (the jingle in C standing for its keys).
+  std::array<ClipPtr, 15> All() const {
+    return {shot, thunk,      clink, coin,  breakApart, click,    boss, win,
+            lose, bossBeaten, dot,   tally, gift,       purchase, tick};
   }
   // The clip of that name; an unknown name is logged and gives an empty pointer.
   ClipPtr Find(std::string_view name) const;

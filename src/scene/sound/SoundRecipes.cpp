@@ -132,4 +132,85 @@ Signal LoseSound() {
   return fall;
 }
 
+Signal BossBeatenSound() {
+  // A crash, and a snare roll that swells into the first chord.
+  Signal roll = Burst(0.5f, 89, 2500, 12000, 0.14f).Gain(0.9f);
+  for (int i = 0; i < 10; ++i) {
+    const float at = 0.024f * static_cast<float>(i);
+    roll = Mix(roll, Burst(0.04f, 90 + i, 400, 6000, 0.012f).Gain(0.7f + 0.06f * i), at);
+  }
+  // G major then a high C major, each a brassy chord over a kick.
+  const float first[] = {392.0f, 493.9f, 587.3f};   // G4 B4 D5
+  const float second[] = {523.3f, 659.3f, 784.0f};  // C5 E5 G5
+  auto chord = [](const float(&notes)[3], float seconds) {
+    Signal c;
+    for (float hz : notes) {
+      Signal brass =
+          Mix(Tone(Wave::Saw, seconds, hz), Tone(Wave::Triangle, seconds, hz * 2).Gain(0.3f));
+      brass.LowPass(2200).LowPass(3000);
+      c = Mix(c, brass.Gain(0.5f));
+    }
+    return c.Shape({0.01f, 0.08f, 0.7f, seconds * 0.4f});
+  };
+  Signal kick = Tone(Wave::Sine, 0.25f, 110, 45);
+  kick.Shape({0.002f, 0, 1, 0.05f});
+  Decay(kick, 0.07f);
+  Signal fanfare = Mix(chord(first, 0.2f), kick);
+  fanfare = Mix(fanfare, Mix(chord(second, 0.62f), kick), 0.22f);
+  return Mix(roll, fanfare, 0.2f);
+}
+
+Signal DotSound() {
+  // A bubble: a sine whose pitch leaps up as it pops.
+  Signal pop = Tone(Wave::Sine, 0.12f, 520, 1180);
+  pop.Shape({0.002f, 0, 1, 0.03f});
+  Decay(pop, 0.045f);
+  return Mix(pop, Ring(1560, 0.1f, 0.03f, 0.25f), 0.015f);
+}
+
+Signal TallySound() {
+  // Coins tumbling onto the pile: quick bright pings at uneven steps.
+  const float at[] = {0, 0.035f, 0.08f, 0.11f, 0.16f};
+  const float hz[] = {2093, 2637, 2349, 3136, 2794};
+  Signal tally;
+  for (int i = 0; i < 5; ++i) {
+    Signal ping = Mix(Ring(hz[i], 0.16f, 0.04f, 1.0f), Ring(hz[i] * 2.4f, 0.1f, 0.015f, 0.3f));
+    tally = Mix(tally, ping.Gain(1.0f - 0.12f * i), at[i]);
+  }
+  return tally;
+}
+
+Signal GiftSound() {
+  // Up a major arpeggio in bells, the last one held, with a sparkle of noise.
+  const float notes[] = {659.3f, 830.6f, 987.8f, 1318.5f, 1661.2f};  // E5 G#5 B5 E6 G#6
+  Signal bells;
+  for (int i = 0; i < 5; ++i) {
+    const bool last = i == 4;
+    Signal bell = Mix(Ring(notes[i], last ? 0.6f : 0.3f, last ? 0.22f : 0.09f, 1.0f),
+                      Ring(notes[i] * 3.01f, 0.2f, 0.04f, 0.25f));
+    bells = Mix(bells, bell, 0.07f * i);
+  }
+  Signal sparkle = Noise(0.5f, 97).HighPass(6000);
+  sparkle.Shape({0.05f, 0.1f, 0.4f, 0.3f});
+  return Mix(bells, sparkle.Gain(0.12f), 0.1f);
+}
+
+Signal PurchaseSound() {
+  // The drawer's clunk, then two bells and the coins in the drawer.
+  Signal clunk = Tone(Wave::Sine, 0.08f, 180, 90);
+  clunk.Shape({0.001f, 0, 1, 0.02f});
+  Decay(clunk, 0.025f);
+  Signal bells = Mix(Ring(1568, 0.5f, 0.12f, 1.0f), Ring(1568 * 2.76f, 0.3f, 0.05f, 0.3f));
+  bells =
+      Mix(bells, Mix(Ring(2093, 0.55f, 0.14f, 1.0f), Ring(2093 * 2.76f, 0.3f, 0.05f, 0.3f)), 0.09f);
+  Signal coins = Burst(0.2f, 131, 3000, 9000, 0.05f).Gain(0.3f);
+  return Mix(Mix(clunk.Gain(0.8f), bells, 0.03f), coins, 0.05f);
+}
+
+Signal TickSound() {
+  Signal tick = Ring(2400, 0.05f, 0.008f, 0.6f);
+  Signal body = Ring(800, 0.06f, 0.012f, 1.0f);
+  return Mix(Mix(body, tick), Burst(0.01f, 151, 1500, 6000, 0.002f).Gain(0.4f));
+}
+
 }  // namespace sound

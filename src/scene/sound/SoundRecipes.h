@@ -15,5 +15,12 @@ engine::Synth::Signal BossSound();   // boss entrance: drum hits under a horn
 // level won: a short rising jingle, `pitch` times higher than in C major
 engine::Synth::Signal WinSound(float pitch = 1);
 engine::Synth::Signal LoseSound();  // run lost: descending tones
+// a boss beaten: a brass fanfare over a roll, bigger than a won level's jingle
+engine::Synth::Signal BossBeatenSound();
+engine::Synth::Signal DotSound();       // a stage's dot fills: a soft bubble pop
+engine::Synth::Signal TallySound();     // the level's coins land on the counter: a glittery rattle
+engine::Synth::Signal GiftSound();      // the gift taken: a sparkling rising arpeggio
+engine::Synth::Signal PurchaseSound();  // a purchase: a till's two bells over a coin's rattle
+engine::Synth::Signal TickSound();      // the second chance running out: a soft clock tick
 
 }  // namespace sound

@@ -25,15 +25,15 @@ constexpr Vec2 kCardSize{600, 880};
 constexpr Color kCardInk = Color::Rgb(0xeadffb);
 
 // What the advertisements say, each as it shows.
-const TextSlot kBadge{"AdBadge", {.size = 17, .color = colors::kInk}, {84, 22}};
+const TextSlot kBadge{"AdBadge", {.size = 22, .color = colors::kInk}, {118, 26}};
 const TextSlot kHeadline{
     "AdHeadline",
     {.size = 30, .color = colors::kInk, .align = engine::TextAlign::MiddleLeft},
-    {410, 36}};
+    {390, 38}};
 const TextSlot kByline{
     "AdByline",
-    {.size = 19, .color = colors::kInkSoft, .align = engine::TextAlign::MiddleLeft},
-    {410, 24}};
+    {.size = 22, .color = colors::kInkSoft, .align = engine::TextAlign::MiddleLeft},
+    {390, 30}};
 const TextSlot kAction{"AdAction", {.size = 26, .outline = true}, {130, 66}};
 const TextSlot kBrand{"AdBrand", {.size = 40, .color = colors::kGold, .outline = true}, {520, 50}};
 // Three lines of headline in every language.
@@ -151,15 +151,16 @@ Ref<engine::Object> BuildBanner(engine::Scene& scene) {
       .rectTransform()
       ->StretchHorizontally(0, 3);
 
+  // The emblem with the advertisement's tag tucked under it, then the two lines.
   engine::UIImage& emblem = Quiet(engine::CreateImage(face, "AdBannerEmblem"));
-  emblem.sprite = ui_art::Emblem(76);
-  engine::RectOf(emblem.object())->Anchor({0, 0.5f}, {76, 76}, {14, 2});
-  Badge(face, {104, 10});
+  emblem.sprite = ui_art::Emblem(64);
+  engine::RectOf(emblem.object())->Anchor({0, 0}, {64, 64}, {37, 4});
+  Badge(face, {4, 64});
 
   engine::RectOf(Text(face, "AdBannerHeadline", kHeadline).object())
-      ->Anchor({0, 0}, kHeadline.box, {104, 36});
+      ->Anchor({0, 0}, kHeadline.box, {140, 14});
   engine::RectOf(Text(face, "AdBannerByline", kByline).object())
-      ->Anchor({0, 0}, kByline.box, {104, 70});
+      ->Anchor({0, 0}, kByline.box, {140, 60});
 
   // A finger's size, as if the banner's action were its own button; its
   // label leaves the pill's rounded ends and lip free.

@@ -5,6 +5,7 @@
 #include "game/GameController.h"
 #include "progress/DetailPanelController.h"
 #include "progress/PopUpShopRandom.h"
+#include "scene/ui/LabelSizeGroup.h"
 #include "scene/ui/PopupMotion.h"
 #include "scene/ui/UiKit.h"
 
@@ -14,7 +15,7 @@ using namespace ui_kit;
 
 namespace {
 
-constexpr Vec2 kPanel{600, 900};
+constexpr Vec2 kPanel{600, 940};
 
 // The crossbow's picture, name and description, laid out like the market's detail panel.
 void BuildDetail(DetailPanelController& detail, const Ref<engine::Object>& panel) {
@@ -22,24 +23,24 @@ void BuildDetail(DetailPanelController& detail, const Ref<engine::Object>& panel
   glow.sprite = ui_art::Disc(290);
   glow.color = Color::Rgb(0xffc83d, 0.35f);
   glow.raycastTarget = false;
-  Place(glow.object(), {290, 290}, 110);
+  Place(glow.object(), {290, 290}, 136);
   engine::UIImage& icon = engine::CreateImage(panel, "OfferCrossbowIcon");
   icon.preserveAspect = true;
   icon.raycastTarget = false;
-  Place(icon.object(), {260, 260}, 125);
+  Place(icon.object(), {260, 260}, 151);
   detail.IconRnRCross = icon.ref<engine::UIImage>();
 
   TextLook name;
   name.size = 54;
   name.color = colors::kInk;
   engine::UIText& title = Label(panel, "OfferCrossbowName", name);
-  Place(title.object(), {kPanel.x - 60, 72}, 410);
+  Place(title.object(), {kPanel.x - 60, 72}, 442);
   TextLook body;
   body.size = 32;
   body.color = colors::kInkSoft;
   body.wrap = true;
   engine::UIText& description = Label(panel, "OfferCrossbowDescription", body);
-  Place(description.object(), {kPanel.x - 80, 150}, 486);
+  Place(description.object(), {kPanel.x - 80, 150}, 528);
   detail.NameLBL = title.ref<engine::UIText>();
   detail.DescriptionLBL = description.ref<engine::UIText>();
 }
@@ -50,13 +51,13 @@ Ref<engine::Object> BuildNothingLeft(PageContext& context, const Ref<engine::Obj
   holder.Stretch();
   const Ref<engine::Object> none = holder.object().ref();
   Place(IconImage(none, "OfferNoneTrophy", art::IconKind::Trophy, 240, colors::kGold).object(),
-        {240, 240}, 120);
+        {240, 240}, 150);
   TextLook look;
   look.size = 56;
   look.color = colors::kInk;
   look.wrap = true;
   Place(Translated(context.texts, "OfferNone", none, "OfferNoneText", look).object(),
-        {kPanel.x - 80, 200}, 420);
+        {kPanel.x - 80, 200}, 460);
   return none;
 }
 
@@ -82,7 +83,7 @@ void BuildCrossbowOffer(PageContext& context, const market::MarketParts& market)
   heading.size = 60;
   heading.color = colors::kInk;
   Place(Translated(context.texts, "OfferTitle", offered, "OfferTitle", heading).object(),
-        {kPanel.x - 60, 80}, 30);
+        {kPanel.x - 60, 80}, 44);
   // The detail panel is the popup itself, so that its "Out" closes the whole offer.
   auto& detail = root.object().AddComponent<DetailPanelController>();
   BuildDetail(detail, offered);
@@ -94,13 +95,13 @@ void BuildCrossbowOffer(PageContext& context, const market::MarketParts& market)
   const auto offerRef = offer.ref<PopUpShopRandom>();
   engine::Button& take = PillButton(context.texts, "OfferTake", offered, "OfferTakeButton",
                                     {400, 116}, art::ButtonColor::Green);
-  Place(take.object(), {400, 116}, 656);
+  Place(take.object(), {400, 116}, 700);
   take.onClick.AddListener(offerRef, &PopUpShopRandom::onBuyPressBtn);
   take.onClick.AddListener(offerRef, &PopUpShopRandom::ClosePopUp);
-  constexpr Vec2 kClose{320, 92};
+  constexpr Vec2 kClose{400, 100};
   engine::Button& close = PillButton(context.texts, "OfferClose", panel, "OfferCloseButton", kClose,
                                      art::ButtonColor::Grey);
-  Place(close.object(), kClose, 788);
+  Place(close.object(), kClose, 832);
   close.onClick.AddListener(offerRef, &PopUpShopRandom::ClosePopUp);
   close.onClick.AddListener(context.links.game, &GameController::ClosePopupCrossbow);
 
@@ -110,6 +111,7 @@ void BuildCrossbowOffer(PageContext& context, const market::MarketParts& market)
   const Ref<engine::Object> nothingLeft = BuildNothingLeft(context, panel);
   engine::UIText& agree =
       PillLabel(context.texts, "OfferOk", close, "OfferCloseButtonOkLabel", kClose);
+  LabelSizeGroup::Join({&take, &close}).Add(agree);
   offer.withOffer = {offered, notNow};
   offer.withoutOffer = {nothingLeft, agree.object().ref()};
   for (const auto& part : offer.withoutOffer) part->SetActive(false);

@@ -6,7 +6,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "game/GameController.h"
+#include "scene/SoundBank.h"
+#include "scene/ui/CoinFlight.h"
 #include "scene/ui/CurrentBossName.h"
+#include "scene/ui/HitPops.h"
 #include "scene/ui/InterfacePages.h"
 #include "scene/ui/TapHint.h"
 #include "scene/ui/UiKit.h"
@@ -32,11 +35,27 @@ engine::UIImage& Decor(const Ref<engine::Object>& parent, const std::string& nam
 }
 
 // Lights up bigger than it is and settles: a dot just reached.
-void AddPop(engine::Object& object) {
+engine::Animator& AddPop(engine::Object& object, float size = 1.9f) {
   auto& motion = object.AddComponent<engine::Animator>();
   motion.AddState(
       engine::Clip("Pop", 0.45f)
-          .Scale("", {{0, {1, 1}}, {0.12f, {1.9f, 1.9f}}, {0.45f, {1, 1}}}, engine::Ease::Out));
+          .Scale("", {{0, {1, 1}}, {0.12f, {size, size}}, {0.45f, {1, 1}}}, engine::Ease::Out));
+  return motion;
+}
+
+// A level won: its dot flashes white, swells and settles in the stage's
+// colour while a wave of that colour spreads from it.
+void AddFill(engine::UIImage& dot, Color lit) {
+  engine::UIImage& wave = Decor(dot.object().ref(), "Wave", lit.WithAlpha(0));
+  wave.sprite = ui_art::Disc(kDot);
+  wave.rectTransform()->Stretch();
+  auto* motion = dot.object().GetComponent<engine::Animator>();
+  motion->AddState(
+      engine::Clip("Fill", 0.6f)
+          .Scale("", {{0, {1, 1}}, {0.12f, {2.2f, 2.2f}}, {0.6f, {1, 1}}}, engine::Ease::Out)
+          .Color("", {{0, Color::Rgb(0xffffff)}, {0.3f, lit}})
+          .Scale("Wave", {{0, {1, 1}}, {0.6f, {3.2f, 3.2f}}}, engine::Ease::Out)
+          .Color("Wave", {{0, lit.WithAlpha(0.7f)}, {0.6f, lit.WithAlpha(0)}}));
 }
 
 // One stage's row of dots, one per ordinary level, and a skull for its boss.
@@ -53,6 +72,7 @@ dotController& BuildDotRow(const Ref<engine::Object>& parent, int stage, int lev
     engine::RectOf(dot.object())
         ->Anchor({0, 0.5f}, {kDot, kDot}, {static_cast<float>(k) * (kDot + kDotGap), 0});
     AddPop(dot.object());
+    AddFill(dot, dots.first);
     dots.dots.push_back(dot.ref<engine::UIImage>());
   }
   engine::UIImage& boss = IconImage(row.object().ref(), "BossDot", art::IconKind::Skull, 30);
@@ -77,7 +97,7 @@ void BuildStageMarker(PageContext& context, const Ref<engine::Object>& hud) {
   number.shadow = true;
   engine::UIText& stageNumber = Label(marker, "StageNumber", number);
   stageNumber.text = "1/6";
-  Place(stageNumber.object(), {300, 66}, 38);
+  Place(stageNumber.object(), {300, 66}, 44);
   context.helper->simpleStage = marker;
   context.helper->StageNumber = stageNumber.ref<engine::UIText>();
   const auto& counts = context.links.levelsPerStage;
@@ -94,6 +114,13 @@ void BuildWinCheer(PageContext& context, const Ref<engine::Object>& hud) {
   auto& cheer = hud->AddComponent<WinCheer>();
   cheer.game = context.links.game;
   cheer.helper = context.helper;
+  cheer.bank = context.scene.FindObjectOfType<scene::SoundBank>();
+  if (auto skull = context.scene.Find("BossMarkerSkull", true)) {
+    cheer.bossSkull = skull->GetRef<engine::Animator>();
+  }
+  if (auto game = context.links.game) {
+    game->OnGameStart.AddListener(cheer.ref<WinCheer>(), &WinCheer::LevelStarted);
+  }
   for (const auto& row : context.helper->dotsList) {
     auto skull = row ? row->object().transform().children().back() : Ref<engine::Object>();
     cheer.bossDots.push_back(skull ? skull->GetRef<engine::Animator>() : Ref<engine::Animator>());
@@ -110,26 +137,39 @@ void BuildWinCheer(PageContext& context, const Ref<engine::Object>& hud) {
   const Color shown = colors::kGold, gone = colors::kGold.WithAlpha(0);
   const Vec2 at{0, kTargetOnScreen - 60};
   motion.AddState(
-      // Up in a pop, then rising slowly and fading out just before the next
-      // level starts, 5 s after the win.
-      engine::Clip("Cheer", 4.95f)
+      // Up in a pop, then rising slowly and fading out as the next target
+      // comes in, 4 s after the win.
+      engine::Clip("Cheer", 4.1f)
           .Scale(
               "",
               {{0, {0.3f, 0.3f}}, {0.2f, {0.3f, 0.3f}}, {0.45f, {1.15f, 1.15f}}, {0.65f, {1, 1}}},
               engine::Ease::Out)
-          .Position("", {{0, at}, {0.65f, at}, {4.95f, at + Vec2{0, -70}}})
-          .Color("", {{0, gone}, {0.2f, gone}, {0.4f, shown}, {3.9f, shown}, {4.95f, gone}})
-          .Active("", {{0, true}, {4.95f, false}}));
+          .Position("", {{0, at}, {0.65f, at}, {4.1f, at + Vec2{0, -90}}})
+          .Color("", {{0, gone}, {0.2f, gone}, {0.4f, shown}, {3.4f, shown}, {4.1f, gone}})
+          .Active("", {{0, true}, {4.1f, false}}));
   cheer.word = word.ref<engine::UIText>();
   cheer.wordMotion = motion.ref<engine::Animator>();
 
   engine::RectTransform& words = engine::CreateRect(hud, "WinCheerWords");
-  for (const char* key : {"Cheer1", "Cheer2", "Cheer3"}) {
+  for (const char* key : {"Cheer1", "Cheer2", "Cheer3", "BossCheer"}) {
     engine::UIText& variant = Translated(context.texts, key, words.object().ref(), key, look);
     variant.rectTransform()->SetSize({620, 120});
     cheer.words.push_back(variant.ref<engine::UIText>());
   }
+  cheer.bossWord = cheer.words.back();
+  cheer.words.pop_back();
   words.object().SetActive(false);
+}
+
+// A beaten boss lights the whole screen for a moment (state "Flash").
+void BuildBossWinFlash(const Ref<engine::Object>& hud) {
+  const Color white = Color::Rgb(0xffffff);
+  engine::UIImage& flash = Decor(hud, "BossWinFlash", white.WithAlpha(0));
+  flash.rectTransform()->Stretch();
+  auto& motion = flash.object().AddComponent<engine::Animator>();
+  motion.AddState(engine::Clip("Flash", 0.45f)
+                      .Color("", {{0, white.WithAlpha(0.75f)}, {0.45f, white.WithAlpha(0)}},
+                             engine::Ease::Out));
 }
 
 // Shown instead of the stage marker during a boss level.
@@ -145,6 +185,7 @@ void BuildBossMarker(PageContext& context, const Ref<engine::Object>& hud) {
         {300, 38}, 2);
   engine::UIImage& skull = IconImage(marker, "BossMarkerSkull", art::IconKind::Skull, 58);
   Place(skull.object(), {58, 58}, 42);
+  AddPop(skull.object(), 1.6f);
   TextLook name;
   name.size = kHudBossNameSize;
   name.outline = true;
@@ -158,6 +199,30 @@ void BuildBossMarker(PageContext& context, const Ref<engine::Object>& hud) {
   boss.object().SetActive(false);
 }
 
+// The level's coins, hidden until they fly to `landing` (CoinFlight.h).
+void BuildCoinFlight(PageContext& context, const Ref<engine::Object>& hud,
+                     engine::UIImage& landing) {
+  constexpr int kCoins = 8;
+  engine::RectTransform& field = engine::CreateRect(hud, "CoinFlightField");
+  field.Stretch();
+  auto& flight = hud->AddComponent<CoinFlight>();
+  flight.game = context.links.game;
+  flight.stats = context.links.stats;
+  flight.helper = context.helper;
+  flight.bank = context.scene.FindObjectOfType<scene::SoundBank>();
+  flight.field = field.ref<engine::RectTransform>();
+  flight.counterCoin = landing.rectTransform()->ref<engine::RectTransform>();
+  flight.counterBounce = AddPop(landing.object(), 1.35f).ref<engine::Animator>();
+  for (int i = 0; i < kCoins; ++i) {
+    engine::UIImage& coin =
+        IconImage(field.object().ref(), "FlyingCoin" + std::to_string(i), art::IconKind::Coin, 56);
+    engine::RectOf(coin.object())->Anchor({0, 0}, {56, 56});
+    auto& motion = coin.object().AddComponent<engine::Animator>();
+    coin.object().SetActive(false);
+    flight.coins.push_back(motion.ref<engine::Animator>());
+  }
+}
+
 void BuildCoinCounter(PageContext& context, const Ref<engine::Object>& hud) {
   engine::UIImage& pill = Decor(hud, "CoinCounter", colors::kTopBar);
   pill.sprite = ui_art::Flat({180, 68}, 34);
@@ -165,6 +230,7 @@ void BuildCoinCounter(PageContext& context, const Ref<engine::Object>& hud) {
   engine::UIImage& coin =
       IconImage(pill.object().ref(), "CoinCounterIcon", art::IconKind::Coin, 56);
   engine::RectOf(coin.object())->Anchor({0, 0.5f}, {56, 56}, {6, 0});
+  BuildCoinFlight(context, hud, coin);
   TextLook look;
   look.size = 38;
   look.shadow = true;
@@ -172,6 +238,52 @@ void BuildCoinCounter(PageContext& context, const Ref<engine::Object>& hud) {
   amount.rectTransform()->Stretch(66, 6, 14, 6);
   amount.text = "0";  // the counter reads its own text back as a number
   context.helper->CoinAmount = amount.ref<engine::UIText>();
+}
+
+// The "+1"s of hits and coins, hidden until they pop (HitPops.h).
+void BuildHitPops(const Ref<engine::Object>& hud) {
+  engine::RectTransform& field = engine::CreateRect(hud, "HitPopField");
+  field.Stretch();
+  auto& pops = hud->AddComponent<HitPops>();
+  pops.field = field.ref<engine::RectTransform>();
+  TextLook look;
+  look.size = 46;
+  look.color = colors::kGold;
+  look.outline = true;
+  const Color shown = colors::kGold, gone = colors::kGold.WithAlpha(0);
+  auto pop = [&](const std::string& name, Vec2 from, Vec2 rise, bool coin) {
+    engine::RectTransform& at = engine::CreateRect(field.object().ref(), name);
+    at.Anchor({0, 0}, {0, 0});
+    engine::RectTransform& body = engine::CreateRect(at.object().ref(), name + "Body");
+    body.Anchor({0.5f, 0.5f}, {140, 60}, from);
+    engine::UIText& label = Label(body.object().ref(), name + "Label", look);
+    label.text = "+1";
+    label.raycastTarget = false;
+    label.color = gone;
+    engine::RectOf(label.object())
+        ->Anchor({0.5f, 0.5f}, {coin ? 70.0f : 140.0f, 60}, {coin ? 22.0f : 0, 0});
+    auto clip = engine::Clip("Pop", 0.6f)
+                    .Position("", {{0, from}, {0.6f, from + rise}}, engine::Ease::Out)
+                    .Scale("", {{0, {0.5f, 0.5f}}, {0.1f, {1.2f, 1.2f}}, {0.2f, {1, 1}}})
+                    .Color(name + "Label", {{0, shown}, {0.4f, shown}, {0.6f, gone}});
+    if (coin) {
+      engine::UIImage& icon =
+          IconImage(body.object().ref(), name + "Coin", art::IconKind::Coin, 40);
+      engine::RectOf(icon.object())->Anchor({0.5f, 0.5f}, {40, 40}, {-28, 0});
+      icon.color = Color::Rgb(0xffffff, 0);
+      clip.Color(name + "Coin", {{0, Color{}}, {0.4f, Color{}}, {0.6f, Color::Rgb(0xffffff, 0)}});
+    }
+    auto& motion = body.object().AddComponent<engine::Animator>();
+    motion.AddState(std::move(clip));
+    return HitPops::Pop{at.ref<engine::RectTransform>(), motion.ref<engine::Animator>()};
+  };
+  // A point rises beside the target, clear of the arrows' way; a coin's over the coin.
+  for (int i = 0; i < 4; ++i) {
+    pops.points.push_back(pop("PointPop" + std::to_string(i), {86, 10}, {24, -80}, false));
+  }
+  for (int i = 0; i < 3; ++i) {
+    pops.coins.push_back(pop("CoinPop" + std::to_string(i), {0, -10}, {0, -70}, true));
+  }
 }
 
 }  // namespace
@@ -204,6 +316,10 @@ ScreenBase& BuildHud(PageContext& context, const Ref<engine::Object>& canvas) {
   engine::Button& pause =
       IconButton(hud, "PauseButton", 88, art::IconKind::Pause, art::ButtonColor::Blue);
   engine::RectOf(pause.object())->Anchor({0, 0}, {88, 88}, {24, 32});
+  // A finger finds it over a wider square than the button is drawn.
+  engine::UIImage& reach =
+      engine::CreateImage(pause.object().ref(), "PauseButtonReach", Color::Rgb(0xffffff, 0));
+  PlaceCentered(reach.object(), {kHudButtonReach, kHudButtonReach});
   pause.onClick.AddListener(context.helper, &UIControllerHelper::showEnd);
   pause.onClick.AddListener(context.links.game, [](GameController& g) { g.Playing(false); });
 
@@ -211,7 +327,9 @@ ScreenBase& BuildHud(PageContext& context, const Ref<engine::Object>& canvas) {
   BuildBossMarker(context, hud);
   BuildCoinCounter(context, hud);
   BuildTapHint(hud);
+  BuildHitPops(hud);
   BuildWinCheer(context, hud);
+  BuildBossWinFlash(hud);
   // The menu shows first: it has the time to paint what play shows at once.
   PaintPicturesAhead(screen.object());
   return screen;

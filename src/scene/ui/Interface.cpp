@@ -8,6 +8,7 @@
 #include "game/LevelController.h"
 #include "progress/PlayerStats.h"
 #include "scene/ui/AdViews.h"
+#include "scene/ui/CoinFlight.h"
 #include "scene/ui/CrossbowOffer.h"
 #include "scene/ui/CurrentBossName.h"
 #include "scene/ui/InterfacePages.h"
@@ -118,7 +119,17 @@ InterfaceParts BuildInterface(engine::Scene& scene, const InterfaceLinks& links)
 
   if (auto game = links.game) game->uiHelper = parts.helper;
   if (auto stats = links.stats) {
-    stats->CoinEvent.AddListener(parts.helper, &UIControllerHelper::UpdateCoinUI);
+    // The counter rolls with every change, but the coins of a level in play fly in once it is won.
+    if (auto flight = scene.FindObjectOfType<CoinFlight>(true)) {
+      stats->CoinEvent.AddListener(flight, &CoinFlight::CoinsChanged);
+      if (auto game = links.game) {
+        game->OnGameStart.AddListener(flight, &CoinFlight::LevelStarted);
+        game->OnGameOver.AddListener(flight, [](CoinFlight& f, int) { f.LetHeldCoinsIn(); });
+        game->OnRunOver.AddListener(flight, &CoinFlight::LetHeldCoinsIn);
+      }
+    } else {
+      stats->CoinEvent.AddListener(parts.helper, &UIControllerHelper::UpdateCoinUI);
+    }
     // The market can change both while a level waits behind the second chance.
     stats->ChangeCrossbowEvent.AddListener(links.game, [](GameController& game) {
       if (auto level = game.level) level->UseCrossbowInUse();

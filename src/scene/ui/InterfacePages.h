@@ -22,6 +22,8 @@ struct PageContext {
 // must fit, so the hidden name texts are laid out in it too.
 inline constexpr engine::Vec2 kHudBossNameBox{380, 44};
 inline constexpr float kHudBossNameSize = 34;
+// The square a finger finds the heads-up display's pause button over.
+inline constexpr float kHudButtonReach = 100;
 
 // A page root covering the canvas, carrying its ScreenBase.
 ScreenBase& MakeScreen(const engine::Ref<engine::Object>& canvas, const std::string& name,

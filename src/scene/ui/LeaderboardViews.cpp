@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/BackKeyTarget.h"
 #include "engine/ui/UIBuild.h"
+#include "scene/ui/PopupMotion.h"
 #include "scene/ui/UiKit.h"
 #include "services/LeaderboardView.h"
 #include "services/PlayerNameRow.h"
@@ -96,6 +97,7 @@ LeaderboardView::Lines BuildLines(PageContext& context, const Ref<engine::Object
   shown.loading = line("LeaderboardLoading", kNoteSize, 28);
   shown.offline = line("LeaderboardOffline", kNoteSize, 28);
   shown.unreachable = line("LeaderboardUnreachable", kNoteSize, 28);
+  shown.pending = line("LeaderboardPending", {300, 46}, 28);
   holder.object().SetActive(false);
   return shown;
 }
@@ -169,6 +171,11 @@ LeaderboardView& BuildLeaderboardScreen(PageContext& context) {
   view.closeButton = close.ref<engine::Button>();
   view.lines = BuildLines(context, face);
   root->AddComponent<engine::BackKeyTarget>().button = view.closeButton;
+  // It comes and goes as every popup does.
+  auto& motion = PopupMotion::Attach(*root, kBackdrop, 0, "LeaderboardBackdrop", "LeaderboardCard");
+  view.leave = [motion = motion.ref<PopupMotion>()] {
+    if (auto m = motion) m->Close();
+  };
   root->SetActive(false);
   return view;
 }

@@ -18,8 +18,9 @@ namespace {
 constexpr int kLogCanvasOrder = 35;  // above the leaderboard, below full-screen advertisements
 constexpr Vec2 kCard{660, 1120};
 constexpr float kWindowHeight = 870;
-// Room for every kept entry, each of two lines, at the text's size.
-constexpr float kTextHeight = 2000;
+// Room for every kept entry, each of up to six lines, at the text's size.
+constexpr float kTextHeight = 5000;
+constexpr int kLongestLine = 280;  // characters: five rows of the window
 
 void BuildShowLogButton(PageContext& context, const Ref<engine::Object>& panel) {
   auto settings = context.scene.Find("SettingsScreen", true);
@@ -68,6 +69,10 @@ void BuildLogPanel(PageContext& context) {
                                       {360, 104}, 996, art::ButtonColor::Grey);
   close.onClick.AddListener(frame.motion.ref<PopupMotion>(), &PopupMotion::Close);
 
-  canvas.object().AddComponent<MyLog>().textft = text.ref<engine::UIText>();
+  // Long lines wrap in the window rather than being cut; only a line of more
+  // than a few rows is.
+  auto& log = canvas.object().AddComponent<MyLog>();
+  log.maxCharsInline = kLongestLine;
+  log.textft = text.ref<engine::UIText>();
   BuildShowLogButton(context, frame.popup.object().ref());
 }

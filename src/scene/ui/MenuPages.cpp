@@ -171,11 +171,11 @@ void BuildLaterButtonRow(PageContext& context, const Ref<engine::Object>& page) 
   TextLook look;
   look.size = 26;
   look.shadow = true;
-  look.wrap = true;  // two lines where the words are long
   engine::UIText& gift =
       Translated(context.texts, "GiftReady", giftSlot.object().ref(), "GiftReadyLabel", look);
-  // Above the slot, clear of the gift button even at the top of its pulse.
-  engine::RectOf(gift.object())->Anchor({0.5f, 0}, {290, 64}, {0, -40});
+  // One line above the slot, wider than it (over the shop's and the
+  // leaderboard's tops), clear of the gift button even at the top of its pulse.
+  engine::RectOf(gift.object())->Anchor({0.5f, 0}, {340, 40}, {0, -44});
   BuildGiftButton(context, giftSlot.object().ref(), gift);
 }
 

@@ -16,6 +16,13 @@ PopupFrame MakePopup(const engine::Ref<engine::Object>& canvas, const std::strin
   PopupBase& popup = root.object().AddComponent<PopupBase>();
   popup.popupType = type;
   PopupMotion& motion = PopupMotion::Attach(root.object(), colors::kDim, look.stay);
+  const auto motionRef = motion.ref<PopupMotion>();
+  popup.easeOut = [motionRef] {
+    if (auto m = motionRef) m->Close();
+  };
+  popup.easeBackIn = [motionRef] {
+    if (auto m = motionRef) m->Reopen();
+  };
   root.object().SetActive(false);
   return {popup, motion, card.object().ref(), look.panelSize};
 }

@@ -3,7 +3,9 @@
 // hold the gate's button for five seconds first.
 #include "engine/core/Object.h"
 #include "engine/ui/BackKeyTarget.h"
+#include "scene/ui/LabelSizeGroup.h"
 #include "scene/ui/PopupFrame.h"
+#include "scene/ui/PopupWhileActive.h"
 #include "scene/ui/ServicePanels.h"
 #include "services/GateHoldHandler.h"
 #include "services/ParentalGateController.h"
@@ -41,7 +43,9 @@ void ArmGate(const GateParts& gate, const Ref<PrivacyControll>& privacy) {
   gate.hold->gate = controller.ref<ParentalGateController>();
   controller.EndTimerEvent.AddListener(privacy, &PrivacyControll::OpenPolycy);
   controller.EndTimerEvent.AddListener(privacy, [gate, timer](PrivacyControll& p) {
-    if (auto panel = gate.panel) panel->SetActive(false);
+    if (auto panel = gate.panel) {
+      if (auto* motion = panel->GetComponent<PopupMotion>()) motion->Close();
+    }
     timer->scene().Destroy(timer);
     ArmGate(gate, p.ref<PrivacyControll>());
   });
@@ -90,16 +94,17 @@ void BuildPrivacyPanel(PageContext& context, const Ref<engine::Object>& canvas) 
   PopupLook look;
   look.panelSize = kPanel;
   const PopupFrame frame = MakePopup(canvas, "PrivacyPanel", PopupBase::PopupType::NONE, look);
-  auto& privacy = frame.popup.object().AddComponent<PrivacyControll>();
+  // The consent hides by deactivating its own object: the panel follows it out.
+  engine::RectTransform& consent = engine::CreateRect(canvas, "PrivacyConsent");
+  auto& privacy = consent.object().AddComponent<PrivacyControll>();
+  consent.object().AddComponent<PopupWhileActive>().popup = frame.motion.ref<PopupMotion>();
   PopupTallTitle(context.texts, "PrivacyTitle", frame, kTitleTop);
   PopupText(context.texts, "PrivacyText", frame, kTextTop, 240);
-  // The policy's name is long in every language but English: two lines where it needs them.
   engine::Button& policy = PopupButton(context.texts, frame, "PrivacyPolicy", "PrivacyPolicyButton",
-                                       {560, 112}, 432, art::ButtonColor::Blue);
-  if (auto* label = policy.object().GetComponentInChildren<engine::UIText>(true))
-    label->wrap = true;
+                                       {560, 116}, 432, art::ButtonColor::Blue);
   engine::Button& accept = PopupButton(context.texts, frame, "PrivacyAccept", "AcceptPrivacyButton",
                                        {560, 128}, 572, art::ButtonColor::Green);
+  LabelSizeGroup::Join({&policy, &accept});
   const Ref<PrivacyControll> privacyRef = privacy.ref<PrivacyControll>();
   policy.onClick.AddListener(privacyRef, &PrivacyControll::ShowURLWithGate);
   accept.onClick.AddListener(privacyRef, &PrivacyControll::AcceptPrivacy);

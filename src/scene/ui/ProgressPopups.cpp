@@ -6,6 +6,7 @@
 #include "progress/PlayerStats.h"
 #include "progress/SaveProgressController.h"
 #include "scene/ui/Celebration.h"
+#include "scene/ui/LabelSizeGroup.h"
 #include "scene/ui/LiveNumberText.h"
 #include "scene/ui/PopupFrame.h"
 #include "scene/ui/PopupWiring.h"
@@ -57,9 +58,10 @@ PopupBase& BuildSavePopup(PageContext& context, const Ref<engine::Object>& canva
   save.onClick.AddListener(context.links.stats, &PlayerStats::Savelvl);
   save.onClick.AddListener(frame.motion.ref<PopupMotion>(), &PopupMotion::Close);
   save.onClick.AddListener(context.helper, &UIControllerHelper::SetUpButtonPlay);
-  engine::Button& skip = PopupButton(context.texts, frame, "SkipSave", "SkipSaveButton", {450, 100},
+  engine::Button& skip = PopupButton(context.texts, frame, "SkipSave", "SkipSaveButton", {450, 108},
                                      612, art::ButtonColor::Grey);
   skip.onClick.AddListener(frame.motion.ref<PopupMotion>(), &PopupMotion::Close);
+  LabelSizeGroup::Join({&save, &skip});
   return frame.popup;
 }
 
@@ -107,5 +109,6 @@ PopupBase& BuildEndGamePopup(PageContext& context, const Ref<engine::Object>& ca
   engine::Button& menu = PopupButton(context.texts, frame, "EndMenu", "EndMenuButton", {520, 108},
                                      652, art::ButtonColor::Grey);
   WireBackToMenu(menu, context);
+  LabelSizeGroup::Join({&again, &menu});
   return frame.popup;
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/BackKeyTarget.h"
 #include "scene/GameSettings.h"
 #include "scene/SoundBank.h"
+#include "scene/ui/LabelSizeGroup.h"
 #include "scene/ui/PopupFrame.h"
 #include "scene/ui/ServicePanels.h"
 #include "services/CustomEvent.h"
@@ -36,21 +37,22 @@ void ChimeOnFirstShow(PageContext& context, engine::Object& prompt) {
 
 void BuildRatePrompt(PageContext& context, const Ref<engine::Object>& canvas) {
   PopupLook look;
-  look.panelSize = {600, 660};
+  look.panelSize = {600, 720};
   const PopupFrame frame = MakePopup(canvas, "RatePrompt", PopupBase::PopupType::NONE, look);
   engine::UIImage& star =
       IconImage(frame.panel, "RatePromptStar", art::IconKind::Star, 150, colors::kGold);
   Place(star.object(), {150, 150}, -70);
-  PopupTallTitle(context.texts, "RateTitle", frame, 88);
-  PopupText(context.texts, "RateText", frame, 230, 120);
+  PopupTallTitle(context.texts, "RateTitle", frame, 84);
+  PopupText(context.texts, "RateText", frame, 246, 124);
 
   engine::RectTransform& buttons = engine::CreateRect(frame.panel, "RateButtons");
   buttons.Stretch();
   const PopupFrame row{frame.popup, frame.motion, buttons.object().ref(), frame.panelSize};
-  engine::Button& rate = PopupButton(context.texts, row, "RateNow", "RateButton", {440, 128}, 370,
+  engine::Button& rate = PopupButton(context.texts, row, "RateNow", "RateButton", {440, 124}, 412,
                                      art::ButtonColor::Green);
   engine::Button& later = PopupButton(context.texts, row, "RateLater", "RateLaterButton",
-                                      {440, 104}, 516, art::ButtonColor::Grey);
+                                      {440, 108}, 570, art::ButtonColor::Grey);
+  LabelSizeGroup::Join({&rate, &later});
   buttons.object().SetActive(false);
   auto& reveal = frame.popup.object().AddComponent<EventController>();
   reveal.OnEnabled.delay = kButtonsDelay;

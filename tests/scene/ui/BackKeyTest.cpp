@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                                [](BackKeyWorld& w) {
                                  w.Start();
                                  w.Press("LeaderboardButton");
-                                 w.Run(0.5);
+                                 w.Run(0.9);  // signed in, the board eases in
                                },
                                [](BackKeyWorld& w) {
                                  auto social = w.scene.FindObjectOfType<StandInSocialService>();

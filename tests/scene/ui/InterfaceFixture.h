@@ -20,6 +20,7 @@
 #include "progress/ShopController.h"
 #include "scene/GameData.h"
 #include "scene/ui/Interface.h"
+#include "scene/ui/PopupMotion.h"
 #include "ui/SoundController.h"
 #include "ui/SwitchControll.h"
 #include "ui/UIController.h"
@@ -76,6 +77,8 @@ class InterfaceWorld : public ::testing::Test {
   void Run(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) Frame();
   }
+  // Frames until a popup closed now has eased out.
+  void Settle() { Run(PopupMotion::kOutTime + 0.02); }
   bool Open(PopupBase::PopupType type) const {
     auto popup = parts.ui->ReturnPopUp(type);
     return popup && popup->activeSelf();

@@ -67,8 +67,9 @@ TEST_F(InterfaceFlow, PauseHoldsPlayAndResumeGivesItBack) {
   EXPECT_FALSE(game->IsPlaing);
   Run(0.4);
   Press("ResumeButton");
-  EXPECT_FALSE(Open(PopupBase::PopupType::PAUSE));
   EXPECT_TRUE(game->IsPlaing);
+  Settle();
+  EXPECT_FALSE(Open(PopupBase::PopupType::PAUSE));
 }
 
 // A level lost just before or while the pause is up waits for its second chance.
@@ -85,6 +86,7 @@ TEST_F(InterfaceFlow, ResumeAfterALossGivesNoPlayBack) {
     Run(1.5);
     EXPECT_TRUE(Open(PopupBase::PopupType::SECONDCHANCE)) << lostFirst;
     parts.ui->ShowPopup(PopupBase::PopupType::NONE);
+    Settle();
   }
 }
 
@@ -103,7 +105,7 @@ TEST_F(InterfaceFlow, TheMenuButtonsEndTheRun) {
     Run(0.4);
     if (c.popup == PopupBase::PopupType::SECONDCHANCE) TurnDownTheSecondChance();
     Press(c.button);
-    Run(0.1);
+    Settle();
     EXPECT_FALSE(game->level) << c.button;
     EXPECT_EQ(stats->CurPoints, 0) << c.button;
     EXPECT_TRUE(OnScreen(ScreenBase::ScreenType::MAIN_MENU)) << c.button;
@@ -127,7 +129,7 @@ TEST_F(InterfaceFlow, TryAgainAndPlayAgainStartOverFromTheFirstLevel) {
     Run(0.4);
     if (lost) TurnDownTheSecondChance();
     Press(button);
-    Run(0.1);
+    Settle();
     EXPECT_EQ(game->curStageIndex, 0) << button;
     EXPECT_TRUE(game->level) << button;
     EXPECT_FALSE(game->level == before) << button;

@@ -122,6 +122,7 @@ TEST_F(InterfaceWiring, NoWidgetTakesAPressInThePlayField) {
     if (boss) {
       parts.helper->InitBoss();
       parts.helper->hidePopUp();
+      Settle();
     }
     auto& pointer = scene.System<engine::UISystem>();
     for (float y = 200; y < 1280; y += 16) {

@@ -1,5 +1,6 @@
-// A popup's buttons answer once it has eased in: a quick second tap on the
-// popup before it does not choose anything on the one that takes its place.
+// A popup's buttons answer once it has eased in, and hold again while it eases
+// out: a quick second tap on the popup before it does not choose anything on
+// the one that takes its place.
 #include "InterfaceFixture.h"
 #include "engine/ui/RectTransform.h"
 
@@ -44,6 +45,31 @@ INSTANTIATE_TEST_SUITE_P(EveryPopupWithButtons, PopupOpening,
                                            Opening{Popup::SAVELEVEL, "SaveLevelButton"},
                                            Opening{Popup::ENDGAME, "PlayAgainButton"}),
                          [](const auto& info) { return std::string(info.param.button); });
+
+// Hidden, a popup eases out as its own buttons close it, its buttons held
+// meanwhile; shown again on its way out, it comes back and stays.
+TEST_P(PopupOpening, ItEasesOutAndComesBackIfShownOnItsWayOut) {
+  const Opening c = GetParam();
+  Press("PlayButton");
+  Run(0.5);
+  parts.ui->ShowPopup(c.popup);
+  Run(0.4);
+  parts.ui->ShowPopup(Popup::NONE);
+  Frame();
+  EXPECT_TRUE(Open(c.popup)) << "on its way out";
+  EXPECT_FALSE(engine::FindButton(scene, c.button)) << "and its buttons held";
+  Settle();
+  EXPECT_FALSE(Open(c.popup));
+
+  parts.ui->ShowPopup(c.popup);
+  Run(0.4);
+  parts.ui->ShowPopup(Popup::NONE);
+  Run(PopupMotion::kOutTime / 2);
+  parts.ui->ShowPopup(c.popup);
+  Run(1);
+  EXPECT_TRUE(Open(c.popup)) << "back";
+  EXPECT_TRUE(engine::FindButton(scene, c.button));
+}
 
 class DoubleTap : public InterfaceWorld {
  protected:

@@ -68,6 +68,7 @@ TEST_F(ServicePanels, TheConsentGreetsAFirstStartAndGoesOnceAccepted) {
   Start();
   EXPECT_TRUE(Shown("PrivacyPanel"));
   Press("AcceptPrivacyButton");
+  Settle();
   EXPECT_EQ(Pref("plPref_AcceptPrivacy"), 1);
   EXPECT_FALSE(Shown("PrivacyPanel"));
 }
@@ -85,6 +86,7 @@ TEST_F(ServicePanels, NoAdvertisementIsRequestedBeforeTheConsent) {
   EXPECT_FALSE(ads->IsRewardedAdReady());
 
   Press("AcceptPrivacyButton");
+  Settle();
   Run(1);
   EXPECT_TRUE(network->initialized());
   EXPECT_TRUE(Shown("AdBanner"));
@@ -123,6 +125,7 @@ TEST_F(ServicePanels, ThePolicyOpensAfterAFiveSecondHoldOfTheGateOnly) {
   Hold("GateHoldButton", 5.1f);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], engine::Platform::settings().Get("privacy_policy_url"));
+  Settle();
   EXPECT_FALSE(Shown("ParentalGatePanel"));
 
   // A second visit needs a full hold again, and gets its policy too.
@@ -148,6 +151,7 @@ TEST_F(ServicePanels, TheGateCloseButtonLeavesWithoutThePolicy) {
 TEST_F(ServicePanels, TheLeaderboardButtonSignsInAndShowsTheBoard) {
   Start();
   Press("AcceptPrivacyButton");
+  Settle();
   Press("LeaderboardButton");
   Run(1);
   EXPECT_EQ(Pref("first"), 1);
@@ -161,9 +165,11 @@ TEST_F(ServicePanels, TheLeaderboardButtonSignsInAndShowsTheBoard) {
 TEST_F(ServicePanels, ARunsPointsBecomeTheRecordWhereTheRunEnds) {
   Start();
   Press("AcceptPrivacyButton");
+  Settle();
   Press("LeaderboardButton");  // signed in: records are posted too
   Run(1);
   Press("LeaderboardCloseButton");
+  Settle();
   const std::string board = GPGSManager::instance->leaderBoardId();
   struct Moment {
     const char* what;
@@ -198,6 +204,7 @@ TEST_F(ServicePanels, ARunsPointsBecomeTheRecordWhereTheRunEnds) {
 TEST_F(ServicePanels, TheRecordIsTheScoreTheSecondChanceShows) {
   Start();
   Press("AcceptPrivacyButton");
+  Settle();
   stats->CurPoints = 30;
   game->GameOver();
   Run(0.2);
@@ -224,10 +231,12 @@ TEST_P(RecordPosts, OnlyANewBestIsPostedAndThePauseSignsNobodyIn) {
   Start();
   log.emplace();
   Press("AcceptPrivacyButton");
+  Settle();
   if (signedInThisRun) {
     Press("LeaderboardButton");
     Run(1);
     Press("LeaderboardCloseButton");
+    Settle();
   }
   const size_t signIns = Logged("Logined");
   stats->CurPoints = 57;
@@ -278,6 +287,7 @@ TEST_F(ServicePanels, TheRatePromptsButtonsRateOrPutItOff) {
   WallClock::SetOffsetSeconds(259200);
   Start();
   Press("AcceptPrivacyButton");
+  Settle();
   ASSERT_TRUE(Shown("RatePrompt"));
   EXPECT_FALSE(Shown("RateButton")) << "the buttons come a moment later";
   Run(0.6);
@@ -297,9 +307,10 @@ TEST_F(ServicePanels, TheRatePromptsButtonsRateOrPutItOff) {
   EXPECT_NE(opened[0].find("details?id="), std::string::npos) << opened[0];
 }
 
-TEST_F(ServicePanels, TheLogPanelShowsTheLatestLinesAndCloses) {
+TEST_F(ServicePanels, TheLogPanelShowsTheLatestLinesWholeAndCloses) {
   Start();
   Press("AcceptPrivacyButton");
+  Settle();
   engine::Log::Info("The quiver is full");  // before the panel opens
   Press("SettingsButton");
   Run(0.5);
@@ -310,6 +321,13 @@ TEST_F(ServicePanels, TheLogPanelShowsTheLatestLinesAndCloses) {
   engine::Log::Error("A bolt went astray");
   Run(0.4);
   EXPECT_NE(TextOf("LogText").find("[Error] : A bolt went astray"), std::string::npos);
+  // A long line wraps in the window, whole.
+  const std::string along =
+      "The remote settings came back with a stage list that names eight stages, two more than "
+      "the game has, so the last two are left out";
+  engine::Log::Info(along);
+  Run(0.4);
+  EXPECT_NE(TextOf("LogText").find(along), std::string::npos) << TextOf("LogText");
   Press("LogCloseButton");
   Run(0.5);
   EXPECT_FALSE(Shown("LogPanel"));
