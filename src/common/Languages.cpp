@@ -1,5 +1,9 @@
 #include "common/Languages.h"
 
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -79,19 +83,32 @@ std::vector<Language> ReadLanguages(std::string_view langJson, std::vector<std::
   return languages;
 }
 
-// Read again only when the resource's text changed (tests swap the assets).
+// Read again only when the file changed (tests swap the assets); replays on
+// several threads share what was read.
 const std::vector<Language>& Languages() {
   static const std::vector<Language> builtIn = ReadLanguages(BuiltInLangJson(), nullptr);
-  static std::string readFrom;
-  static std::vector<Language> read;
-  std::string unread;  // the language manager says what is wrong with the table
-  const auto text = engine::LoadTextResource("Lang", &unread);
-  if (!text) return builtIn;
-  if (*text != readFrom) {
-    readFrom = *text;
-    read = ReadLanguages(*text, nullptr);
+  struct Read {
+    std::filesystem::path file;
+    std::filesystem::file_time_type written;
+    std::uintmax_t size = 0;
+    std::vector<Language> languages;
+  };
+  static std::mutex mutex;
+  static std::deque<Read> kept;  // every read stays: what was handed out stays valid
+  const std::filesystem::path file = engine::AssetsDir() / "Lang.json";
+  std::error_code error;
+  const auto written = std::filesystem::last_write_time(file, error);
+  const auto size = error ? 0 : std::filesystem::file_size(file, error);
+  if (error) return builtIn;
+  std::lock_guard lock(mutex);
+  if (kept.empty() || kept.back().file != file || kept.back().written != written ||
+      kept.back().size != size) {
+    std::string unread;  // the language manager says what is wrong with the table
+    const auto text = engine::LoadTextResource("Lang", &unread);
+    kept.push_back(
+        {file, written, size, text ? ReadLanguages(*text, nullptr) : std::vector<Language>{}});
   }
-  return read.empty() ? builtIn : read;
+  return kept.back().languages.empty() ? builtIn : kept.back().languages;
 }
 
 int LanguageCount() {
