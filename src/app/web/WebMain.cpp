@@ -11,7 +11,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameSession.h"
-#include "app/WebGame.h"
+#include "app/web/WebGame.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"

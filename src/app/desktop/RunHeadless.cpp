@@ -1,7 +1,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/Hosts.h"
+#include "app/desktop/Hosts.h"
 #include "app/ScriptDriver.h"
 #include "app/SessionHost.h"
 #include "engine/desktop/SdlBackend.h"

@@ -1,4 +1,4 @@
-#include "app/WebGame.h"
+#include "app/web/WebGame.h"
 
 #include <emscripten/emscripten.h>
 

@@ -4,7 +4,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameSession.h"
-#include "app/Hosts.h"
+#include "app/desktop/Hosts.h"
 #include "engine/desktop/CurlHttpClient.h"
 #include "engine/desktop/DataDir.h"
 #include "engine/desktop/SqliteStorage.h"
