@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "app/DemoScene.h"
-#include "app/Hosts.h"
+#include "app/desktop/Hosts.h"
 #include "app/ScriptDriver.h"
 #include "app/SessionHost.h"
 #include "engine/platform/Log.h"
