@@ -13,7 +13,7 @@
 #include "app/AppOptions.h"
 #include "app/GameSession.h"
 #include "common/Languages.h"
-#include "engine/platform/Device.h"
+#include "engine/platform/HeadlessDevice.h"
 #include "engine/platform/WallClock.h"
 
 namespace {
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::TrapOnRawLogBytes guard;
   if (app::ParseOptions(static_cast<int>(args.size()), argv.data(), options)) return 0;
   app::SetUpPlatform(options);
-  engine::DesktopDevice device;
+  engine::HeadlessDevice device;
   device.SetLanguageOverride(options.systemLanguage);
   const int language = LanguageIndexFor(device.SystemLanguage());
   if (language < 0 || language >= LanguageCount()) __builtin_trap();

@@ -4,6 +4,7 @@
 
 #include "app/DemoScene.h"
 #include "app/GameScene.h"
+#include "engine/platform/HeadlessDevice.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/WallClock.h"
 #include "scene/GameData.h"
@@ -81,7 +82,7 @@ int GameSession::Advance(double realSeconds) {
 nlohmann::json GameSession::State() {
   nlohmann::json state = hooks_->State(*scene_);
   state["time"] = scene_->time().time;
-  const auto* desktop = dynamic_cast<const engine::DesktopDevice*>(&engine::Platform::device());
+  const auto* desktop = dynamic_cast<const engine::HeadlessDevice*>(&engine::Platform::device());
   if (desktop && !desktop->lastOpenedUrl().empty()) state["opened"] = desktop->lastOpenedUrl();
   return state;
 }

@@ -9,7 +9,7 @@
 #include "app/ScriptDriver.h"
 #include "app/SessionHost.h"
 #include "engine/audio/Audio.h"
-#include "engine/platform/Device.h"
+#include "engine/platform/HeadlessDevice.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 
@@ -33,7 +33,7 @@ void SetUpReplayPlatform() {
   SetUpPlatform(options);
   engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
   engine::Platform::SetDevice(
-      std::make_unique<engine::DesktopDevice>([](const std::string&) { return false; }));
+      std::make_unique<engine::HeadlessDevice>([](const std::string&) { return false; }));
   engine::Audio::SetBackend(nullptr);
 }
 

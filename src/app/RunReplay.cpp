@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "common/SingletonObj.h"
-#include "engine/platform/Device.h"
+#include "engine/platform/HeadlessDevice.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UIDriver.h"
@@ -229,7 +229,7 @@ bool RunReplay::Start(const std::vector<std::string>& words, std::string& error)
     // and the game's question whether the internet is there is answered yes,
     // so that what the player could press then can be pressed now.
     engine::Platform::http().SetOffline(true);
-    if (auto* desktop = dynamic_cast<engine::DesktopDevice*>(&engine::Platform::device())) {
+    if (auto* desktop = dynamic_cast<engine::HeadlessDevice*>(&engine::Platform::device())) {
       desktop->SetOffline(false);
     }
   });

@@ -1,6 +1,7 @@
 #include "scene/ServiceScene.h"
 
 #include "engine/core/Object.h"
+#include "engine/platform/HeadlessDevice.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "game/GameController.h"
@@ -82,7 +83,7 @@ void BuildShake(engine::Scene& scene, const engine::Ref<GameController>& game) {
   shake.Duration = kLossShakeSeconds;
   shake.Power = kLossShakePower;
   const auto shakeRef = shake.ref<ShakeObject>();
-  if (auto* desktop = dynamic_cast<engine::DesktopDevice*>(&engine::Platform::device())) {
+  if (auto* desktop = dynamic_cast<engine::HeadlessDevice*>(&engine::Platform::device())) {
     desktop->SetVibrationHook([shakeRef] {
       if (auto s = shakeRef) s->Shake();
     });

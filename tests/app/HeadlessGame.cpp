@@ -1,7 +1,7 @@
 #include "app/HeadlessGame.h"
 
 #include "app/GameScene.h"
-#include "engine/platform/Device.h"
+#include "engine/platform/HeadlessDevice.h"
 #include "engine/platform/Platform.h"
 
 namespace app {
@@ -16,7 +16,7 @@ HeadlessGame::HeadlessGame(const std::string& language, unsigned long long seed,
   engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
   if (consented) engine::Platform::prefs().SetInt("plPref_AcceptPrivacy", 1);
   if (stored) stored(engine::Platform::prefs());
-  auto device = std::make_unique<engine::DesktopDevice>([](const std::string&) { return true; });
+  auto device = std::make_unique<engine::HeadlessDevice>([](const std::string&) { return true; });
   device->SetLanguageOverride(language);
   engine::Platform::SetDevice(std::move(device));
   session_ = std::make_unique<GameSession>(options, std::make_unique<GameScene>());

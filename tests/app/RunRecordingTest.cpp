@@ -13,7 +13,7 @@
 #include "app/ScriptDriver.h"
 #include "app/SessionHost.h"
 #include "common/SingletonObj.h"
-#include "engine/platform/Device.h"
+#include "engine/platform/HeadlessDevice.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIDriver.h"
@@ -36,7 +36,7 @@ class WindowPlayer {
                const std::function<void(engine::Preferences&)>& stored = {})
       : world_("en", seed, true, stored), frameSeconds_(frameSeconds) {
     // Requests fail, but the advertisement that pays a continue can be pressed.
-    static_cast<engine::DesktopDevice&>(engine::Platform::device()).SetOffline(false);
+    static_cast<engine::HeadlessDevice&>(engine::Platform::device()).SetOffline(false);
   }
 
   GameSession& session() { return world_.session(); }

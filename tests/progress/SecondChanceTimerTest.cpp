@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/HeadlessDevice.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIBuild.h"
@@ -24,7 +25,7 @@ class SecondChance : public ::testing::Test {
     engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
     engine::Platform::prefs().SetInt("CurrLanguage", 0);
     engine::Platform::SetDevice(
-        std::make_unique<engine::DesktopDevice>([](const std::string&) { return true; }));
+        std::make_unique<engine::HeadlessDevice>([](const std::string&) { return true; }));
 
     engine::Scene::BuildScope scope(scene);
     auto services = scene.CreateObject("Services");

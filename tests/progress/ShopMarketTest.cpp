@@ -5,6 +5,7 @@
 #include "common/Languages.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/HeadlessDevice.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/TextRenderer.h"
@@ -72,7 +73,7 @@ class MarketWorld : public ::testing::Test {
   explicit MarketWorld(const std::string& language = "en") {
     engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
     engine::Platform::prefs().SetInt("plPref_AcceptPrivacy", 1);  // consent given earlier
-    auto device = std::make_unique<engine::DesktopDevice>([](const std::string&) { return true; });
+    auto device = std::make_unique<engine::HeadlessDevice>([](const std::string&) { return true; });
     device->SetLanguageOverride(language);
     engine::Platform::SetDevice(std::move(device));
     engine::Scene::BuildScope scope(scene);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/HeadlessDevice.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/TestDevice.h"
 #include "engine/ui/UIBuild.h"
@@ -64,7 +65,7 @@ class PrivacyControllTest : public ::testing::Test {
     engine::Platform::SetDevice(std::make_unique<engine::testing::TestDevice>());
   }
   ~PrivacyControllTest() override {
-    engine::Platform::SetDevice(std::make_unique<engine::DesktopDevice>());
+    engine::Platform::SetDevice(std::make_unique<engine::HeadlessDevice>());
   }
   static const std::vector<std::string>& Opened() {
     return static_cast<engine::testing::TestDevice&>(engine::Platform::device()).openedUrls;

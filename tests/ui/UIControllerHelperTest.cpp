@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/HeadlessDevice.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIText.h"
@@ -75,7 +76,7 @@ class Coordinator : public ::testing::Test {
     engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
     engine::Platform::prefs().SetInt("plPref_AcceptPrivacy", 1);  // advertising may begin
     engine::Platform::SetDevice(
-        std::make_unique<engine::DesktopDevice>([](const std::string&) { return true; }));
+        std::make_unique<engine::HeadlessDevice>([](const std::string&) { return true; }));
   }
   ~Coordinator() override { engine::Platform::SetDevice(nullptr); }
 

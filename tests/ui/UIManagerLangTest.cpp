@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Scene.h"
+#include "engine/platform/HeadlessDevice.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Resources.h"
 #include "engine/ui/Dropdown.h"
@@ -32,7 +33,7 @@ class UIManagerLangTest : public ::testing::Test {
  protected:
   UIManagerLangTest() {
     engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
-    device = new engine::DesktopDevice([](const std::string&) { return true; });
+    device = new engine::HeadlessDevice([](const std::string&) { return true; });
     engine::Platform::SetDevice(std::unique_ptr<engine::Device>(device));
     canvas = engine::CreateCanvas(scene, "Canvas").object().ref();
     WriteTable(kTable);
@@ -77,7 +78,7 @@ class UIManagerLangTest : public ::testing::Test {
       ("spinbolt-lang-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
        ::testing::UnitTest::GetInstance()->current_test_info()->name());
   engine::Scene scene;
-  engine::DesktopDevice* device;
+  engine::HeadlessDevice* device;
   engine::Ref<engine::Object> canvas;
 };
 

@@ -1,14 +1,16 @@
 // Spinbolt: fire arrows into a turning target without hitting the ones
 // already stuck in it. The desktop's entry: a window, or headless under a script.
 #include <filesystem>
+#include <memory>
 
 #include "app/AppOptions.h"
 #include "app/GameSession.h"
 #include "app/desktop/Hosts.h"
 #include "engine/desktop/CurlHttpClient.h"
 #include "engine/desktop/DataDir.h"
+#include "engine/desktop/DesktopDevice.h"
 #include "engine/desktop/SqliteStorage.h"
-#include "engine/desktop/XdgOpen.h"
+#include "engine/platform/HeadlessDevice.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 
@@ -27,8 +29,12 @@ void SetUpDesktopPlatform(const app::AppOptions& options) {
   engine::Platform::SetPrefs(std::make_unique<engine::Preferences>(
       engine::SqliteStorage::Open(dir / engine::kPreferencesFileName)));
 
-  auto device = std::make_unique<engine::DesktopDevice>(
-      options.headless ? engine::UrlLauncher() : engine::LaunchWithXdgOpen);
+  std::unique_ptr<engine::HeadlessDevice> device;
+  if (options.headless) {
+    device = std::make_unique<engine::HeadlessDevice>();
+  } else {
+    device = std::make_unique<engine::DesktopDevice>();
+  }
   device->SetLanguageOverride(options.systemLanguage);
   device->SetOffline(options.offline);
   engine::Platform::SetDevice(std::move(device));

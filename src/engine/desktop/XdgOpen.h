@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// A UrlLauncher for DesktopDevice.
+// The launcher of DesktopDevice.
 bool LaunchWithXdgOpen(const std::string& url);
 
 }  // namespace engine

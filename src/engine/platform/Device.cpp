@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 
-#include "engine/platform/Http.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 
@@ -20,15 +18,6 @@ bool IsPackageId(std::string_view id) {
   return !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
     return IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '.' || c == '_';
   });
-}
-
-std::string LocaleFromEnvironment() {
-  // The order in which the C library itself chooses the messages locale.
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value && *value) return value;
-  }
-  return {};
 }
 
 }  // namespace
@@ -53,41 +42,6 @@ std::string StorePageUrl(std::string_view packageId) {
 void Device::OpenStorePage(const std::string& packageId) {
   const std::string url = StorePageUrl(packageId);
   if (!url.empty()) OpenUrl(url);
-}
-
-DesktopDevice::DesktopDevice(UrlLauncher launcher) : launcher_(std::move(launcher)) {}
-
-void DesktopDevice::SetLanguageOverride(std::string_view code) {
-  languageOverride_ = code.empty() ? std::string() : LanguageFromLocale(code);
-  if (!code.empty() && languageOverride_ != code) {
-    Log::Warning("Device: system language " + Log::Quoted(code) + " taken as '" +
-                 languageOverride_ + "'");
-  }
-}
-
-std::string DesktopDevice::SystemLanguage() {
-  return languageOverride_.empty() ? LanguageFromLocale(LocaleFromEnvironment())
-                                   : languageOverride_;
-}
-
-void DesktopDevice::Vibrate() {
-  ++vibrations_;
-  Log::Info("Vibrate");
-  if (vibrationHook_) vibrationHook_();
-}
-
-bool DesktopDevice::OpenUrl(const std::string& url) {
-  if (!IsWebAddress(url)) {
-    Log::Warning("Device: refused to open '" + url + "': only http and https addresses");
-    return false;
-  }
-  lastOpenedUrl_ = url;
-  if (!launcher_) {
-    Log::Info("Device: would open " + url + " (nothing is launched without a window)");
-    return false;
-  }
-  Log::Info("Device: opening " + url);
-  return launcher_(url);
 }
 
 }  // namespace engine

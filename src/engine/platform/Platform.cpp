@@ -1,5 +1,7 @@
 #include "engine/platform/Platform.h"
 
+#include "engine/platform/HeadlessDevice.h"
+
 namespace engine::Platform {
 
 namespace {
@@ -22,7 +24,7 @@ class Service {
 
 Service<Device>& Devices() {
   static Service<Device> service(
-      []() -> std::unique_ptr<Device> { return std::make_unique<DesktopDevice>(); });
+      []() -> std::unique_ptr<Device> { return std::make_unique<HeadlessDevice>(); });
   return service;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The process-wide platform services. Each has a default (a DesktopDevice
+// The process-wide platform services. Each has a default (a HeadlessDevice
 // that opens no addresses, an in-memory preferences store, an HTTP client
 // that fails every request, the settings resource), made at first use; each
 // target's app replaces them at start and tests swap in their own. A replaced service is destroyed:

@@ -1,4 +1,4 @@
-#include "engine/platform/Device.h"
+#include "engine/platform/HeadlessDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -26,17 +26,17 @@ TEST(LanguageFromLocaleTest, TakesTheTwoLetterLanguageCode) {
   }
 }
 
-class DesktopDeviceTest : public ::testing::Test {
+class HeadlessDeviceTest : public ::testing::Test {
  protected:
   LogRecorder log;
   std::vector<std::string> launched;
-  DesktopDevice device{[this](const std::string& url) {
+  HeadlessDevice device{[this](const std::string& url) {
     launched.push_back(url);
     return true;
   }};
 };
 
-TEST_F(DesktopDeviceTest, LanguageComesFromTheOverrideElseTheLocale) {
+TEST_F(HeadlessDeviceTest, LanguageComesFromTheOverrideElseTheLocale) {
   ScopedEnv all("LC_ALL", std::nullopt);
   ScopedEnv messages("LC_MESSAGES", "es_ES.UTF-8");
   ScopedEnv lang("LANG", "de_DE.UTF-8");
@@ -51,7 +51,7 @@ TEST_F(DesktopDeviceTest, LanguageComesFromTheOverrideElseTheLocale) {
   EXPECT_EQ(device.SystemLanguage(), "es");
 }
 
-TEST_F(DesktopDeviceTest, OpensOnlyWebAddresses) {
+TEST_F(HeadlessDeviceTest, OpensOnlyWebAddresses) {
   const std::string web[] = {"https://spinbolt.example/privacy", "http://a.example/?q=1&b=2"};
   for (const std::string& url : web) EXPECT_TRUE(device.OpenUrl(url)) << url;
   EXPECT_EQ(launched, std::vector<std::string>(std::begin(web), std::end(web)));
@@ -64,14 +64,14 @@ TEST_F(DesktopDeviceTest, OpensOnlyWebAddresses) {
   EXPECT_TRUE(log.Contains(LogKind::Warning, "file:///etc/passwd"));
 }
 
-TEST_F(DesktopDeviceTest, FailedLaunchIsReported) {
-  DesktopDevice failing([](const std::string&) { return false; });
+TEST_F(HeadlessDeviceTest, FailedLaunchIsReported) {
+  HeadlessDevice failing([](const std::string&) { return false; });
   EXPECT_FALSE(failing.OpenUrl("https://a.example"));
 }
 
 // A run without a window: the address is noted and said, and nothing starts.
-TEST_F(DesktopDeviceTest, WithoutALauncherAnAddressIsNotedAndNothingIsLaunched) {
-  DesktopDevice windowless;
+TEST_F(HeadlessDeviceTest, WithoutALauncherAnAddressIsNotedAndNothingIsLaunched) {
+  HeadlessDevice windowless;
   EXPECT_EQ(windowless.lastOpenedUrl(), "");
   EXPECT_FALSE(windowless.OpenUrl("https://spinbolt.example/privacy"));
   EXPECT_EQ(windowless.lastOpenedUrl(), "https://spinbolt.example/privacy");
@@ -83,7 +83,7 @@ TEST_F(DesktopDeviceTest, WithoutALauncherAnAddressIsNotedAndNothingIsLaunched) 
   EXPECT_EQ(device.lastOpenedUrl(), "https://a.example") << "with a launcher too";
 }
 
-TEST_F(DesktopDeviceTest, StorePageIsThePrefixSettingAndThePackageId) {
+TEST_F(HeadlessDeviceTest, StorePageIsThePrefixSettingAndThePackageId) {
   Settings settings;
   settings.Override("store_url_prefix", "https://store.example/app?id=");
   Platform::SetSettings(std::move(settings));
@@ -100,7 +100,7 @@ TEST_F(DesktopDeviceTest, StorePageIsThePrefixSettingAndThePackageId) {
   EXPECT_TRUE(log.Contains(LogKind::Error, "com.spinbolt.game&x=1"));
 }
 
-TEST_F(DesktopDeviceTest, VibrationIsCountedAndReachesTheHook) {
+TEST_F(HeadlessDeviceTest, VibrationIsCountedAndReachesTheHook) {
   int shakes = 0;
   device.Vibrate();
   device.SetVibrationHook([&shakes] { ++shakes; });
@@ -110,7 +110,7 @@ TEST_F(DesktopDeviceTest, VibrationIsCountedAndReachesTheHook) {
   EXPECT_TRUE(log.Contains(LogKind::Log, "Vibrate"));
 }
 
-TEST_F(DesktopDeviceTest, ReachabilityAndQuit) {
+TEST_F(HeadlessDeviceTest, ReachabilityAndQuit) {
   EXPECT_TRUE(device.InternetReachable());
   device.SetOffline(true);
   EXPECT_FALSE(device.InternetReachable());
@@ -126,7 +126,7 @@ TEST(PlatformTest, ServicesCanBeReplacedAndComeBackAsDefaults) {
   Platform::device().OpenStorePage("com.spinbolt.game");
   EXPECT_EQ(recorded->openedUrls.size(), 1u);
   Platform::SetDevice(nullptr);
-  EXPECT_NE(dynamic_cast<DesktopDevice*>(&Platform::device()), nullptr);
+  EXPECT_NE(dynamic_cast<HeadlessDevice*>(&Platform::device()), nullptr);
 
   Platform::prefs().SetInt("coins", 3);
   auto prefs = Preferences::OpenInMemory();

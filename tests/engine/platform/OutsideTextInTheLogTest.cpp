@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "PlatformTestSupport.h"
-#include "engine/platform/Device.h"
+#include "engine/platform/HeadlessDevice.h"
 #include "engine/platform/Http.h"
 
 namespace engine {
@@ -25,7 +25,7 @@ TEST(OutsideTextInTheLogTest, ControlBytesAreEscaped) {
 
   HttpClient offline;
   offline.Get("http://\x1b]0;title\x07.example/c");
-  DesktopDevice device;
+  HeadlessDevice device;
   device.SetLanguageOverride("\x1b[31mde");
   ASSERT_GE(log.lines.size(), 2u);
   for (const auto& line : log.lines) EXPECT_TRUE(Printable(line.text)) << line.text;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/platform/HeadlessDevice.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/ScrollRect.h"
@@ -49,7 +50,7 @@ class InterfaceWorld : public ::testing::Test {
     engine::Platform::SetPrefs(engine::Preferences::OpenInMemory());
     // A player who answered the privacy consent at an earlier start.
     engine::Platform::prefs().SetInt("plPref_AcceptPrivacy", 1);
-    auto* made = new engine::DesktopDevice([](const std::string&) { return true; });
+    auto* made = new engine::HeadlessDevice([](const std::string&) { return true; });
     made->SetLanguageOverride(deviceLanguage);
     engine::Platform::SetDevice(std::unique_ptr<engine::Device>(made));
   }

@@ -144,8 +144,8 @@ TEST_F(RewardedOffers, AnOfferLightsUpOnceItsAdvertisementHasLoaded) {
 class RewardedOffersOffline : public RewardedOffers {
  protected:
   RewardedOffersOffline() { Device().SetOffline(true); }
-  static engine::DesktopDevice& Device() {
-    return static_cast<engine::DesktopDevice&>(engine::Platform::device());
+  static engine::HeadlessDevice& Device() {
+    return static_cast<engine::HeadlessDevice&>(engine::Platform::device());
   }
 };
 

@@ -27,7 +27,7 @@ using engine::WallClock;
 class ServicePanels : public InterfaceWorld {
  protected:
   ServicePanels() {
-    auto* device = new engine::DesktopDevice([this](const std::string& url) {
+    auto* device = new engine::HeadlessDevice([this](const std::string& url) {
       opened.push_back(url);
       return true;
     });
