@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/LevelController.h"
-#include "scene/PlayClock.h"
+#include "game/PlayClock.h"
 #include "scene/SceneLooks.h"
 
 namespace scene {

@@ -27,9 +27,9 @@
 #include "scene/TargetMotion.h"
 #include "scene/TurningPatterns.h"
 #include "scene/ui/CoinFlight.h"
-#include "scene/ui/CoinPopAtStart.h"
-#include "scene/ui/HitPops.h"
 #include "scene/ui/WinCheer.h"
+#include "ui/CoinPopAtStart.h"
+#include "ui/HitPops.h"
 #include "ui/RegularLevelUIController.h"
 #include "ui/SoundTrigger.h"
 

@@ -6,8 +6,8 @@
 #include "engine/render/Camera.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
+#include "game/PlayClock.h"
 #include "scene/GameData.h"
-#include "scene/PlayClock.h"
 #include "scene/ui/AdViews.h"
 #include "services/AdController.h"
 #include "services/GPGSManager.h"
@@ -36,10 +36,9 @@ StandInAdNetwork& BuildStandInNetwork(engine::Object& holder) {
 // While a full-screen advertisement covers the game, the game's clock stands still.
 void HoldPlayDuringAds(AdNetwork& network, const engine::Ref<GameController>& game) {
   if (!game) return;
-  auto clock = scene::PlayClock::Of(*game).ref<scene::PlayClock>();
-  network.OnAppPause.AddListener(clock, [](scene::PlayClock& c, bool paused) {
-    c.Hold(scene::PlayClock::kAdvertisement, paused);
-  });
+  auto clock = PlayClock::Of(*game).ref<PlayClock>();
+  network.OnAppPause.AddListener(
+      clock, [](PlayClock& c, bool paused) { c.Hold(PlayClock::kAdvertisement, paused); });
 }
 
 // The social service behind the sign-in and the leaderboard: the game's own

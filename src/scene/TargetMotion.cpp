@@ -6,7 +6,7 @@
 #include "engine/physics/RigidBody2D.h"
 #include "game/BulletController.h"
 #include "game/LevelController.h"
-#include "scene/Tumble.h"
+#include "game/Tumble.h"
 
 namespace scene {
 

@@ -13,8 +13,8 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIText.h"
-#include "scene/ui/LabelSizeGroup.h"
 #include "scene/ui/RendererMeasure.h"
+#include "ui/LabelSizeGroup.h"
 
 namespace screen_check {
 

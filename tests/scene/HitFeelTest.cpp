@@ -16,8 +16,8 @@
 #include "game/CoinPref.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
-#include "scene/PlayClock.h"
-#include "scene/ui/HitPops.h"
+#include "game/PlayClock.h"
+#include "ui/HitPops.h"
 
 namespace {
 
@@ -116,20 +116,20 @@ TEST_F(HitFeel, TheLastArrowHoldsTheClockForItsFramesABossForMore) {
 }
 
 TEST_F(HitFeel, TheClockRunsAgainOnlyOnceNothingHoldsIt) {
-  auto& clock = scene::PlayClock::Of(game());
+  auto& clock = PlayClock::Of(game());
   game().time = 0.5f;  // a scale of the scene's own
-  clock.Hold(scene::PlayClock::kAdvertisement, true);
+  clock.Hold(PlayClock::kAdvertisement, true);
   clock.HitStop(3);
   world.session().RunFrame();  // the game flow applies its scale from its next update on
   EXPECT_EQ(HeldFrames(10), 10) << "the advertisement still holds it";
-  clock.Hold(scene::PlayClock::kAdvertisement, false);
+  clock.Hold(PlayClock::kAdvertisement, false);
   EXPECT_FLOAT_EQ(game().time, 0.5f);
   clock.HitStop(5);
-  clock.Hold(scene::PlayClock::kAdvertisement, true);
+  clock.Hold(PlayClock::kAdvertisement, true);
   world.Run(0.2);
   EXPECT_FLOAT_EQ(game().time, 0) << "the hit-stop's end leaves the advertisement's hold";
-  clock.Hold(scene::PlayClock::kAdvertisement, true);  // told twice, released once
-  clock.Hold(scene::PlayClock::kAdvertisement, false);
+  clock.Hold(PlayClock::kAdvertisement, true);  // told twice, released once
+  clock.Hold(PlayClock::kAdvertisement, false);
   EXPECT_FLOAT_EQ(game().time, 0.5f);
 }
 

@@ -11,7 +11,6 @@
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
-#include "scene/ui/PopupMotion.h"
 #include "scene/ui/UiKit.h"
 #include "services/GPGSIds.h"
 #include "services/GPGSManager.h"
@@ -19,6 +18,7 @@
 #include "services/LeaderboardView.h"
 #include "services/ServicesTestSupport.h"
 #include "services/StandInSocialService.h"
+#include "ui/PopupMotion.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "game/GameController.h"
 #include "progress/DetailPanelController.h"
 #include "progress/PopUpShopRandom.h"
-#include "scene/ui/LabelSizeGroup.h"
-#include "scene/ui/PopupMotion.h"
 #include "scene/ui/UiKit.h"
+#include "ui/LabelSizeGroup.h"
+#include "ui/PopupMotion.h"
 
 using engine::Ref;
 using engine::Vec2;

@@ -8,13 +8,13 @@
 #include "scene/ui/Celebration.h"
 #include "scene/ui/CoinFlight.h"
 #include "scene/ui/CurrentBossFace.h"
-#include "scene/ui/CurrentBossName.h"
-#include "scene/ui/HiddenOnScreen.h"
-#include "scene/ui/LabelSizeGroup.h"
 #include "scene/ui/PopupFrame.h"
 #include "scene/ui/PopupWiring.h"
 #include "scene/ui/SecondChanceOffer.h"
 #include "scene/ui/StageCleared.h"
+#include "ui/CurrentBossName.h"
+#include "ui/HiddenOnScreen.h"
+#include "ui/LabelSizeGroup.h"
 #include "ui/UIControllerHelper.h"
 
 using engine::Ref;

@@ -6,10 +6,10 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/BackKeyTarget.h"
 #include "engine/ui/UIBuild.h"
-#include "scene/ui/PopupMotion.h"
 #include "scene/ui/UiKit.h"
 #include "services/LeaderboardView.h"
 #include "services/PlayerNameRow.h"
+#include "ui/PopupMotion.h"
 
 namespace {
 

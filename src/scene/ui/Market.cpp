@@ -7,10 +7,10 @@
 #include "progress/NotEnoughtCoinBanner.h"
 #include "progress/ShopController.h"
 #include "scene/art/GameArt.h"
-#include "scene/ui/LiveNumberText.h"
 #include "scene/ui/MarketBuild.h"
 #include "scene/ui/MarketCatalogue.h"
-#include "scene/ui/MarketTabs.h"
+#include "ui/LiveNumberText.h"
+#include "ui/MarketTabs.h"
 #include "ui/UIController.h"
 
 namespace market {

@@ -6,7 +6,7 @@
 #include "progress/DetailPanelController.h"
 #include "progress/NotEnoughtCoinBanner.h"
 #include "scene/ui/MarketBuild.h"
-#include "scene/ui/PopupMotion.h"
+#include "ui/PopupMotion.h"
 
 namespace market {
 

@@ -3,13 +3,13 @@
 #include "engine/core/Object.h"
 #include "game/GameController.h"
 #include "scene/ui/InterfacePages.h"
-#include "scene/ui/LiveNumberText.h"
 #include "scene/ui/MenuGift.h"
 #include "scene/ui/PopupWiring.h"
 #include "scene/ui/RewardedOffer.h"
 #include "scene/ui/UiKit.h"
 #include "services/RewardedAdButton.h"
 #include "ui/HoverButton.h"
+#include "ui/LiveNumberText.h"
 #include "ui/UIControllerHelper.h"
 
 using engine::Ref;

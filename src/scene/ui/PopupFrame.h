@@ -6,9 +6,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "scene/ui/PopupMotion.h"
 #include "scene/ui/UiKit.h"
 #include "ui/PopupBase.h"
+#include "ui/PopupMotion.h"
 
 struct PopupFrame {
   PopupBase& popup;

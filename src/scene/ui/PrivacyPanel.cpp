@@ -3,13 +3,13 @@
 // hold the gate's button for five seconds first.
 #include "engine/core/Object.h"
 #include "engine/ui/BackKeyTarget.h"
-#include "scene/ui/LabelSizeGroup.h"
 #include "scene/ui/PopupFrame.h"
-#include "scene/ui/PopupWhileActive.h"
 #include "scene/ui/ServicePanels.h"
 #include "services/GateHoldHandler.h"
 #include "services/ParentalGateController.h"
 #include "services/PrivacyControll.h"
+#include "ui/LabelSizeGroup.h"
+#include "ui/PopupWhileActive.h"
 
 using engine::Ref;
 using engine::Vec2;

@@ -6,10 +6,10 @@
 #include "progress/PlayerStats.h"
 #include "progress/SaveProgressController.h"
 #include "scene/ui/Celebration.h"
-#include "scene/ui/LabelSizeGroup.h"
-#include "scene/ui/LiveNumberText.h"
 #include "scene/ui/PopupFrame.h"
 #include "scene/ui/PopupWiring.h"
+#include "ui/LabelSizeGroup.h"
+#include "ui/LiveNumberText.h"
 #include "ui/UIControllerHelper.h"
 
 using engine::Ref;

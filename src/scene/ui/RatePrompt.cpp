@@ -7,12 +7,12 @@
 #include "engine/ui/BackKeyTarget.h"
 #include "scene/GameSettings.h"
 #include "scene/SoundBank.h"
-#include "scene/ui/LabelSizeGroup.h"
 #include "scene/ui/PopupFrame.h"
 #include "scene/ui/ServicePanels.h"
 #include "services/CustomEvent.h"
 #include "services/EventController.h"
 #include "services/LikeKontroller.h"
+#include "ui/LabelSizeGroup.h"
 #include "ui/UIController.h"
 
 using engine::Ref;

@@ -3,8 +3,8 @@
 #include "common/Languages.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
-#include "scene/ui/FollowText.h"
 #include "ui/DataLang.h"
+#include "ui/FollowText.h"
 
 namespace {
 

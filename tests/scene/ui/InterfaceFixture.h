@@ -21,7 +21,7 @@
 #include "progress/ShopController.h"
 #include "scene/GameData.h"
 #include "scene/ui/Interface.h"
-#include "scene/ui/PopupMotion.h"
+#include "ui/PopupMotion.h"
 #include "ui/SoundController.h"
 #include "ui/SwitchControll.h"
 #include "ui/UIController.h"

@@ -1,4 +1,4 @@
-#include "scene/ui/SpeakerIcon.h"
+#include "ui/SpeakerIcon.h"
 
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIImage.h"

@@ -1,7 +1,7 @@
-#include "scene/ui/PopupWhileActive.h"
+#include "ui/PopupWhileActive.h"
 
 #include "engine/core/Object.h"
-#include "scene/ui/PopupMotion.h"
+#include "ui/PopupMotion.h"
 
 void PopupWhileActive::OnEnable() {
   if (auto p = popup) p->object().SetActive(true);

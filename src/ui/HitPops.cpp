@@ -1,4 +1,4 @@
-#include "scene/ui/HitPops.h"
+#include "ui/HitPops.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"

@@ -1,9 +1,7 @@
-#include "scene/Tumble.h"
+#include "game/Tumble.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-
-namespace scene {
 
 void Tumble::Start() {
   scene().Destroy(object().ref(), lifetime);
@@ -19,5 +17,3 @@ void Tumble::Update() {
   t.SetPosition(at);
   t.localRotation += spin * dt;
 }
-
-}  // namespace scene

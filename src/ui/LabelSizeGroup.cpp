@@ -1,4 +1,4 @@
-#include "scene/ui/LabelSizeGroup.h"
+#include "ui/LabelSizeGroup.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "scene/ui/SwitchLabelLanguage.h"
+#include "ui/SwitchLabelLanguage.h"
 
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIText.h"

@@ -1,4 +1,4 @@
-#include "scene/ui/PopupMotion.h"
+#include "ui/PopupMotion.h"
 
 #include <algorithm>
 

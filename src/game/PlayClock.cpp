@@ -1,9 +1,7 @@
-#include "scene/PlayClock.h"
+#include "game/PlayClock.h"
 
 #include "engine/core/Object.h"
 #include "game/GameController.h"
-
-namespace scene {
 
 PlayClock& PlayClock::Of(GameController& game) {
   if (auto* clock = game.object().GetComponent<PlayClock>()) return *clock;
@@ -36,5 +34,3 @@ void PlayClock::Update() {
   if (stopFrames_ <= 0 || --stopFrames_ > 0) return;
   Hold(kHitStop, false);
 }
-
-}  // namespace scene

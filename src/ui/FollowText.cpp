@@ -1,4 +1,4 @@
-#include "scene/ui/FollowText.h"
+#include "ui/FollowText.h"
 
 #include "engine/ui/UIText.h"
 

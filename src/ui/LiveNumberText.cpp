@@ -1,4 +1,4 @@
-#include "scene/ui/LiveNumberText.h"
+#include "ui/LiveNumberText.h"
 
 #include <cmath>
 #include <string>

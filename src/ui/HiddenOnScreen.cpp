@@ -1,4 +1,4 @@
-#include "scene/ui/HiddenOnScreen.h"
+#include "ui/HiddenOnScreen.h"
 
 #include "engine/core/Object.h"
 #include "ui/UIController.h"

@@ -1,4 +1,4 @@
-#include "scene/ui/MarketTabs.h"
+#include "ui/MarketTabs.h"
 
 #include "common/SingletonObj.h"
 #include "engine/core/Object.h"

@@ -1,8 +1,8 @@
-#include "scene/ui/CoinPopAtStart.h"
+#include "ui/CoinPopAtStart.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "scene/ui/HitPops.h"
+#include "ui/HitPops.h"
 
 void CoinPopAtStart::Start() {
   if (auto pops = scene().FindObjectOfType<HitPops>()) pops->CoinAt(transform().position().xy());

@@ -1,4 +1,4 @@
-#include "scene/ui/RowPartner.h"
+#include "ui/RowPartner.h"
 
 #include "engine/ui/RectTransform.h"
 

@@ -10,8 +10,6 @@
 
 class GameController;
 
-namespace scene {
-
 class PlayClock : public engine::Component {
  public:
   enum Reason : unsigned { kAdvertisement = 1, kHitStop = 2 };
@@ -34,5 +32,3 @@ class PlayClock : public engine::Component {
   float scale_ = 1;  // the time scale the clock had before the first hold
   int stopFrames_ = 0;
 };
-
-}  // namespace scene

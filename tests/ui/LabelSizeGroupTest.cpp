@@ -1,6 +1,6 @@
 // Buttons that stand together show their labels at one size: the largest at
 // which every label fits, worked out again when a label's words change.
-#include "scene/ui/LabelSizeGroup.h"
+#include "ui/LabelSizeGroup.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
-namespace scene {
-
 class Tumble : public engine::Component {
  public:
   engine::Vec2 velocity;  // world units a second
@@ -18,5 +16,3 @@ class Tumble : public engine::Component {
   void Update() override;
   std::string_view TypeName() const override { return "Tumble"; }
 };
-
-}  // namespace scene

@@ -1,4 +1,4 @@
-#include "scene/ui/CurrentBossName.h"
+#include "ui/CurrentBossName.h"
 
 #include <algorithm>
 
