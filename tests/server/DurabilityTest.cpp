@@ -37,7 +37,9 @@ TEST_P(KilledServerTest, NoAcceptedScoreIsLostWhenTheServerIsKilledInABurst) {
   const RealRun& run = ShortLostRun();
   ScratchStore scratch(GetParam());
   std::vector<std::string> arguments = StoreArguments(scratch.address());
-  arguments.insert(arguments.end(), {"--replay-workers", "4"});
+  // A loaded machine may take longer than a second to replay a report: its
+  // request waits for the verdict, so that some are answered accepted.
+  arguments.insert(arguments.end(), {"--replay-workers", "4", "--verify-wait-ms", "10000"});
   constexpr int kThreads = 8, kPlayersEach = 3, kAccepted = 24;
   std::vector<json> players;
   std::set<std::string> accepted;
