@@ -301,4 +301,41 @@ TEST(StandInSocialServiceTest, TheBoardListsTheBestScoresWithThePlayersRowMarked
   }
 }
 
+// The language manager fills the view's hidden lines again when the player
+// picks another language: the note made from one of them follows at once,
+// with the same numbers.
+TEST(StandInSocialServiceTest, TheNoteFollowsAChangeOfLanguageWhileTheBoardShows) {
+  struct NoteCase {
+    const char* name;
+    std::optional<int64_t> posted;
+    engine::Ref<engine::UIText> LeaderboardView::Lines::*line;
+    const char* translated;  // the line in the new language
+    const char* note;        // what the note then says
+  };
+  const NoteCase cases[] = {
+      {"the player's rank", 150, &LeaderboardView::Lines::rank, "Platz {rank} von {players}",
+       "Platz 8 von 12"},
+      {"no score yet", std::nullopt, &LeaderboardView::Lines::noScore, "Noch keine Punkte",
+       "Noch keine Punkte"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SocialWorld world;
+    world.SignInBeforehand();
+    if (c.posted) {
+      world.manager->PostScoreToLeaders(*c.posted);
+      world.Advance(0.5);
+    }
+    LeaderboardView& view = world.View();
+    view.lines.rank->text = "#{rank} of {players}";
+    world.manager->ShowLeaderboardUI();
+    world.Advance(kFrame);
+    ASSERT_TRUE(world.BoardShown());
+    ASSERT_NE(view.note->text, c.note);
+    (view.lines.*c.line)->text = c.translated;
+    world.Advance(kFrame);
+    EXPECT_EQ(view.note->text, c.note);
+  }
+}
+
 }  // namespace
