@@ -61,6 +61,13 @@ class SocialWorld {
     ASSERT_TRUE(manager->isLogined());
     log.lines.clear();
   }
+  // Signs in beforehand and posts `score`, when there is one, as a run's end would.
+  void SignInAndPost(std::optional<int64_t> score) {
+    SignInBeforehand();
+    if (!score) return;
+    manager->PostScoreToLeaders(*score);
+    Advance(0.5);
+  }
   std::optional<int64_t> Posted() const {
     return StandInSocialService::BestScore(manager->leaderBoardId());
   }
@@ -267,11 +274,7 @@ TEST(StandInSocialServiceTest, TheBoardListsTheBestScoresWithThePlayersRowMarked
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SocialWorld world;
-    world.SignInBeforehand();
-    if (c.posted) {
-      world.manager->PostScoreToLeaders(*c.posted);
-      world.Advance(0.5);
-    }
+    world.SignInAndPost(c.posted);
     LeaderboardView& view = world.View();
     view.lines.rank->text = "#{rank} of {players}";  // as the language table has it
     world.manager->ShowLeaderboardUI();
@@ -321,11 +324,7 @@ TEST(StandInSocialServiceTest, TheNoteFollowsAChangeOfLanguageWhileTheBoardShows
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SocialWorld world;
-    world.SignInBeforehand();
-    if (c.posted) {
-      world.manager->PostScoreToLeaders(*c.posted);
-      world.Advance(0.5);
-    }
+    world.SignInAndPost(c.posted);
     LeaderboardView& view = world.View();
     view.lines.rank->text = "#{rank} of {players}";
     world.manager->ShowLeaderboardUI();
