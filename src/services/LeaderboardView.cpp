@@ -18,8 +18,7 @@ std::string TextOf(const engine::Ref<engine::UIText>& text) {
 }
 
 // `text` with each "{key}" replaced by its value.
-std::string Filled(std::string text,
-                   std::initializer_list<std::pair<std::string_view, std::string>> values) {
+std::string Filled(std::string text, const LeaderboardView::NoteValues& values) {
   for (const auto& [key, value] : values) {
     const std::string mark = "{" + std::string(key) + "}";
     for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
@@ -89,8 +88,14 @@ void LeaderboardView::PaintPeriods() {
   paint(weekButton, period_ == Period::Week, chosenPeriodColor, periodColor);
 }
 
-void LeaderboardView::SetNote(const std::string& text) {
-  if (auto line = note) line->text = text;
+void LeaderboardView::Update() {
+  // The language changed the line the note is made from: make it again.
+  if (TextOf(note_.line) != note_.from) SetNote(note_.line, std::move(note_.values));
+}
+
+void LeaderboardView::SetNote(const engine::Ref<engine::UIText>& line, NoteValues values) {
+  note_ = {line, std::move(values), TextOf(line)};
+  if (auto shown = note) shown->text = Filled(note_.from, note_.values);
 }
 
 void LeaderboardView::ShowRow(size_t index, const LeaderboardRow& entry, float top) {
@@ -117,12 +122,12 @@ void LeaderboardView::ShowRow(size_t index, const LeaderboardRow& entry, float t
 
 void LeaderboardView::ShowLoading() {
   ShowPage({});
-  SetNote(TextOf(lines.loading));
+  SetNote(lines.loading);
 }
 
 void LeaderboardView::ShowUnreachable() {
   ShowPage({});
-  SetNote(TextOf(lines.unreachable));
+  SetNote(lines.unreachable);
 }
 
 void LeaderboardView::ShowPage(const LeaderboardPage& page, std::optional<int64_t> keptAt) {
@@ -173,14 +178,14 @@ void LeaderboardView::ShowPage(const LeaderboardPage& page, std::optional<int64_
   const auto player = std::find_if(shown.begin(), shown.end(), isPlayer);
   if (keptAt) {
     const engine::CivilTime at = engine::WallClock::Civil(*keptAt);
-    SetNote(Filled(TextOf(lines.offline), {{"dd", TwoDigits(at.day)},
-                                           {"mm", TwoDigits(at.month)},
-                                           {"hh", TwoDigits(at.hour)},
-                                           {"mi", TwoDigits(at.minute)}}));
+    SetNote(lines.offline, {{"dd", TwoDigits(at.day)},
+                            {"mm", TwoDigits(at.month)},
+                            {"hh", TwoDigits(at.hour)},
+                            {"mi", TwoDigits(at.minute)}});
   } else if (player != shown.end()) {
-    SetNote(Filled(TextOf(lines.rank), {{"rank", std::to_string(player->rank)},
-                                        {"players", std::to_string(page.players)}}));
+    SetNote(lines.rank,
+            {{"rank", std::to_string(player->rank)}, {"players", std::to_string(page.players)}});
   } else {
-    SetNote(TextOf(shown.empty() ? lines.empty : lines.noScore));
+    SetNote(shown.empty() ? lines.empty : lines.noScore);
   }
 }

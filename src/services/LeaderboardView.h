@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/SceneEvent.h"
@@ -71,6 +72,9 @@ class LeaderboardView : public engine::Component {
     engine::Ref<engine::UIText> pending;      // the mark of a score still being checked
   };
 
+  // The note's "{key}"s and what each stands for.
+  using NoteValues = std::vector<std::pair<std::string, std::string>>;
+
   // Set by the builder. Rows are made as the lists need them.
   std::function<Row(const engine::Ref<engine::Object>& content, int index)> buildRow;
   float rowPitch = 64;
@@ -89,6 +93,7 @@ class LeaderboardView : public engine::Component {
   std::function<void()> leave;
 
   void Awake() override;
+  void Update() override;
 
   // Shows the screen on `period`, with the choice of board when `periodsOffered`.
   void Open(Period period, bool periodsOffered);
@@ -110,8 +115,15 @@ class LeaderboardView : public engine::Component {
   void ChoosePeriod(Period period);
   void PaintPeriods();
   void ShowRow(size_t index, const LeaderboardRow& entry, float top);
-  void SetNote(const std::string& text);
+  void SetNote(const engine::Ref<engine::UIText>& line, NoteValues values = {});
 
+  // What the note is made of, so that it follows its line's language.
+  struct Note {
+    engine::Ref<engine::UIText> line;
+    NoteValues values;
+    std::string from;  // the line's text the note was made from
+  };
+  Note note_;
   std::vector<Row> rows_;
   size_t shown_ = 0;
   Period period_ = Period::AllTime;

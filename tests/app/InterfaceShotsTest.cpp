@@ -16,6 +16,7 @@
 #include "app/ContactSheet.h"
 #include "app/HeadlessGame.h"
 #include "app/ScreenCheck.h"
+#include "common/Languages.h"
 #include "common/SingletonObj.h"
 #include "engine/desktop/SdlBackend.h"
 #include "engine/platform/Log.h"
@@ -37,8 +38,6 @@
 
 namespace app {
 namespace {
-
-const char* const kCodes[] = {"en", "de", "es", "ru"};
 
 // The game on an offscreen screen of `width` x `height` pixels, and what
 // looking at its screens needs.
@@ -181,7 +180,10 @@ class ScreenShots : public ::testing::Test {
 
 class InterfaceShots : public ScreenShots, public ::testing::WithParamInterface<int> {
  protected:
-  void SetUp() override { Open(kCodes[GetParam()], kCodes[GetParam()], 720, 1280); }
+  void SetUp() override {
+    const std::string code = LanguageCode(GetParam());
+    Open(code, code, 720, 1280);
+  }
 };
 
 TEST_P(InterfaceShots, EveryPageAndPopup) {
@@ -299,8 +301,8 @@ TEST_P(InterfaceShots, EveryPageAndPopup) {
   Press("RateLaterButton", 0.8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, InterfaceShots, ::testing::Values(0, 1, 2, 3),
-                         [](const auto& info) { return std::string(kCodes[info.param]); });
+INSTANTIATE_TEST_SUITE_P(Languages, InterfaceShots, ::testing::Range(0, LanguageCount()),
+                         [](const auto& info) { return LanguageCode(info.param); });
 
 // Phones and windows of other shapes: the field keeps its size in the middle,
 // the backdrops reach every edge, and no widget is cut.

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "GameFixture.h"
+#include "common/RunStages.h"
 
 namespace testing_world {
 namespace {
@@ -52,18 +55,26 @@ TEST_F(RunTest, GeneratorRepeatsWithTheSameSeed) {
   EXPECT_FALSE(game->needGenearteSequence);
 }
 
+// The levels played before a saved stage are those of assets/stages.json (each
+// stage's ordinary levels and its boss); the points are the game's fixed
+// award for reaching that stage.
 TEST_F(RunTest, ContinuingASavedStageSetsTheCountersOfAFullPlay) {
+  const std::vector<LevelPreference> stages = scene::LoadStages();
+  ASSERT_GE(stages.size(), static_cast<size_t>(kLastSavableStage));
   struct Case {
-    int saved, levels, points;
+    int saved, points;
   };
-  for (const Case c : {Case{1, 6, 60}, Case{2, 13, 143}, Case{3, 21, 249}}) {
+  int levels = 0;
+  for (const Case c : {Case{1, 60}, Case{2, 143}, Case{3, 249}}) {
+    SCOPED_TRACE("saved stage " + std::to_string(c.saved));
+    levels += stages[static_cast<size_t>(c.saved - 1)].SimpleLevelCount + 1;
     engine::Platform::prefs().SetInt("SaveLev", c.saved);
     stats->InitStats();
     game->RestartLevel();
     game->StContinueGame();
     EXPECT_EQ(game->curStageIndex, c.saved);
     EXPECT_EQ(game->curLevelIndex, 0);
-    EXPECT_EQ(game->countLevel, c.levels);
+    EXPECT_EQ(game->countLevel, levels);
     EXPECT_EQ(stats->CurPoints, c.points);
   }
 }

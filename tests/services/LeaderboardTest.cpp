@@ -61,6 +61,13 @@ class SocialWorld {
     ASSERT_TRUE(manager->isLogined());
     log.lines.clear();
   }
+  // Signs in beforehand and posts `score`, when there is one, as a run's end would.
+  void SignInAndPost(std::optional<int64_t> score) {
+    SignInBeforehand();
+    if (!score) return;
+    manager->PostScoreToLeaders(*score);
+    Advance(0.5);
+  }
   std::optional<int64_t> Posted() const {
     return StandInSocialService::BestScore(manager->leaderBoardId());
   }
@@ -267,11 +274,7 @@ TEST(StandInSocialServiceTest, TheBoardListsTheBestScoresWithThePlayersRowMarked
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SocialWorld world;
-    world.SignInBeforehand();
-    if (c.posted) {
-      world.manager->PostScoreToLeaders(*c.posted);
-      world.Advance(0.5);
-    }
+    world.SignInAndPost(c.posted);
     LeaderboardView& view = world.View();
     view.lines.rank->text = "#{rank} of {players}";  // as the language table has it
     world.manager->ShowLeaderboardUI();
@@ -298,6 +301,39 @@ TEST(StandInSocialServiceTest, TheBoardListsTheBestScoresWithThePlayersRowMarked
         EXPECT_EQ(score, *c.posted);
       }
     }
+  }
+}
+
+// The language manager fills the view's hidden lines again when the player
+// picks another language: the note made from one of them follows at once,
+// with the same numbers.
+TEST(StandInSocialServiceTest, TheNoteFollowsAChangeOfLanguageWhileTheBoardShows) {
+  struct NoteCase {
+    const char* name;
+    std::optional<int64_t> posted;
+    engine::Ref<engine::UIText> LeaderboardView::Lines::*line;
+    const char* translated;  // the line in the new language
+    const char* note;        // what the note then says
+  };
+  const NoteCase cases[] = {
+      {"the player's rank", 150, &LeaderboardView::Lines::rank, "Platz {rank} von {players}",
+       "Platz 8 von 12"},
+      {"no score yet", std::nullopt, &LeaderboardView::Lines::noScore, "Noch keine Punkte",
+       "Noch keine Punkte"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SocialWorld world;
+    world.SignInAndPost(c.posted);
+    LeaderboardView& view = world.View();
+    view.lines.rank->text = "#{rank} of {players}";
+    world.manager->ShowLeaderboardUI();
+    world.Advance(kFrame);
+    ASSERT_TRUE(world.BoardShown());
+    ASSERT_NE(view.note->text, c.note);
+    (view.lines.*c.line)->text = c.translated;
+    world.Advance(kFrame);
+    EXPECT_EQ(view.note->text, c.note);
   }
 }
 
