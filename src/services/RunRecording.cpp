@@ -4,6 +4,8 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Fnv1a.h"
+
 namespace run_recording {
 
 namespace {
@@ -100,18 +102,10 @@ std::string BuildName() {
 }
 
 std::string HashOf(std::initializer_list<std::string_view> texts) {
-  // FNV-1a: it names a version of the files; it guards nothing.
-  uint64_t hash = 14695981039346656037ull;
-  for (std::string_view text : texts) {
-    for (unsigned char c : text) {
-      hash ^= c;
-      hash *= 1099511628211ull;
-    }
-    hash ^= 0xff;  // where one text ends
-    hash *= 1099511628211ull;
-  }
+  engine::Fnv1a hash;
+  for (std::string_view text : texts) hash.AddBytes(text).AddByte(0xff);  // 0xff: where one ends
   char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash.value()));
   return hex;
 }
 

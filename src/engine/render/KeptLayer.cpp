@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string_view>
-#include <type_traits>
 
+#include "engine/core/Fnv1a.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -26,29 +25,6 @@ constexpr float kTakeUpMargin = 0.8f;
 // are drawn again as one.
 constexpr size_t kMostParts = 4;
 constexpr size_t kMostPartsToPair = 32;
-
-// FNV-1a over the bytes of what makes a command look as it does.
-class Fingerprint {
- public:
-  template <class T>
-  Fingerprint& Add(const T& value) {
-    static_assert(std::is_trivially_copyable_v<T>);
-    unsigned char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));
-    for (unsigned char b : bytes) Mix(b);
-    return *this;
-  }
-  Fingerprint& Add(std::string_view text) {
-    Add(text.size());
-    for (char c : text) Mix(static_cast<unsigned char>(c));
-    return *this;
-  }
-  uint64_t value() const { return hash_; }
-
- private:
-  void Mix(unsigned char b) { hash_ = (hash_ ^ b) * 1099511628211ull; }
-  uint64_t hash_ = 14695981039346656037ull;
-};
 
 uint64_t SpriteId(const SpritePtr& sprite) {
   return sprite ? sprite->id() : 0;
@@ -96,16 +72,16 @@ class Describer {
   Describer(TextRenderer& text, float pixelScale) : text_(text), pixelScale_(pixelScale) {}
 
   KeptLayer::Entry operator()(const QuadCommand& q) const {
-    Fingerprint f;
+    Fnv1a f;
     f.Add(0).Add(SpriteId(q.sprite)).Add(q.source).Add(q.dest).Add(q.rotation).Add(q.pivot);
     f.Add(q.tint).Add(q.flipX).Add(q.flipY);
     return {f.value(), TurnedBounds(q.dest, q.rotation, q.pivot), 1};
   }
   KeptLayer::Entry operator()(const RectCommand& r) const {
-    return {Fingerprint().Add(1).Add(r.rect).Add(r.color).value(), r.rect, 1};
+    return {Fnv1a().Add(1).Add(r.rect).Add(r.color).value(), r.rect, 1};
   }
   KeptLayer::Entry operator()(const GeometryCommand& g) const {
-    Fingerprint f;
+    Fnv1a f;
     f.Add(2).Add(SpriteId(g.sprite)).Add(g.vertices.size()).Add(g.indices.size());
     std::vector<Vec2> points;
     for (const Vertex& v : g.vertices) {
@@ -116,7 +92,7 @@ class Describer {
     return {f.value(), BoundsOf(points), g.sprite ? 1 : kUntexturedWeight};
   }
   KeptLayer::Entry operator()(const TextCommand& t) const {
-    Fingerprint f;
+    Fnv1a f;
     f.Add(3).Add(std::string_view(t.text)).Add(t.box).Add(t.color).Add(t.style.font);
     f.Add(t.style.size).Add(t.style.hAlign).Add(t.style.vAlign).Add(t.style.wrap);
     f.Add(t.style.lineSpacing).Add(t.style.outlineWidth).Add(t.style.outlineColor);
@@ -129,10 +105,10 @@ class Describer {
     return {f.value(), bounds, 1};
   }
   KeptLayer::Entry operator()(const PushClipCommand& c) const {
-    return {Fingerprint().Add(4).Add(c.rect).value(), c.rect, 0};
+    return {Fnv1a().Add(4).Add(c.rect).value(), c.rect, 0};
   }
   KeptLayer::Entry operator()(const PopClipCommand&) const {
-    return {Fingerprint().Add(5).value(), {}, 0};
+    return {Fnv1a().Add(5).value(), {}, 0};
   }
 
  private:
@@ -183,7 +159,7 @@ void FewerParts(std::vector<Rect>& parts) {
 }
 
 uint64_t FingerprintOf(const KeptLayer::Look& look) {
-  Fingerprint f;
+  Fnv1a f;
   f.Add(look.background.top).Add(look.background.bottom).Add(look.background.covered);
   return f.Add(look.screen).Add(look.pixelScale).Add(look.fonts).Add(look.textures).value();
 }
